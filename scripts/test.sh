@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds astroclock and runs every test: the unit tests and the tests of the
+# program in a real terminal, then the unit tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer.  Warnings are errors in both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTROCLOCK_WERROR=ON
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DASTROCLOCK_WERROR=ON -DASTROCLOCK_SANITIZE=ON \
+      -DASTROCLOCK_BENCH=OFF
+cmake --build build-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+echo "All tests passed."

@@ -1,0 +1,97 @@
+// TextScreen: the 80x25 colour text screen that everything draws into.
+//
+// It plays the part of text-mode video memory: cells of one CP866 character
+// and one attribute (foreground 0..15, background 0..15), a cursor and the
+// current colours.  The program draws into it and the terminal presents it;
+// tests draw into it and read it back.  Rows and columns are 1-based, as on
+// the screen.  Writes never reach outside the 80x25 cells: a text is clipped
+// at column 80, never wrapped, and the screen never scrolls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace astroclock {
+
+// The sixteen text-mode colours, in their PC numbering (1 is blue, 4 red).
+enum TextColour : int {
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+};
+
+struct Cell {
+  unsigned char Character = ' ';
+  int Foreground = kLightGrey;
+  int Background = kBlack;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class TextScreen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+
+  TextScreen();
+
+  // Places the cursor; a position outside the screen is kept and makes the
+  // following writes fall off the screen (clipped).
+  void MoveCursor(int row, int column);
+  int CursorRow() const { return cursor_row_; }
+  int CursorColumn() const { return cursor_column_; }
+
+  void SetForeground(int colour) { foreground_ = colour & 15; }
+  void SetBackground(int colour) { background_ = colour & 15; }
+  int Foreground() const { return foreground_; }
+  int Background() const { return background_; }
+
+  // Writes CP866 text at the cursor in the current colours; the cursor
+  // advances past it (it may stand at column 81 afterwards).
+  void Write(std::string_view cp866);
+  void WriteAt(int row, int column, std::string_view cp866);
+  // The cursor to column 1 of the next row (it stays on row 25 at the bottom).
+  void NewLine();
+
+  // Blanks every cell (light grey on black) and puts the cursor at 1,1.
+  void Clear();
+  // Blanks a rectangle, inclusive bounds, with a PC attribute byte
+  // (background * 16 + foreground).  The cursor does not move.
+  void ClearWindow(int top, int left, int bottom, int right, int attribute);
+
+  // REQUIRES: 1 <= row <= 25, 1 <= column <= 80.
+  const Cell& CellAt(int row, int column) const;
+  // A row as the PC screen shows it, in UTF-8 (for tests and the terminal).
+  std::string RowText(int row) const;
+  // A row's CP866 bytes.
+  std::string RowBytes(int row) const;
+
+  // Counts every change of the cells, so a presenter can skip an unchanged screen.
+  std::uint64_t Generation() const { return generation_; }
+
+  friend bool operator==(const TextScreen& a, const TextScreen& b) { return a.cells_ == b.cells_; }
+
+ private:
+  std::array<Cell, kRows * kColumns> cells_;
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+  int foreground_ = kLightGrey;
+  int background_ = kBlack;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace astroclock
