@@ -1,0 +1,28 @@
+// The perpetual calendar's selected date, kept for the whole run.
+//
+// The calendar keys, the holidays screen and the day jump all move it; the
+// selection is today's date from the first daily recomputation on.
+#pragma once
+
+namespace astroclock {
+
+struct CalendarState {
+  // The selected date in the civil calendar (astronomical years), always
+  // normalised.  The day is whole, except after a day jump by a fractional
+  // count: the fraction then stays through every key but Home.
+  double SelectedDay = 0;
+  double SelectedMonth = 0;
+  double SelectedYear = 0;
+  double SelectedJd = 0;  // of the selected date's 00:00 when the day is whole; never below -0.5
+  // The same day in the Julian calendar (old style).
+  double OldStyleDay = 0;
+  double OldStyleMonth = 0;
+  double OldStyleYear = 0;
+  // 1 while the two grids (civil and Julian) are on the screen, 0 while the
+  // single Julian grid is, or nothing has been drawn yet.
+  double TwoGridLayout = 0;
+  // 0 until the selection has been set to today for the first time.
+  double SelectionInitialised = 0;
+};
+
+}  // namespace astroclock
