@@ -1,0 +1,20 @@
+// The version line: printed on the user's screen at start, and its first
+// seven characters sign the configuration file.
+#pragma once
+
+#include <string_view>
+
+#include "platform/cp866.h"
+
+namespace astroclock {
+
+using namespace std::string_view_literals;
+
+inline constexpr std::string_view kVersionLine = "v.2.193 - астрономические часы и вечный календарь, (c) astroclock 2026"_cp866;
+// The configuration file of this version carries it on its first line.
+inline constexpr std::string_view kConfigSignature = kVersionLine.substr(0, 7);
+
+static_assert(kVersionLine.size() == 70);
+static_assert(kConfigSignature == "v.2.193"sv);
+
+}  // namespace astroclock

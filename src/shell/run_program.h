@@ -1,0 +1,38 @@
+// The program, given the machine's services.
+//
+// main() wires the real terminal, clock and paths into a ProgramEnvironment;
+// tests wire a TextScreen, a ScriptedKeyboard, a FakeClock and a temporary
+// folder.  RunProgram writes the icon and configuration files when missing,
+// reads the place and runs the main loop until Esc (or a signal, keys::kQuit).
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/text_screen.h"
+
+namespace astroclock {
+
+struct ProgramEnvironment {
+  TextScreen& Screen;
+  Keyboard& Keys;
+  Display& Output;
+  Clock& SystemClock;
+  // The running program's full path, its case kept.
+  std::string ProgramPath;
+  // Where the program's files go when its own folder is not writable
+  // ($XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock).
+  std::string FallbackFolder;
+};
+
+struct ProgramResult {
+  int ExitStatus = 0;
+  // Printed on stderr once the user's screen is back (empty: nothing).
+  std::string Message;
+};
+
+ProgramResult RunProgram(ProgramEnvironment& environment);
+
+}  // namespace astroclock
