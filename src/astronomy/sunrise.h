@@ -1,0 +1,61 @@
+// Today's sunrise and sunset, or polar day or polar night.
+//
+// A short solar theory iterated four times per event, with the Sun's centre
+// at -(35' of refraction + 16' of semi-diameter) at rising and setting.
+// The inverse sine and cosine are decimal searches on the sine and cosine;
+// an argument outside -1..1 is a stop that the program ends with, handed
+// back as a result, never an exit from here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace astroclock {
+
+// An inverse search asked for a value outside -1..1 (or not a number).
+struct IllegalArgument {
+  double Value = 0;         // the argument, printed before the message
+  std::string Message;      // "Illegal sinus" or "Illegal cosinus"
+  double PauseSeconds = 0;  // the wait before the end: 0 for the sine, 2 for the cosine
+};
+
+struct AngleSearchResult {
+  double Radians = 0;
+  std::optional<IllegalArgument> Stop;  // set when the argument was illegal
+};
+
+// arcsin v in -kPi/2..kPi/2, from just below (within kPi * 1e-10).
+// ArcSinSearch(0.5).Radians ~ 0.52359877539, ArcSinSearch(-1).Radians == -kPi / 2
+AngleSearchResult ArcSinSearch(double v);
+
+// arccos v in 0..kPi, from just below (within kPi * 1e-10).
+// ArcCosSearch(1).Radians == 0, ArcCosSearch(-1).Radians ~ kPi
+AngleSearchResult ArcCosSearch(double v);
+
+struct SunriseInputs {
+  double JdLocalMidnight = 0;  // UT Julian Day of the local midnight that began today
+  double DstOffset = 0;        // hours of summer time in force, 0 or 1
+  double Latitude = 0;         // degrees, north positive
+  double Longitude = 0;        // degrees, east positive
+  double TimeZone = 0;         // hours east of UT
+  // The times of the previous run: a polar case keeps them (0 before any run).
+  double PreviousSunriseHours = 0;
+  double PreviousSunsetHours = 0;
+};
+
+struct SunriseResult {
+  // Local clock times, not reduced (below 0 or from 24 up means the day
+  // before or after).  A polar case leaves the last value stored.
+  double SunriseHours = 0;
+  double SunsetHours = 0;
+  std::string SunriseText;  // FormatClock of the time, or "нет   "
+  std::string SunsetText;
+  std::string PolarNote;  // 16 blanks, "(полярный день)" or "(полярная ночь)"
+  std::optional<IllegalArgument> Stop;  // an inverse search's stop; the program ends
+};
+
+// Moscow (55.75, 37.62, zone 3), 21 March 2002: times ~ 6.5332 and 18.7393,
+// texts "  6:31:59" and " 18:44:21", note of 16 blanks.
+SunriseResult SunRiseSet(const SunriseInputs& inputs);
+
+}  // namespace astroclock
