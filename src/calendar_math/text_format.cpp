@@ -51,7 +51,8 @@ std::string Digits(double value) {
 
 std::string Pad(double value, int width, char fill) {
   std::string digits = Digits(value);
-  if (width > static_cast<int>(digits.size())) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), fill);
+  if (width > static_cast<int>(digits.size()))
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), fill);
   return digits;
 }
 
