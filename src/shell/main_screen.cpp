@@ -1,0 +1,122 @@
+#include "shell/main_screen.h"
+
+#include "astronomy/moon_phase.h"
+#include "calendar_math/numeric.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+constexpr int kGlyphBlank = 10;
+constexpr int kGlyphColon = 11;
+
+std::string Text(std::string_view cp866) { return std::string(cp866); }
+
+// The value a character of a clock text stands for in the big digits: a
+// blank counts as 0, so the hours always show two digits.
+int DigitValue(char character) { return character >= '0' && character <= '9' ? character - '0' : 0; }
+
+}  // namespace
+
+std::string_view KeyLineText() { return "<F1> - помощь, <P> - праздники, <Esc> - выход"_cp866; }
+
+int StatusLineColumn(std::size_t length) {
+  return static_cast<int>(RoundHalfEven(41 - static_cast<double>(length) / 2));
+}
+
+void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, const std::string& notice) {
+  screen.SetForeground(kDarkGrey);
+  screen.WriteAt(1, StatusLineColumn(status_line.size()), status_line);
+  if (notice.empty()) {
+    screen.WriteAt(25, 17, KeyLineText());
+  } else {
+    // The notice covers the key line exactly, so that the keys come back
+    // whole when it ends.
+    std::string text = notice.substr(0, KeyLineText().size());
+    text.resize(KeyLineText().size(), ' ');
+    screen.SetForeground(kLightRed);
+    screen.WriteAt(25, 17, text);
+    screen.SetForeground(kDarkGrey);
+  }
+}
+
+void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, int glyph) {
+  for (int r = 1; r <= 5; ++r) {
+    const std::size_t start = 20 * glyph + 4 * (r - 1);
+    screen.WriteAt(top + r - 1, left, std::string_view(font).substr(start, 4));
+  }
+}
+
+void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState& time) {
+  // " hh:mm:ss": the sign position, hours, minutes and seconds.
+  const std::string clock = FormatClock(time.LocalHours);
+  screen.SetForeground(kLightGreen);
+  DrawGlyph(screen, font, 5, 5, DigitValue(clock[1]));
+  DrawGlyph(screen, font, 5, 10, DigitValue(clock[2]));
+  DrawGlyph(screen, font, 5, 20, DigitValue(clock[4]));
+  DrawGlyph(screen, font, 5, 25, DigitValue(clock[5]));
+  DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kGlyphColon : kGlyphBlank);
+  screen.WriteAt(9, 30, clock.substr(7, 2));
+  screen.WriteAt(3, 13, FormatDate(time.LocalDay, time.LocalMonth, time.LocalYear));
+}
+
+void DrawTimeLines(TextScreen& screen, const ClockState& time) {
+  screen.SetForeground(kWhite);
+  screen.WriteAt(12, 3,
+                 Text("Всемирное: "_cp866) + FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) + " " +
+                     FormatClock(time.UtHours));
+  screen.WriteAt(11, 2,
+                 Text("Московское: "_cp866) + FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) +
+                     " " + FormatClock(time.MoscowHours));
+  screen.WriteAt(13, 3, std::string(32, ' '));
+}
+
+void DrawSiderealLine(TextScreen& screen, const ClockState& time) {
+  screen.SetForeground(kCyan);
+  screen.WriteAt(11, 40, Text("Местное звездное время:   "_cp866) + FormatClock(time.LocalSiderealTime));
+  screen.SetForeground(kWhite);
+}
+
+void DrawMoonPhaseLine(TextScreen& screen, const ClockState& time) {
+  const double percent = RoundHalfEven(100 * time.IlluminatedFraction);
+  screen.WriteAt(7, 40,
+                 Text("Фаза луны:     "_cp866) + PrintedNumber(percent) + "%  (" +
+                     PrintedNumber(MoonAge(time.JdUt, time.LastNewMoonJd)) + Text("й день)  "_cp866));
+}
+
+bool SunCoordinatesShown(const ClockState& time) {
+  const double declination = time.SunDeclination;
+  return (declination > -0.5 && declination < 0.5) || declination > 23.43 || declination < -23.43;
+}
+
+bool SundialTimeShown(const ClockState& time) {
+  return !SunCoordinatesShown(time) && time.SunriseHours < time.LocalHours && time.LocalHours < time.SunsetHours;
+}
+
+void DrawSunLines(TextScreen& screen, const ClockState& time) {
+  if (SunCoordinatesShown(time)) {
+    screen.SetForeground(kLightBlue);
+    screen.WriteAt(9, 40, Text("Долгота Солнца:           "_cp866) + FormatAngleSeconds(time.SunLongitude) + "   ");
+    screen.WriteAt(10, 40,
+                   Text("Склонение Солнца:         "_cp866) + FormatAngleSeconds(time.SunDeclination) + "   ");
+    return;
+  }
+  screen.SetForeground(kCyan);
+  screen.WriteAt(9, 40, std::string(39, ' '));
+  if (SundialTimeShown(time)) {
+    screen.WriteAt(10, 40, Text("По солнечным часам:       "_cp866) + FormatClock(time.SolarTime) + "  ");
+  } else {
+    screen.WriteAt(10, 40, Text("Уравнение времени:        "_cp866) + FormatClock(time.EquationOfTimeHours) + "  ");
+  }
+}
+
+void DrawAltitudeAzimuth(TextScreen& screen, const ClockState& time) {
+  screen.SetForeground(kLightGrey);
+  screen.WriteAt(5, 40, Text("Высота:"_cp866) + FormatAngle(time.Altitude) + " ");
+  while (screen.CursorColumn() <= 56) screen.Write(" ");
+  screen.WriteAt(5, 57, Text("Азимут:"_cp866) + FormatAngle(time.Azimuth) + "   ");
+  screen.SetForeground(kWhite);
+}
+
+}  // namespace astroclock

@@ -1,0 +1,63 @@
+// The main screen: the clock face that every pass rewrites in place.
+//
+// The upper left holds the local time in big block digits with the local
+// date above and the Moscow and Universal times below; the right half holds
+// the sky panel (altitude and azimuth of the Sun, sunrise and sunset, the
+// Moon's phase, the Sun's coordinates or the sundial time, sidereal time);
+// row 1 is the place and row 25 the keys.  Each item is written with the
+// blanks that wipe what the previous pass left, so the screen is never
+// cleared between passes.  Each function is one drawing step of the pass and
+// leaves the colour in force that the next step relies on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text_screen.h"
+#include "shell/clock_state.h"
+
+namespace astroclock {
+
+// The keys of the main screen, on row 25 from column 17.
+std::string_view KeyLineText();
+
+// The column at which a status line of `length` characters is centred on
+// row 1: 41 - length / 2, halves to the even column (80 gives 1, 79 gives 2).
+int StatusLineColumn(std::size_t length);
+
+// Row 1 (the place) and row 25 (the keys, or a notice in their place), in
+// dark grey.
+void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, const std::string& notice);
+
+// One glyph of the big-digit font (0..9 the digits, 10 blank, 11 the colon):
+// five rows of four characters from (top, left), in the current colour.
+void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, int glyph);
+
+// The big clock with its blinking colon (shown in even seconds), the two
+// seconds digits beside it and the local date above it, in light green.
+void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState& time);
+
+// The Moscow and Universal time lines and the blank row 13, in white.
+void DrawTimeLines(TextScreen& screen, const ClockState& time);
+
+// The local sidereal time, in cyan; white afterwards.
+void DrawSiderealLine(TextScreen& screen, const ClockState& time);
+
+// The Moon's illuminated percentage and its age in days, in white.
+void DrawMoonPhaseLine(TextScreen& screen, const ClockState& time);
+
+// Near the equinoxes and solstices the Sun's declination changes least and
+// its coordinates are shown instead of the sundial time.
+bool SunCoordinatesShown(const ClockState& time);
+// The sundial time is shown by day, away from the equinoxes and solstices.
+bool SundialTimeShown(const ClockState& time);
+
+// Rows 9 and 10: the Sun's longitude and declination, or the sundial time by
+// day and the equation of time by night.
+void DrawSunLines(TextScreen& screen, const ClockState& time);
+
+// Row 5: the shown altitude and azimuth (as the pass leaves them in `time`),
+// in light grey; white afterwards.
+void DrawAltitudeAzimuth(TextScreen& screen, const ClockState& time);
+
+}  // namespace astroclock

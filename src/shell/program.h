@@ -1,0 +1,66 @@
+// Everything one run of the program works with: the machine's services and
+// the records that live for the whole run.
+//
+// The main loop, the main screen and the screens opened from it all take the
+// Program; nothing of the run lives anywhere else.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "calendar_browser/calendar_state.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/text_screen.h"
+#include "shell/clock_state.h"
+#include "shell/configuration.h"
+#include "shell/main_loop_state.h"
+#include "shell/run_program.h"
+
+namespace astroclock {
+
+// What the once-a-day recomputation drew from, kept until its next run.
+struct DailyTexts {
+  std::string SunriseText;  // FormatClock of the time, or "нет   "
+  std::string SunsetText;
+  std::string PolarNote;  // 16 blanks, "(полярный день)" or "(полярная ночь)"
+  std::string QuarterLine;  // the nearest quarter of the Moon, with its local date and time
+};
+
+// A short message that stands on the key line for a few seconds.
+struct KeyLineNotice {
+  std::string Text;      // CP866; empty while the key line shows its keys
+  double UntilJdUt = 0;  // the moment at which the key line comes back
+};
+
+struct Program {
+  TextScreen& Screen;
+  Keyboard& Keys;
+  Display& Output;
+  Clock& SystemClock;
+
+  Configuration Config;
+  // The 12 glyphs of the big clock, 5 rows of 4 CP866 characters each.
+  std::string BigDigitFont;
+
+  MainLoopState Loop;
+  ClockState Time;
+  CalendarState Calendar;
+  DailyTexts Daily;
+  KeyLineNotice Notice;
+
+  // The reading of the computer's clock that Time was derived from, with
+  // the microseconds that Time does not keep: the keyboard's wait is
+  // measured from it.
+  LocalDateTime Reading;
+  // How long the next pass may wait for a key: until the next change of a
+  // figure on the screen.  Zero after a (re)start, so that the first pass
+  // draws at once.
+  std::chrono::microseconds NextPollWait{0};
+
+  // How the run ends, once a pass has returned PassOutcome::Exit.
+  ProgramResult Result;
+};
+
+}  // namespace astroclock

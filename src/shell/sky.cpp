@@ -1,0 +1,51 @@
+#include "shell/sky.h"
+
+#include <cmath>
+
+#include "astronomy/angles.h"
+#include "astronomy/horizon.h"
+#include "astronomy/moon.h"
+#include "astronomy/sun.h"
+
+namespace astroclock {
+
+void ComputeSun(ClockState& time, const Configuration& config) {
+  const SunCoordinates sun = SunPosition(time.JdUt);
+  time.SunLongitude = sun.Longitude;
+  time.SunRightAscension = sun.RightAscension;
+  time.SunDeclination = sun.Declination;
+  time.EquationOfTimeHours = EquationOfTime(time.SunLongitude);
+  time.MeanLocalTime = MeanLocalTime(time.LocalHours, config.TimeZone, config.Longitude, time.DstOffset);
+  time.SolarTime = SolarTime(time.MeanLocalTime, time.EquationOfTimeHours);
+}
+
+void ComputeHorizon(ClockState& time, const Configuration& config) {
+  const HorizonResult horizon = HorizonCoordinates(time.SunDeclination, time.SunRightAscension, config.Latitude,
+                                                   config.Longitude, time.JdUt, time.MeanLocalTime);
+  time.Azimuth = horizon.Azimuth;
+  time.Altitude = horizon.Altitude;
+  // Reduced completely: east of the zone's meridian, just before midnight,
+  // one turn of 24 h would leave «24:31:24».
+  time.LocalSiderealTime = ReduceHours(horizon.SiderealTime);
+}
+
+double IlluminatedFractionOf(double moon_longitude, double sun_longitude) {
+  double elongation = moon_longitude - sun_longitude;
+  if (elongation < 0) elongation += 360;                                   // [0, 360)
+  const double folded = elongation > 180 ? 360 - elongation : elongation;  // [0, 180]
+  const double phase_angle = 180 - folded;                                 // 0 at full moon
+  const double half = std::cos(phase_angle / 2 * kDegree);
+  return half * half;
+}
+
+void ComputeMoon(ClockState& time) {
+  time.MoonLongitude = MoonPosition(time.JdUt, time.JdUt).Longitude / kDegree;
+  time.IlluminatedFraction = IlluminatedFractionOf(time.MoonLongitude, time.SunLongitude);
+}
+
+void TurnToShownAltitudeAzimuth(ClockState& time) {
+  time.Azimuth = ShownAzimuth(time.Azimuth);
+  time.Altitude = ShownAltitude(time.Altitude);
+}
+
+}  // namespace astroclock
