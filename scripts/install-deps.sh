@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux faketime util-linux)
+          libbenchmark-dev tmux faketime util-linux clang libclang-rt-14-dev)
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake pkg-config libncurses-dev)
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds astroclock and runs every test: the unit tests and the tests of the
 # program in a real terminal, then the unit tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.  Warnings are errors in both builds.
+# and UndefinedBehaviorSanitizer, then the fuzzers for a minute each.
+# Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,4 +17,6 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DASTROCLOCK_WERROR=ON -DA
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit
+# The fuzzers, each for a bounded time from its seed corpus.
+bash scripts/fuzz.sh
 echo "All tests passed."
