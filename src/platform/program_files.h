@@ -1,0 +1,75 @@
+// The program's files: the configuration file, its backup and the icon.
+//
+// They are named after the program: its path without the file name's
+// extension, the dot kept, followed by "ini", "old" or "ico"
+// (/opt/clock/clock.exe gives /opt/clock/clock.ini, /usr/bin/astroclock
+// gives /usr/bin/astroclock.ini).  They lie next to the program.  An
+// installed program cannot usually write its own folder: a file that is not
+// already there then goes to the user's own folder for it
+// ($XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock), which is
+// created when missing.  Linux file names are case-sensitive, so the case of
+// the path is kept throughout.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_access.h"
+
+namespace astroclock {
+
+struct ProgramNames {
+  std::string FullPath;  // the running program, as the system reports it
+  std::string FileName;  // the part after the last '/'
+  std::string BaseName;  // FullPath without the file name's extension, the dot kept
+};
+
+// NamesOfProgram("/opt/clock/clock.exe").BaseName == "/opt/clock/clock."
+// NamesOfProgram("/usr/bin/astroclock").BaseName == "/usr/bin/astroclock."
+// A leading dot does not start an extension: ".clock" gives ".clock.".
+ProgramNames NamesOfProgram(std::string_view full_path);
+
+// Whether a file exists and may be written:
+// 0 when it cannot be opened for reading (as a rule, it does not exist; a
+//   folder or a device is no file either);
+// 2 when it can be read but not opened for writing, or its owner-write
+//   permission bit is off (a read-only file stays read-only for root);
+// 1 otherwise.
+int FileProbe(const std::string& name);
+
+inline constexpr int kFileAbsent = 0;
+inline constexpr int kFileWritable = 1;
+inline constexpr int kFileReadOnly = 2;
+
+// Where the program's files are, all paths as the system takes them.
+struct ProgramFiles {
+  ProgramNames Program;
+  std::string IniName;  // the configuration file
+  std::string OldName;  // its backup, always in the configuration file's folder
+  std::string IcoName;  // the icon
+  // The user's folder was needed but could not be created (errno), else 0.
+  int FallbackFolderError = 0;
+};
+
+using FolderProbe = std::function<bool(const std::string& folder)>;
+
+// Chooses the folder of each file: next to the program when the file is
+// already there or the program's folder is writable (`folder_writable`
+// answers that; tests pass their own), else `fallback_folder`, created when
+// missing.  A program path without a folder means the current one; an
+// empty path (the system did not say) puts the files, named "astroclock.",
+// in the fallback folder.
+ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string& fallback_folder,
+                                const FolderProbe& folder_writable = FolderIsWritable);
+
+// The user's folder for the files from the environment's values (either may
+// be null or empty): $XDG_CONFIG_HOME/astroclock when that is an absolute
+// path, else $HOME/.config/astroclock; empty when neither is known.
+std::string FallbackFolderFor(const char* xdg_config_home, const char* home);
+
+// The running program's path from the text of the /proc/self/exe link: a
+// program file replaced while it runs is reported with " (deleted)" after it.
+std::string ProgramPathFromLink(std::string_view link_text);
+
+}  // namespace astroclock
