@@ -1,7 +1,19 @@
 // The place the clock computes for, read once from the configuration file.
+//
+// The file is the program's base name followed by "ini" (/usr/bin/astroclock
+// reads /usr/bin/astroclock.ini, or ~/.config/astroclock/astroclock.ini when
+// the program's folder is not writable): CP866 text, one "key=value" entry a
+// line.  A missing file is written with the defaults; a file of another
+// version (its first line lacks the version's signature) is set aside as the
+// backup, base name + "old", and a fresh default file takes its place.
 #pragma once
 
 #include <string>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/program_files.h"
+#include "platform/text_screen.h"
 
 namespace astroclock {
 
@@ -14,7 +26,36 @@ struct Configuration {
   bool DstDisabled = false;           // the dst value begins with "no"
   std::string TownLabel = "(";        // "(" and the town name
   std::string StatusLine;             // row 1 of the main screen, at most 80 characters (CP866)
-  std::string FileName;               // the configuration file actually used, as on disk
+  // The configuration file actually used, as on disk, in CP866 for the
+  // screen (the help screen shows it).
+  std::string FileName;
 };
+
+// What reading the configuration came to.
+struct ConfigurationOutcome {
+  Configuration Values;
+
+  // The backup of a file of another version could not be replaced, being
+  // read-only.  The message has stood on the screen for 4 seconds already;
+  // the program is to end without its main loop, with exit status 1, and
+  // print the message on stderr once the user's screen is back.
+  bool Fatal = false;
+  std::string FatalMessage;  // CP866
+
+  // The file could not be used (not created, read or set aside: no writable
+  // folder, a full disk); the program runs on the defaults of the default
+  // file all the same.  Notice is short, for the key line (at most
+  // kNoticeWidth characters); NoticeDetail names the file and the reason,
+  // for stderr at exit.  Both empty when all went well.
+  std::string Notice;        // CP866
+  std::string NoticeDetail;  // CP866
+};
+
+inline constexpr int kNoticeWidth = 64;
+
+// Makes sure of the file, reads it and composes the status line.  The
+// screen, display and clock serve the fatal message only.
+ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& screen, Display& display,
+                                       Clock& clock);
 
 }  // namespace astroclock

@@ -1,0 +1,47 @@
+// The configuration file's text: the default file, the reading of entries
+// and the values derived from them.  Pure functions over CP866 texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/configuration.h"
+
+namespace astroclock {
+
+// The default file, CP866 with CR LF after every line, the last one too.
+// Line 2 names the program: "Program initialization file for " + the path.
+std::string DefaultConfigurationText(std::string_view program_path_cp866);
+
+// A file's bytes as CP866: a file that is well-formed UTF-8 and holds some
+// non-ASCII text (a town typed in a modern editor) is converted, a leading
+// byte-order mark dropped; any other file is CP866 already.
+std::string ConfigurationTextToCp866(std::string_view bytes);
+
+// The lines of a text; LF or CR LF end a line, and a last line without an
+// end counts too.  SplitLines("a\r\nb\nc") == {"a", "b", "c"}
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// The number a value begins with: blanks, tabs and line feeds skipped, an
+// optional sign, digits and a decimal point; it stops at the first character
+// that cannot continue the number.  No number gives 0; too many digits for a
+// double give an infinity.
+// ReadNumber("+136.8953055556    ;долгота") == 136.8953055556, ReadNumber("abc") == 0
+double ReadNumber(std::string_view value);
+
+// One entry: a line without "=" is ignored; the value is everything after the
+// first "="; the key words are looked for anywhere in the line, each on its
+// own, so a line may set two values.
+void ParseConfigurationLine(std::string_view line, Configuration& configuration);
+
+// The derived values: DstDisabled, TownLabel and StatusLine.
+void DeriveConfiguration(Configuration& configuration);
+
+// The zone as the status line shows it: ZoneText(10) == "+10", ZoneText(-5) == "-5".
+std::string ZoneText(double time_zone);
+
+// The values from the lines after the first (the signature line), derived.
+Configuration ParseConfigurationBody(const std::vector<std::string_view>& lines_after_first);
+
+}  // namespace astroclock
