@@ -1,0 +1,107 @@
+#include "astronomy/phase_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astronomy/moon_phase.h"
+#include "calendar_math/julian_day.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+constexpr double kLastStep = 0.000001;  // day
+
+// Elongation minus a target, brought into 0 up to 360: just below 360
+// before the event, just above 0 after it.
+double PastTarget(double jd, double target) {
+  double value = MoonPhaseAt(jd).Elongation - target;
+  while (value < 0) value += 360;
+  while (value >= 360) value -= 360;
+  return value;
+}
+
+bool JustAfter(double jd, double target) { return PastTarget(jd, target) < 1; }
+bool JustBefore(double jd, double target) { return PastTarget(jd, target) > 359; }
+
+double Jd(double day, double month, double year, double ut_hours) {
+  return DateToJulianDay({day, month, year}) + ut_hours / 24;
+}
+
+// A new moon of the theory: 14 March 2002, about 02:05:30 UT.
+constexpr double kNewMoon = 2452347.5872;
+
+TEST(LastNewMoonSearch, MoscowEquinoxNoon2002) {
+  EXPECT_NEAR(LastNewMoonSearch(2452354.875), 2452347.5872, 0.0001);
+}
+
+TEST(LastNewMoonSearch, FromEveryStartOfALunation) {
+  // From just after one new moon to just before the next, a whole lunation
+  // to walk back.
+  for (double start = kNewMoon + 0.001; start < kNewMoon + 29.5; start += 0.173) {
+    const DecimalSearch search = SearchLastNewMoon(start);
+    EXPECT_LE(search.Samples[0], 31) << start;
+    for (int stage = 1; stage < kSearchStages; ++stage) {
+      EXPECT_LE(search.Samples[stage], 11) << start << " stage " << stage;
+    }
+    EXPECT_LE(search.Jd, start);
+    EXPECT_NEAR(search.Jd, kNewMoon, 0.001) << start;
+    EXPECT_TRUE(JustAfter(search.Jd, 0)) << start;
+    EXPECT_TRUE(JustBefore(search.Jd - kLastStep, 0)) << start;
+  }
+}
+
+TEST(NearestPhaseSearch, MoscowEquinoxNoon2002) {
+  const NearestPhase nearest = NearestPhaseSearch(2452354.875);
+  EXPECT_EQ(nearest.Target, 90);
+  EXPECT_EQ(Cp866ToUtf8(nearest.Label), "Перв. четверть: ");
+  EXPECT_NEAR(nearest.Jd, 2452355.6047, 0.0001);  // 22 March 02:30:44 UT
+}
+
+TEST(NearestPhaseSearch, FromEveryStartOfALunation) {
+  for (double start = kNewMoon; start < kNewMoon + 29.6; start += 0.173) {
+    const NearestPhase nearest = NearestPhaseSearch(start);
+    EXPECT_EQ(nearest.Target, PhaseClassOf(MoonPhaseAt(start).Elongation).Target) << start;
+    const DecimalSearch search = SearchPhaseForward(start, nearest.Target);
+    // 8 days back plus up to 4.5 days ahead, one sample a day.
+    EXPECT_LE(search.Samples[0], 14) << start;
+    for (int stage = 1; stage < kSearchStages; ++stage) {
+      EXPECT_LE(search.Samples[stage], 11) << start << " stage " << stage;
+    }
+    EXPECT_DOUBLE_EQ(search.Jd, nearest.Jd);
+    EXPECT_LT(std::fabs(nearest.Jd - start), 4.6) << start;
+    EXPECT_TRUE(JustBefore(nearest.Jd, nearest.Target)) << start;
+    EXPECT_TRUE(JustAfter(nearest.Jd + kLastStep, nearest.Target)) << start;
+  }
+}
+
+// Moments of new and full moon as published in the almanacs (UT).  The
+// series meet them to within about 2.5 minutes.
+TEST(PhaseSearches, MatchTheRealSky) {
+  struct Case {
+    double jd, target;
+    const char* why;
+  } const cases[] = {
+      {Jd(11, 8, 1999, 11 + 8.0 / 60), 0, "new moon of the total solar eclipse, 11 Aug 1999"},
+      {Jd(6, 1, 2000, 18 + 14.0 / 60), 0, "new moon, 6 Jan 2000"},
+      {Jd(21, 1, 2000, 4 + 40.0 / 60), 180, "full moon of the lunar eclipse, 21 Jan 2000"},
+      {Jd(14, 3, 2002, 2 + 3.0 / 60), 0, "new moon, 14 Mar 2002"},
+      {Jd(28, 3, 2002, 18 + 25.0 / 60), 180, "full moon, 28 Mar 2002"},
+      {Jd(21, 8, 2017, 18 + 30.0 / 60), 0, "new moon of the solar eclipse, 21 Aug 2017"},
+      {Jd(16, 7, 2019, 21 + 38.0 / 60), 180, "full moon of the lunar eclipse, 16 Jul 2019"},
+      {Jd(8, 4, 2024, 18 + 21.0 / 60), 0, "new moon of the solar eclipse, 8 Apr 2024"},
+  };
+  const double tolerance = 4.0 / 1440;
+  for (const auto& c : cases) {
+    const NearestPhase nearest = NearestPhaseSearch(c.jd);
+    EXPECT_EQ(nearest.Target, c.target) << c.why;
+    EXPECT_NEAR(nearest.Jd, c.jd, tolerance) << c.why;
+    if (c.target == 0) {
+      EXPECT_NEAR(LastNewMoonSearch(c.jd + 2), c.jd, tolerance) << c.why;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace astroclock
