@@ -6,6 +6,14 @@
 
 namespace astroclock {
 
+// The range of the selection, which the calendar keys, the holidays screen's
+// page keys and the day jump all keep to, so that every date they reach is
+// shown correctly: JDs of 00:00 of 1 January 4713 BC and 22 September 32768.
+inline constexpr double kEarliestSelectableJd = -0.5;
+inline constexpr double kLatestSelectableJd = 13689590.5;
+inline constexpr double kEarliestSelectableYear = -4712;
+inline constexpr double kLatestSelectableYear = 32768;
+
 struct CalendarState {
   // The selected date in the civil calendar (astronomical years), always
   // normalised.  The day is whole, except after a day jump by a fractional

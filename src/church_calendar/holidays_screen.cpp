@@ -1,0 +1,98 @@
+#include "church_calendar/holidays_screen.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "church_calendar/easter.h"
+#include "church_calendar/feasts.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+std::string YearText(double year) {
+  if (year >= 1) return NumberText(year);
+  return NumberText(std::fabs(year - 1)) + std::string(" д.н.э."_cp866);
+}
+
+std::string CivilDateText(double jd) {
+  const CalendarDate date = JulianDayToDate(jd);
+  return FormatDate(date.Day, date.Month, date.Year);
+}
+
+bool IsPageKey(const std::string& key) {
+  return key == keys::kHome || key == keys::kPageDown || key == keys::kPageUp || key == keys::kCtrlPageDown ||
+         key == keys::kCtrlPageUp;
+}
+
+void ApplyPageKey(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
+  double& year = calendar.SelectedYear;
+  if (key == keys::kHome) {
+    calendar.SelectedYear = today.Year;
+    calendar.SelectedMonth = today.Month;
+    calendar.SelectedDay = today.Day;
+  }
+  if (key == keys::kPageDown) year -= 1;
+  if (key == keys::kPageUp) year += 1;
+  if (key == keys::kCtrlPageDown) year -= 10;
+  if (key == keys::kCtrlPageUp) year += 10;
+  if (year < 0) year = 0;
+  if (year > kLatestSelectableYear) year = kLatestSelectableYear;
+}
+
+}  // namespace
+
+void DrawHolidays(TextScreen& screen, double year) {
+  screen.Clear();
+  screen.SetForeground(kWhite);
+  screen.SetBackground(kBlack);
+
+  screen.Write(std::string("  Празднование православных праздников в "_cp866) + YearText(year) +
+               std::string(" году "_cp866));
+  screen.NewLine();
+  if (year > 1581) {
+    screen.Write("  (по григорианскому календарю):"_cp866);
+    screen.NewLine();
+  }
+  screen.NewLine();
+
+  const std::array<FeastDay, kFeastCount> feasts = FeastsOfYear(year);
+  for (std::size_t i = 0; i < kFeastCount; ++i) {
+    if (i == kEasterFeast) screen.SetForeground(kLightCyan);
+    screen.Write(std::string(feasts[i].Label) + CivilDateText(feasts[i].JulianDay));
+    screen.SetForeground(kWhite);
+    screen.NewLine();
+  }
+
+  const bool western_easter = year > 1582;
+  if (western_easter) {
+    const EasterDate western = GregorianEaster(year);
+    screen.SetForeground(kDarkGrey);
+    screen.WriteAt(10, 57, "Григорианская пасха:"_cp866);
+    screen.WriteAt(11, 57, FormatDate(western.Day, western.Month, year));
+  }
+  screen.SetForeground(western_easter ? kDarkGrey : kWhite);
+  screen.WriteAt(24, 5, "( PgUp, PgDn, Ctrl-PgUp/PgDn, Home )");
+  screen.SetForeground(kWhite);
+}
+
+ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
+                      const CalendarDate& today) {
+  if (calendar.SelectedYear < 0) return ModalEnd::NotOpened;
+  for (;;) {
+    DrawHolidays(screen, calendar.SelectedYear);
+    display.Present(screen);
+    std::string key;
+    // A resized terminal shows the same screen again.
+    while (key.empty() || key == keys::kResized) {
+      if (key == keys::kResized) display.Present(screen);
+      key = keyboard.Poll(std::chrono::seconds(1));
+    }
+    if (key == keys::kQuit) return ModalEnd::Quit;
+    if (!IsPageKey(key)) return ModalEnd::Leave;
+    ApplyPageKey(calendar, key, today);
+  }
+}
+
+}  // namespace astroclock

@@ -1,0 +1,99 @@
+#include "utility_screens/day_jump.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "calendar_math/julian_day.h"
+#include "calendar_math/numeric.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+constexpr int kRow = 25;
+constexpr int kPromptColumn = 20;
+constexpr int kUnitColumn = 40;  // "дней"
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Adds a typed character to the entry when the entry's rules allow it.
+void Type(std::string& entry, const std::string& key, std::size_t capacity) {
+  if (key.size() != 1 || entry.size() >= capacity) return;
+  const char c = key[0];
+  const bool sign = (c == '+' || c == '-') && entry.empty();
+  const bool point = c == '.' && entry.find('.') == std::string::npos;
+  if (IsDigit(c) || sign || point) entry.push_back(c);
+}
+
+}  // namespace
+
+double JumpedJulianDay(double jd, double days) {
+  double n = days;
+  if (-n >= jd) n = -Int(jd + 1);
+  double result = jd + n;
+  // From a day that carries a fraction the step above can land before the
+  // earliest date; it stops there.
+  if (result < kEarliestSelectableJd) result = kEarliestSelectableJd;
+  if (result > kLatestSelectableJd) result = kLatestSelectableJd;
+  return result;
+}
+
+double CountOfEntry(const std::string& entry) {
+  std::size_t start = 0;
+  if (!entry.empty() && (entry[0] == '+' || entry[0] == '-')) start = 1;
+  double value = 0;
+  // from_chars reads the point whatever the locale says.
+  const auto result = std::from_chars(entry.data() + start, entry.data() + entry.size(), value);
+  if (result.ec != std::errc{}) return 0;
+  return std::fabs(value);
+}
+
+ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
+                  const std::string& key, bool& redraw_key_armed) {
+  const double direction = key == "-" ? -1 : 1;
+  const std::string_view prompt = direction > 0 ? "Вперед на: "_cp866 : "Назад на: "_cp866;
+  const int entry_column = kPromptColumn + static_cast<int>(prompt.size());
+  // The entry ends before "дней", never over it.
+  const std::size_t capacity = static_cast<std::size_t>(kUnitColumn - entry_column);
+
+  screen.SetForeground(kWhite);
+  screen.SetBackground(kBlack);
+  screen.WriteAt(kRow, 1, std::string(76, ' '));
+  screen.WriteAt(kRow, kUnitColumn, "дней"_cp866);
+  screen.WriteAt(kRow, kPromptColumn, prompt);
+
+  std::string entry;
+  for (;;) {
+    screen.WriteAt(kRow, entry_column, entry + std::string(capacity - entry.size(), ' '));
+    screen.MoveCursor(kRow, entry_column + static_cast<int>(entry.size()));
+    display.Present(screen);
+    std::string typed;
+    while (typed.empty()) typed = keyboard.Poll(std::chrono::seconds(1));
+    if (typed == keys::kQuit) return ModalEnd::Quit;
+    if (typed == keys::kEsc) return ModalEnd::Leave;
+    if (typed == keys::kEnter) break;
+    if (typed == keys::kBackspace) {
+      if (!entry.empty()) entry.pop_back();
+    } else {
+      Type(entry, typed, capacity);
+    }
+  }
+
+  redraw_key_armed = true;
+  calendar.SelectedJd = DateToJulianDay({calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear});
+  calendar.SelectedJd = JumpedJulianDay(calendar.SelectedJd, direction * CountOfEntry(entry));
+  const CalendarDate date = JulianDayToDate(calendar.SelectedJd);
+  calendar.SelectedDay = date.Day;
+  calendar.SelectedMonth = date.Month;
+  calendar.SelectedYear = date.Year;
+  return ModalEnd::Leave;
+}
+
+bool TakeRedrawKey(bool& redraw_key_armed) {
+  const bool armed = redraw_key_armed;
+  redraw_key_armed = false;
+  return armed;
+}
+
+}  // namespace astroclock

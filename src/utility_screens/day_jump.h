@@ -1,0 +1,47 @@
+// The day jump: "+" or "-" moves the calendar's selected date by a number
+// of days typed on the bottom row.
+//
+// The row reads "Вперед на: " or "Назад на: " at column 20 and "дней" at
+// column 40; the count is typed between them.  Digits, one sign in front and
+// one decimal point are taken, Backspace takes the last character back,
+// Enter ends the entry (an empty one counts as 0) and Esc cancels the jump.
+// The key alone gives the direction: a typed sign is ignored.  A count with
+// a fraction is taken as it is, and the selected day then carries the
+// fraction.  The date stays between 1 January 4713 BC (JD -0.5) and
+// 22 September 32768 (JD 13689590.5).
+#pragma once
+
+#include <string>
+
+#include "calendar_browser/calendar_state.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/modal_screen.h"
+#include "platform/text_screen.h"
+
+namespace astroclock {
+
+// The selected Julian Day after moving `jd` by `days` (negative: back),
+// kept within the selectable range.  A jump back past the earliest date
+// ends on it.
+// JumpedJulianDay(2451544.5, 100) == 2451644.5, JumpedJulianDay(2451544.5, -3e6) == -0.5
+double JumpedJulianDay(double jd, double days);
+
+// The count that an entry of the prompt stands for: its magnitude; 0 for an
+// empty entry or one without digits.  CountOfEntry("-5") == 5, CountOfEntry("2.5") == 2.5
+double CountOfEntry(const std::string& entry);
+
+// Runs the prompt for `key` ("+" or "-") and moves the selection.  A jump
+// that is carried out, by 0 days included, arms the "=" key
+// (`redraw_key_armed`); Esc leaves the selection and the "=" key as they
+// were.  Either way the main screen is to be redrawn in full: Leave comes
+// back, or Quit when the program was asked to end meanwhile.
+ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
+                  const std::string& key, bool& redraw_key_armed);
+
+// The "=" key of the main screen: true, and disarmed, when a jump armed it
+// (the main screen is then redrawn in full); false otherwise.  So "=" works
+// once after each jump.
+bool TakeRedrawKey(bool& redraw_key_armed);
+
+}  // namespace astroclock

@@ -1,0 +1,210 @@
+#include "utility_screens/day_jump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar_math/julian_day.h"
+#include "platform/fakes/recording_display.h"
+#include "platform/fakes/scripted_keyboard.h"
+
+namespace astroclock {
+namespace {
+
+CalendarState SelectedDate(const CalendarDate& date) {
+  CalendarState calendar;
+  calendar.SelectedDay = date.Day;
+  calendar.SelectedMonth = date.Month;
+  calendar.SelectedYear = date.Year;
+  calendar.SelectedJd = DateToJulianDay(date);
+  return calendar;
+}
+
+// The typed characters, one key each, then Enter.
+std::vector<std::string> Typed(const std::string& text) {
+  std::vector<std::string> script;
+  for (const char c : text) script.push_back(std::string(1, c));
+  script.push_back(keys::kEnter);
+  return script;
+}
+
+struct JumpCase {
+  const char* name;
+  CalendarDate start;
+  std::string key;
+  std::vector<std::string> script;
+  double jd;
+  CalendarDate date;
+};
+
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+
+const CalendarDate k2000{1, 1, 2000};
+
+const JumpCase kJumpCases[] = {
+    {"Forward100", k2000, "+", Typed("100"), 2451644.5, {10, 4, 2000}},
+    {"Back100", k2000, "-", Typed("100"), 2451444.5, {23, 9, 1999}},
+    {"TypedSignIgnored", k2000, "-", Typed("-5"), 2451539.5, {27, 12, 1999}},
+    {"TypedPlusIgnoredToo", k2000, "-", Typed("+5"), 2451539.5, {27, 12, 1999}},
+    {"BackPastTheEarliestDate", k2000, "-", Typed("3000000"), -0.5, {1, 1, -4712}},
+    {"BackFromTheEarliestDate", {1, 1, -4712}, "-", Typed("1"), -0.5, {1, 1, -4712}},
+    {"BackFromTheSecondDay", {2, 1, -4712}, "-", Typed("1"), -0.5, {1, 1, -4712}},
+    {"ForwardPastTheLatestDate", k2000, "+", Typed("20000000"), 13689590.5, {22, 9, 32768}},
+    {"OverTheCalendarReform", {4, 10, 1582}, "+", Typed("1"), 2299160.5, {15, 10, 1582}},
+    {"ZeroDays", k2000, "+", Typed("0"), 2451544.5, {1, 1, 2000}},
+    {"EmptyEntryIsZero", k2000, "-", Typed(""), 2451544.5, {1, 1, 2000}},
+    {"SignAloneIsZero", k2000, "+", Typed("-"), 2451544.5, {1, 1, 2000}},
+    {"FractionCarriedIntoTheDay", k2000, "+", Typed("1.5"), 2451546.0, {2.5, 1, 2000}},
+    {"PointFirst", k2000, "+", Typed(".5"), 2451545.0, {1.5, 1, 2000}},
+    // From a day with a fraction a jump back past the start lands on the first
+    // day at the same time of day, but never before its 00:00.
+    {"FractionalDayBackPastTheEarliestDate", {2.25, 1, 2000}, "-", Typed("3000000"), -0.25, {1.25, 1, -4712}},
+    {"FractionalDayBackStopsAtTheEarliestDate", {2.75, 1, 2000}, "-", Typed("3000000"), -0.5, {1, 1, -4712}},
+    {"BackspaceTakesTheLastCharacterBack", k2000, "+", {"1", "2", keys::kBackspace, "5", keys::kEnter}, 2451559.5,
+     {16, 1, 2000}},
+    {"BackspaceOnEmptyEntry", k2000, "+", {keys::kBackspace, "3", keys::kEnter}, 2451547.5, {4, 1, 2000}},
+    // Letters, a second point and a sign after the first character are not taken.
+    {"OnlyNumberCharactersTaken", k2000, "+", Typed("1a.5.0-"), 2451546.0, {2.5, 1, 2000}},
+    {"IdlePollsWait", k2000, "+", {"", "", "7", "", keys::kEnter}, 2451551.5, {8, 1, 2000}},
+    // Nine characters fit between "Вперед на: " and "дней", ten after "Назад на: ".
+    {"ForwardEntryTakesNineCharacters", k2000, "+", Typed("0000000011"), 2451545.5, {2, 1, 2000}},
+    {"BackEntryTakesTenCharacters", k2000, "-", Typed("00000000011"), 2451543.5, {31, 12, 1999}},
+};
+
+class DayJumpTest : public testing::TestWithParam<JumpCase> {};
+
+TEST_P(DayJumpTest, MovesTheSelectedDate) {
+  const JumpCase& c = GetParam();
+  TextScreen screen;
+  RecordingDisplay display;
+  ScriptedKeyboard keyboard(c.script);
+  CalendarState calendar = SelectedDate(c.start);
+  bool armed = false;
+
+  EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, c.key, armed), ModalEnd::Leave);
+  EXPECT_TRUE(keyboard.Empty());
+  EXPECT_EQ(calendar.SelectedJd, c.jd);
+  EXPECT_EQ((CalendarDate{calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear}), c.date);
+  EXPECT_TRUE(armed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DayJumpTest, testing::ValuesIn(kJumpCases),
+                         [](const testing::TestParamInfo<JumpCase>& info) { return info.param.name; });
+
+TEST(DayJump, PromptOnTheBottomRow) {
+  struct Prompt {
+    std::string key;
+    std::string typed;
+    std::string row;
+    int cursor_column;
+  };
+  const Prompt prompts[] = {
+      {"+", "100", std::string(19, ' ') + "Вперед на: 100      дней" + std::string(33, ' ') + "xxxx", 34},
+      {"-", "12345", std::string(19, ' ') + "Назад на: 12345     дней" + std::string(33, ' ') + "xxxx", 35},
+      // A full entry ends just before the word.
+      {"+", "123456789", std::string(19, ' ') + "Вперед на: 123456789дней" + std::string(33, ' ') + "xxxx", 40},
+  };
+  for (const Prompt& p : prompts) {
+    TextScreen screen;
+    screen.SetForeground(kLightGreen);
+    screen.WriteAt(25, 1, std::string(80, 'x'));  // the main screen's key line
+    RecordingDisplay display;
+    std::vector<std::string> script = Typed(p.typed);
+    script.back() = keys::kEsc;
+    ScriptedKeyboard keyboard(script);
+    CalendarState calendar = SelectedDate(k2000);
+    bool armed = false;
+
+    EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, p.key, armed), ModalEnd::Leave);
+    const TextScreen& shown = display.Last();
+    // 76 blanks wipe the key line; the last four cells are not touched.
+    EXPECT_EQ(shown.RowText(25), p.row) << p.key;
+    EXPECT_EQ(shown.CursorRow(), 25);
+    EXPECT_EQ(shown.CursorColumn(), p.cursor_column);
+    for (int column = 1; column <= 76; ++column) EXPECT_EQ(shown.CellAt(25, column).Foreground, kWhite) << column;
+    EXPECT_EQ(display.Presents(), static_cast<int>(p.typed.size()) + 1);
+  }
+}
+
+// Esc cancels: the selection and the "=" key stay as they were, and the
+// screen ends with Leave (the main screen is redrawn; the program goes on).
+TEST(DayJump, EscCancels) {
+  TextScreen screen;
+  RecordingDisplay display;
+  ScriptedKeyboard keyboard({"1", "0", keys::kEsc});
+  CalendarState calendar = SelectedDate(k2000);
+  const CalendarState before = calendar;
+  bool armed = false;
+
+  EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, "+", armed), ModalEnd::Leave);
+  EXPECT_EQ(calendar.SelectedJd, before.SelectedJd);
+  EXPECT_EQ(calendar.SelectedDay, before.SelectedDay);
+  EXPECT_EQ(calendar.SelectedMonth, before.SelectedMonth);
+  EXPECT_EQ(calendar.SelectedYear, before.SelectedYear);
+  EXPECT_FALSE(armed);
+}
+
+TEST(DayJump, SignalToEndWhileTypingQuits) {
+  TextScreen screen;
+  RecordingDisplay display;
+  ScriptedKeyboard keyboard({"1", keys::kQuit});
+  CalendarState calendar = SelectedDate(k2000);
+  bool armed = false;
+  EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, "+", armed), ModalEnd::Quit);
+  EXPECT_EQ(calendar.SelectedJd, 2451544.5);
+}
+
+TEST(DayJump, WaitsUpToASecondPerPoll) {
+  TextScreen screen;
+  RecordingDisplay display;
+  ScriptedKeyboard keyboard({"", "", "", keys::kEnter});
+  CalendarState calendar = SelectedDate(k2000);
+  bool armed = false;
+  JumpDays(screen, keyboard, display, calendar, "+", armed);
+  ASSERT_EQ(keyboard.Waits().size(), 4u);
+  for (const auto wait : keyboard.Waits()) EXPECT_EQ(wait, std::chrono::seconds(1));
+}
+
+// A selection that the holidays screen moved to another year is jumped from
+// that year, not from the Julian Day it had before.
+TEST(DayJump, StartsFromTheSelectedDate) {
+  TextScreen screen;
+  RecordingDisplay display;
+  ScriptedKeyboard keyboard(Typed("1"));
+  CalendarState calendar = SelectedDate(k2000);
+  calendar.SelectedYear = 2030;
+  bool armed = false;
+  JumpDays(screen, keyboard, display, calendar, "+", armed);
+  EXPECT_EQ((CalendarDate{calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear}),
+            (CalendarDate{2, 1, 2030}));
+}
+
+TEST(DayJump, RedrawKeyWorksOnceAfterEachJump) {
+  bool armed = false;
+  EXPECT_FALSE(TakeRedrawKey(armed));  // before the first jump
+  for (int jump = 0; jump < 2; ++jump) {
+    TextScreen screen;
+    RecordingDisplay display;
+    ScriptedKeyboard keyboard(Typed("0"));
+    CalendarState calendar = SelectedDate(k2000);
+    JumpDays(screen, keyboard, display, calendar, "+", armed);
+    EXPECT_TRUE(TakeRedrawKey(armed));
+    EXPECT_FALSE(TakeRedrawKey(armed));
+  }
+}
+
+TEST(DayJump, CountOfEntry) {
+  EXPECT_EQ(CountOfEntry(""), 0);
+  EXPECT_EQ(CountOfEntry("-"), 0);
+  EXPECT_EQ(CountOfEntry("."), 0);
+  EXPECT_EQ(CountOfEntry("-5"), 5);
+  EXPECT_EQ(CountOfEntry("+5"), 5);
+  EXPECT_EQ(CountOfEntry("2.5"), 2.5);
+  EXPECT_EQ(CountOfEntry("7."), 7);
+  EXPECT_EQ(CountOfEntry("-.25"), 0.25);
+  EXPECT_EQ(CountOfEntry("007"), 7);
+}
+
+}  // namespace
+}  // namespace astroclock
