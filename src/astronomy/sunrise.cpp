@@ -1,0 +1,131 @@
+#include "astronomy/sunrise.h"
+
+#include <cmath>
+
+#include "astronomy/angles.h"
+#include "astronomy/sun.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+constexpr double kRadiansPerDegree = kPi / 180;
+
+bool IsLegal(double v) { return v >= -1 && v <= 1; }  // false for NaN too
+
+std::string NoneText() { return std::string("нет   "_cp866); }
+
+// One event: the four-step iteration, the hour angle negative for the
+// sunrise and positive for the sunset.
+struct EventResult {
+  double Hours = 0;
+  std::string Text;
+  std::string PolarNote;  // empty unless the Sun stays above or below all day
+  std::optional<IllegalArgument> Stop;
+};
+
+EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double previous_hours) {
+  const double sin_lat = std::sin(in.Latitude * kRadiansPerDegree);
+  // A latitude's cosine is never negative; at the poles the short pi makes it
+  // a hair below zero, which would swap polar day and polar night.
+  const double cos_lat = std::fabs(std::cos(in.Latitude * kRadiansPerDegree));
+  // The Sun's centre 35' of refraction and 16' of semi-diameter below the horizon.
+  const double sin_h0 = std::cos((90 + 0.58333 + 0.266667) * kRadiansPerDegree);
+
+  EventResult event;
+  event.Hours = previous_hours;
+  double off = 0;
+  for (int step = 0; step < 4; ++step) {
+    const double n = in.JdLocalMidnight - 2451545 + off;  // days from 2000 January 1.5
+    const double mean_longitude = 280.472 + 0.9856474 * n;
+    const double g = 357.528 + 0.9856003 * n;
+    const double longitude = mean_longitude + 1.915 * std::sin(g * kRadiansPerDegree) +
+                             0.02 * std::sin(2 * g * kRadiansPerDegree);
+    const double obliquity = 23.439 - 4e-07 * n;
+    const AngleSearchResult declination = ArcSinSearch(
+        std::sin(longitude * kRadiansPerDegree) * std::sin(obliquity * kRadiansPerDegree));
+    if (declination.Stop) {
+      event.Stop = declination.Stop;
+      return event;
+    }
+    const double sin_dec = std::sin(declination.Radians);
+    const double cos_dec = std::cos(declination.Radians);
+    const double q = (sin_h0 - sin_dec * sin_lat) / (cos_dec * cos_lat);
+    if (q < -1) {
+      event.Text = NoneText();
+      event.PolarNote = std::string("(полярный день)"_cp866);
+      return event;
+    }
+    if (q > 1) {
+      event.Text = NoneText();
+      event.PolarNote = std::string("(полярная ночь)"_cp866);
+      return event;
+    }
+    const AngleSearchResult hour_angle = ArcCosSearch(q);
+    if (hour_angle.Stop) {
+      event.Stop = hour_angle.Stop;
+      return event;
+    }
+    const double hour_angle_hours = (180 * (hour_angle_sign * hour_angle.Radians) / kPi) / 15;
+    event.Hours = hour_angle_hours + 12 - in.Longitude / 15 + in.TimeZone +
+                  EquationOfTime(mean_longitude) + in.DstOffset;
+    off = hour_angle_hours / 24;  // from midnight, not from noon
+  }
+  event.Text = FormatClock(event.Hours);
+  return event;
+}
+
+}  // namespace
+
+AngleSearchResult ArcSinSearch(double v) {
+  if (!IsLegal(v)) return {0, IllegalArgument{v, "Illegal sinus", 0}};
+  if (v == -1) return {-kPi / 2, std::nullopt};
+  double x = -kPi / 2;
+  double step = kPi / 10;
+  for (int stage = 0; stage < 10; ++stage) {
+    while (std::sin(x) < v) x += step;
+    x -= step;
+    step /= 10;
+  }
+  return {x, std::nullopt};
+}
+
+AngleSearchResult ArcCosSearch(double v) {
+  if (!IsLegal(v)) return {0, IllegalArgument{v, "Illegal cosinus", 2}};
+  if (v == 1) return {0, std::nullopt};
+  double x = 0;
+  double step = kPi / 10;
+  for (int stage = 0; stage < 10; ++stage) {
+    while (std::cos(x) > v) x += step;
+    x -= step;
+    step /= 10;
+  }
+  return {x, std::nullopt};
+}
+
+SunriseResult SunRiseSet(const SunriseInputs& inputs) {
+  SunriseResult result;
+  result.PolarNote = std::string(16, ' ');
+  result.SunriseHours = inputs.PreviousSunriseHours;
+  result.SunsetHours = inputs.PreviousSunsetHours;
+
+  EventResult sunrise = RiseOrSet(inputs, -1, inputs.PreviousSunriseHours);
+  result.SunriseHours = sunrise.Hours;
+  result.SunriseText = std::move(sunrise.Text);
+  if (!sunrise.PolarNote.empty()) result.PolarNote = std::move(sunrise.PolarNote);
+  if (sunrise.Stop) {
+    result.Stop = std::move(sunrise.Stop);
+    return result;
+  }
+
+  // Computed even after a polar sunrise; its note wins.
+  EventResult sunset = RiseOrSet(inputs, +1, inputs.PreviousSunsetHours);
+  result.SunsetHours = sunset.Hours;
+  result.SunsetText = std::move(sunset.Text);
+  if (!sunset.PolarNote.empty()) result.PolarNote = std::move(sunset.PolarNote);
+  if (sunset.Stop) result.Stop = std::move(sunset.Stop);
+  return result;
+}
+
+}  // namespace astroclock

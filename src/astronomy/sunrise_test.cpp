@@ -1,0 +1,173 @@
+#include "astronomy/sunrise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "astronomy/angles.h"
+#include "calendar_math/julian_day.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+std::string Utf8(const std::string& cp866) { return Cp866ToUtf8(cp866); }
+
+const std::string kNoNote(16, ' ');
+
+// The inputs of the daily recomputation for a place and a local date.
+SunriseInputs Day(double latitude, double longitude, double time_zone, double dst_offset,
+                  CalendarDate local_date) {
+  SunriseInputs in;
+  in.JdLocalMidnight = DateToJulianDay(local_date) - (dst_offset + time_zone) / 24;
+  in.DstOffset = dst_offset;
+  in.Latitude = latitude;
+  in.Longitude = longitude;
+  in.TimeZone = time_zone;
+  return in;
+}
+
+TEST(ArcSinSearch, ApproachesFromJustBelow) {
+  EXPECT_NEAR(ArcSinSearch(0.5).Radians, 0.52359877539, 1e-11);
+  EXPECT_NEAR(kPi / 6 - ArcSinSearch(0.5).Radians, 2.1e-10, 0.1e-10);
+  EXPECT_EQ(ArcSinSearch(-1).Radians, -kPi / 2);
+  EXPECT_NEAR(ArcSinSearch(1).Radians, kPi / 2, 2e-8);  // sin rounds to 1 that close
+  for (double v = -0.99; v <= 0.99; v += 0.0137) {
+    const AngleSearchResult r = ArcSinSearch(v);
+    EXPECT_FALSE(r.Stop) << v;
+    EXPECT_LE(r.Radians, std::asin(v) + 1e-15) << v;
+    EXPECT_GT(r.Radians, std::asin(v) - kPi * 1e-10 - 1e-12) << v;
+  }
+}
+
+TEST(ArcCosSearch, ApproachesFromJustBelow) {
+  EXPECT_EQ(ArcCosSearch(1).Radians, 0);
+  EXPECT_NEAR(ArcCosSearch(-1).Radians, kPi, 2e-8);
+  EXPECT_NEAR(ArcCosSearch(0).Radians, kPi / 2, kPi * 1e-10);
+  for (double v = -0.99; v <= 0.99; v += 0.0137) {
+    const AngleSearchResult r = ArcCosSearch(v);
+    EXPECT_FALSE(r.Stop) << v;
+    EXPECT_LE(r.Radians, std::acos(v) + 1e-15) << v;
+    EXPECT_GT(r.Radians, std::acos(v) - kPi * 1e-10 - 1e-12) << v;
+  }
+}
+
+TEST(InverseSearches, AnArgumentOutsideTheRangeIsAStop) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double v : {1.0000001, -1.5, 2.0, nan}) {
+    const AngleSearchResult sine = ArcSinSearch(v);
+    ASSERT_TRUE(sine.Stop) << v;
+    EXPECT_EQ(sine.Stop->Message, "Illegal sinus");
+    EXPECT_EQ(sine.Stop->PauseSeconds, 0);
+    const AngleSearchResult cosine = ArcCosSearch(v);
+    ASSERT_TRUE(cosine.Stop) << v;
+    EXPECT_EQ(cosine.Stop->Message, "Illegal cosinus");
+    EXPECT_EQ(cosine.Stop->PauseSeconds, 2);
+    if (!std::isnan(v)) {
+      EXPECT_EQ(sine.Stop->Value, v);
+      EXPECT_EQ(cosine.Stop->Value, v);
+    }
+  }
+}
+
+TEST(SunRiseSet, MoscowThroughTheYear) {
+  struct Case {
+    CalendarDate date;
+    double dst_offset, sunrise, sunset;
+    const char *sunrise_text, *sunset_text;
+  } const cases[] = {
+      {{21, 3, 2002}, 0, 6.5332, 18.7393, "  6:31:59", " 18:44:21"},
+      {{21, 6, 2002}, 1, 4.7331, 22.2973, "  4:43:59", " 22:17:50"},
+      {{22, 12, 2002}, 0, 8.9626, 15.9721, "  8:57:45", " 15:58:19"},
+  };
+  for (const auto& c : cases) {
+    const SunriseResult r = SunRiseSet(Day(55.75, 37.62, 3, c.dst_offset, c.date));
+    EXPECT_FALSE(r.Stop);
+    EXPECT_NEAR(r.SunriseHours, c.sunrise, 0.0001) << c.date.Month;
+    EXPECT_NEAR(r.SunsetHours, c.sunset, 0.0001) << c.date.Month;
+    EXPECT_EQ(r.SunriseText, c.sunrise_text);
+    EXPECT_EQ(r.SunsetText, c.sunset_text);
+    EXPECT_EQ(r.PolarNote, kNoNote);
+  }
+}
+
+TEST(SunRiseSet, PolarDayAndNightKeepTheLastTimes) {
+  struct Case {
+    double latitude;
+    CalendarDate date;
+    double dst_offset;
+    const char* note;
+  } const cases[] = {
+      {70, {21, 6, 2002}, 1, "(полярный день)"},
+      {70, {22, 12, 2002}, 0, "(полярная ночь)"},
+      {-70, {21, 6, 2002}, 0, "(полярная ночь)"},
+      {-70, {22, 12, 2002}, 0, "(полярный день)"},
+      // At the poles the cosine of the latitude must not turn negative.
+      {90, {21, 6, 2002}, 1, "(полярный день)"},
+      {90, {22, 12, 2002}, 0, "(полярная ночь)"},
+      {-90, {21, 6, 2002}, 0, "(полярная ночь)"},
+      {-90, {22, 12, 2002}, 0, "(полярный день)"},
+  };
+  for (const auto& c : cases) {
+    SunriseInputs in = Day(c.latitude, 20, 2, c.dst_offset, c.date);
+    in.PreviousSunriseHours = 1.8;  // the last run that had a sunrise and sunset
+    in.PreviousSunsetHours = 23.1;
+    const SunriseResult r = SunRiseSet(in);
+    EXPECT_FALSE(r.Stop);
+    EXPECT_EQ(Utf8(r.SunriseText), "нет   ") << c.latitude << " " << c.date.Month;
+    EXPECT_EQ(Utf8(r.SunsetText), "нет   ") << c.latitude << " " << c.date.Month;
+    EXPECT_EQ(Utf8(r.PolarNote), c.note) << c.latitude << " " << c.date.Month;
+    EXPECT_EQ(r.SunriseHours, 1.8);
+    EXPECT_EQ(r.SunsetHours, 23.1);
+  }
+}
+
+TEST(SunRiseSet, EveryRunClearsTheNoteAndSetsBothTexts) {
+  SunriseInputs polar = Day(70, 20, 2, 1, {21, 6, 2002});
+  const SunriseResult night = SunRiseSet(polar);
+  EXPECT_EQ(night.SunriseHours, 0);  // nothing stored before any run
+  SunriseInputs next = Day(70, 20, 2, 0, {1, 9, 2002});
+  next.PreviousSunriseHours = night.SunriseHours;
+  next.PreviousSunsetHours = night.SunsetHours;
+  const SunriseResult r = SunRiseSet(next);
+  EXPECT_EQ(r.PolarNote, kNoNote);
+  EXPECT_EQ(r.SunriseText.size(), 9u);
+  EXPECT_EQ(r.SunsetText.size(), 9u);
+  EXPECT_GT(r.SunriseHours, 3);
+  EXPECT_LT(r.SunsetHours, 22);
+}
+
+TEST(SunRiseSet, TimesFarFromTheZoneMeridianAreNotReduced) {
+  // Moscow's sky on a clock nine hours behind or six ahead of its own (the
+  // local midnight, and with it the Sun's place, moves by a few hours).
+  const SunriseResult behind = SunRiseSet(Day(55.75, 37.62, -6, 0, {21, 3, 2002}));
+  EXPECT_NEAR(behind.SunriseHours, 6.5332 - 9, 0.03);
+  EXPECT_EQ(behind.SunriseText.substr(0, 3), "- 2");
+  const SunriseResult ahead = SunRiseSet(Day(55.75, 37.62, 9, 0, {21, 3, 2002}));
+  EXPECT_NEAR(ahead.SunsetHours, 18.7393 + 6, 0.03);
+  EXPECT_EQ(ahead.SunsetText.substr(0, 4), " 24:");
+}
+
+// Published rising and setting times (upper limb, standard refraction),
+// which the short theory meets to within a minute or two.
+TEST(SunRiseSet, MatchesTheRealSky) {
+  struct Case {
+    const char* place;
+    SunriseInputs in;
+    double sunrise, sunset;
+  } const cases[] = {
+      {"Greenwich, 21 June 2000, BST", Day(51.4769, 0, 0, 1, {21, 6, 2000}), 4 + 43.0 / 60,
+       21 + 21.0 / 60},
+      {"New York, 21 December 2000, EST", Day(40.7128, -74.006, -5, 0, {21, 12, 2000}),
+       7 + 17.0 / 60, 16 + 32.0 / 60},
+  };
+  for (const auto& c : cases) {
+    const SunriseResult r = SunRiseSet(c.in);
+    EXPECT_NEAR(r.SunriseHours, c.sunrise, 3.0 / 60) << c.place;
+    EXPECT_NEAR(r.SunsetHours, c.sunset, 3.0 / 60) << c.place;
+  }
+}
+
+}  // namespace
+}  // namespace astroclock
