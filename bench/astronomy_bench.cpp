@@ -1,0 +1,105 @@
+// The astronomy engine's costs.  The computations of one main-loop pass in
+// the waning half of the lunation (Sun, horizon, Moon, backward search) must
+// stay well under 0.5 ms, so that the passes, and the blinking colon, keep up.
+//
+// Last figures (g++ 12 -O2, 15 cores at 2.4 GHz shared with other builds; medians of 5):
+//   BM_SunAndHorizon                 236 ns
+//   BM_MoonPosition                 1721 ns
+//   BM_LastNewMoonSearchWorstStart   117 us
+//   BM_NearestPhaseSearch             97 us
+//   BM_SunRiseSet                     10 us
+//   BM_WaningMainLoopPass             95 us
+//   BM_WorstMainLoopPass             126 us
+#include <benchmark/benchmark.h>
+
+#include "astronomy/horizon.h"
+#include "astronomy/moon.h"
+#include "astronomy/moon_phase.h"
+#include "astronomy/sun.h"
+#include "astronomy/sunrise.h"
+
+namespace astroclock {
+namespace {
+
+constexpr double kMoscowNoon = 2452354.875;  // 21 March 2002, 12:00 local
+// Just before the new moon of 12 April 2002 (about 2452377.31): the backward
+// search walks a whole lunation to the one of 14 March.
+constexpr double kJustBeforeNewMoon = 2452377.29;  // 31 samples in the first stage
+// 30 March 2002, two days after full moon: the waning half.
+constexpr double kWaning = 2452363.875;
+constexpr double kSecond = 1.0 / 86400;
+
+void BM_SunAndHorizon(benchmark::State& state) {
+  double jd = kMoscowNoon;
+  for (auto _ : state) {
+    const SunCoordinates sun = SunPosition(jd);
+    const HorizonResult h =
+        HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd, 11.508);
+    benchmark::DoNotOptimize(h);
+    jd += kSecond;
+  }
+}
+BENCHMARK(BM_SunAndHorizon);
+
+void BM_MoonPosition(benchmark::State& state) {
+  double jd = kMoscowNoon;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MoonPosition(jd, jd));
+    jd += kSecond;
+  }
+}
+BENCHMARK(BM_MoonPosition);
+
+void BM_LastNewMoonSearchWorstStart(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(LastNewMoonSearch(kJustBeforeNewMoon));
+}
+BENCHMARK(BM_LastNewMoonSearchWorstStart)->Unit(benchmark::kMicrosecond);
+
+void BM_NearestPhaseSearch(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(NearestPhaseSearch(kMoscowNoon));
+}
+BENCHMARK(BM_NearestPhaseSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_SunRiseSet(benchmark::State& state) {
+  SunriseInputs in;
+  in.JdLocalMidnight = 2452354.5 - 3.0 / 24;
+  in.Latitude = 55.75;
+  in.Longitude = 37.62;
+  in.TimeZone = 3;
+  for (auto _ : state) benchmark::DoNotOptimize(SunRiseSet(in));
+}
+BENCHMARK(BM_SunRiseSet)->Unit(benchmark::kMicrosecond);
+
+// One pass of the main loop in the waning half: the fraction falls, so the
+// backward search runs too (from about 16 days after the new moon).
+void BM_WaningMainLoopPass(benchmark::State& state) {
+  double jd = kWaning;
+  for (auto _ : state) {
+    const SunCoordinates sun = SunPosition(jd);
+    const double mean_local_time = MeanLocalTime(12, 3, 37.62, 0);
+    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62,
+                                               jd, mean_local_time);
+    benchmark::DoNotOptimize(ReduceHours(h.SiderealTime));
+    benchmark::DoNotOptimize(MoonPhaseAt(jd));
+    benchmark::DoNotOptimize(LastNewMoonSearch(jd));
+    jd += kSecond;
+  }
+}
+BENCHMARK(BM_WaningMainLoopPass)->Unit(benchmark::kMicrosecond);
+
+// The same pass just before a new moon, the longest walk back.
+void BM_WorstMainLoopPass(benchmark::State& state) {
+  for (auto _ : state) {
+    const double jd = kJustBeforeNewMoon;
+    const SunCoordinates sun = SunPosition(jd);
+    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62,
+                                               jd, MeanLocalTime(12, 3, 37.62, 0));
+    benchmark::DoNotOptimize(h);
+    benchmark::DoNotOptimize(MoonPhaseAt(jd));
+    benchmark::DoNotOptimize(LastNewMoonSearch(jd));
+  }
+}
+BENCHMARK(BM_WorstMainLoopPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace astroclock
