@@ -1,0 +1,183 @@
+#include "shell/configuration_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+TEST(DefaultConfigurationText, ByteForByte) {
+  const std::string text = DefaultConfigurationText("/opt/Tools/astroclock");
+  EXPECT_EQ(text, Utf8ToCp866(
+            "v.2.193\r\n"
+            "Program initialization file for /opt/Tools/astroclock\r\n"
+            "\r\n"
+            "latitude=+50.21511111111     ;широта места, град.\r\n"
+            "longitude=+136.8953055556    ;долгота места, град.\r\n"
+            "timezone=+10       ;разница поясного времени и UT, час. Для Москвы = +3\r\n"
+            "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!\r\n"
+            "dst=yes            ;использовать летнее/зимнее время (yes/no)\r\n"));
+  // CP866 on disk: "Зареск." is these bytes, one per letter.
+  EXPECT_NE(text.find("town=\x87\xA0\xE0\xA5\xE1\xAA."), std::string::npos);
+  // The comments stand in column 30 and column 20.
+  const std::vector<std::string_view> lines = SplitLines(text);
+  ASSERT_EQ(lines.size(), 8u);
+  const std::size_t comment_columns[] = {30, 30, 20, 20, 20};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[3 + i].find(';') + 1, comment_columns[i]) << lines[3 + i];
+  std::size_t crlf = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) crlf += text[i] == '\r' && text[i + 1] == '\n';
+  EXPECT_EQ(crlf, 8u);
+  EXPECT_TRUE(text.ends_with("\r\n"));
+}
+
+TEST(ReadNumber, SignDigitsAndPointOnly) {
+  struct Case {
+    const char* value;
+    double number;
+  };
+  const Case cases[] = {
+      {"+136.8953055556    ;долгота", 136.8953055556},
+      {"+10       ;разница = +3", 10},
+      {" \t\n-5", -5},                // blanks, tabs and line feeds are skipped
+      {"5.5", 5.5},
+      {"-.5", -0.5},
+      {"7.", 7},
+      {"1.2.3", 1.2},                 // the second point cannot continue the number
+      {"12abc", 12},
+      {"", 0},
+      {"abc", 0},                     // no number at all
+      {"+", 0},
+      {".", 0},
+      {"--5", 0},
+      {"+ 5", 0},                     // a blank after the sign ends the number
+      {"1e3", 1},                     // no exponents
+      {"\r5", 0},                     // a carriage return is not skipped
+      {"00000000000000000000000000042", 42},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.value), c.number) << '"' << c.value << '"';
+}
+
+TEST(ReadNumber, DigitsBeyondADouble) {
+  EXPECT_EQ(ReadNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadNumber("0." + std::string(400, '0') + "1"), 0);
+  EXPECT_DOUBLE_EQ(ReadNumber("1" + std::string(300, '0')), 1e300);
+}
+
+Configuration Parsed(std::initializer_list<std::string_view> lines) {
+  return ParseConfigurationBody(std::vector<std::string_view>(lines));
+}
+
+
+TEST(ConfigurationBody, EntriesAndTheStatusLine) {
+  struct Case {
+    std::vector<std::string_view> lines;
+    const char* status_line;
+  };
+  const Case cases[] = {
+      // No lines at all: the defaults, no town.
+      {{}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
+      {{"town=Paris"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},  // no full stop, no name
+      {{"town=Paris. ;the capital"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Paris)"},
+      {{"mytown=Lyon."}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Lyon)"},  // the key anywhere
+      {{"timezone=+3", "timezone=-5"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 ()"},  // the later one
+      {{"timezone=0"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+0 ()"},
+      {{"timezone=5.5"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+5.5 ()"},
+      {{"timezone=abc"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+0 ()"},  // unreadable: 0
+      {{"latitude=-33.5", "longitude=-70.25"}, "Широта: - 33°30' Долгота: - 70°15' Час. пояс: UT+10 ()"},
+      {{"; latitude 12 without an equals sign"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
+      // One line, two keys: both set from the same value.
+      {{"latitude longitude=12"}, "Широта: + 12°00' Долгота: + 12°00' Час. пояс: UT+10 ()"},
+  };
+  for (const Case& c : cases) {
+    const Configuration configuration = ParseConfigurationBody(c.lines);
+    EXPECT_EQ(Cp866ToUtf8(configuration.StatusLine), c.status_line);
+  }
+  const Configuration defaults = Parsed({});
+  EXPECT_EQ(defaults.Latitude, 50.21511111111);
+  EXPECT_EQ(defaults.Longitude, 136.8953055556);
+  EXPECT_EQ(defaults.TimeZone, 10);
+  EXPECT_EQ(defaults.TownLabel, "(");
+}
+
+TEST(ConfigurationBody, DstTakesNoOnlyAsItsFirstTwoLetters) {
+  struct Case {
+    const char* line;
+    bool disabled;
+  };
+  const Case cases[] = {
+      {"dst=no", true},     {"dst=no ;summer time off", true}, {"dst=nope", true},
+      {"dst=yes", false},   {"dst=", false},                   {"dst=No", false},
+      {"dst= no", false},   {"town=x.", false},                // no dst line
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parsed({c.line}).DstDisabled, c.disabled) << c.line;
+  EXPECT_EQ(Parsed({"dst=no ;x"}).DstText, "no ;x");  // the raw value, comment and all
+}
+
+TEST(ConfigurationBody, ValueIsEverythingAfterTheFirstEquals) {
+  const Configuration configuration = Parsed({"town=A=B. ;c"});
+  EXPECT_EQ(configuration.TownText, "A=B. ;c");
+  EXPECT_EQ(configuration.TownLabel, "(A=B");
+}
+
+TEST(ConfigurationBody, StatusLineNeverPassesEightyCharacters) {
+  const std::string long_town = "town=" + std::string(100, 'x') + ".";
+  const std::string status = Parsed({long_town}).StatusLine;
+  EXPECT_EQ(status.size(), 80u);
+  EXPECT_EQ(status.substr(0, 54), Parsed({"town=" + std::string(1, 'x') + "."}).StatusLine.substr(0, 54));
+  EXPECT_TRUE(status.ends_with("xxxx)"));
+
+  // A hand-written file may hold anything: the line stays short and readable.
+  const std::string huge = std::string(400, '9');
+  const std::string lines[] = {"latitude=" + huge, "longitude=-" + huge, "timezone=" + huge,
+                               "latitude=1" + std::string(300, '0'), "timezone=-1" + std::string(300, '0')};
+  for (const std::string& line : lines) {
+    const std::string text = Parsed({line, "town=Somewhere."}).StatusLine;
+    EXPECT_LE(text.size(), 80u) << line.substr(0, 12);
+    EXPECT_TRUE(text.ends_with(")")) << line.substr(0, 12);
+    for (const char c : text) EXPECT_GE(static_cast<unsigned char>(c), 32) << line.substr(0, 12);
+  }
+}
+
+TEST(ZoneText, PlusForZeroAndAbove) {
+  EXPECT_EQ(ZoneText(10), "+10");
+  EXPECT_EQ(ZoneText(0), "+0");
+  EXPECT_EQ(ZoneText(-0.0), "+0");
+  EXPECT_EQ(ZoneText(-5), "-5");
+  EXPECT_EQ(ZoneText(5.5), "+5.5");
+  EXPECT_EQ(ZoneText(-3.5), "-3.5");
+}
+
+TEST(ConfigurationTextToCp866, Utf8WithCyrillicIsConvertedOtherTextKept) {
+  struct Case {
+    std::string bytes;
+    std::string cp866;
+  };
+  const Case cases[] = {
+      {"town=Москва.", std::string("town=Москва."_cp866)},
+      {"\xEF\xBB\xBFv.2.193\r\ntown=Тверь.", std::string("v.2.193\r\ntown=Тверь."_cp866)},  // mark dropped
+      {std::string("town=Москва. ;широта"_cp866), std::string("town=Москва. ;широта"_cp866)},  // CP866 stays
+      {"town=Paris.", "town=Paris."},
+      {"caf\xC3\xA9", "caf?"},  // UTF-8, but é has no CP866 code
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConfigurationTextToCp866(c.bytes), c.cp866) << c.bytes;
+}
+
+TEST(SplitLines, CrLfOrLfAndLinesOfAnyLength) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(SplitLines(""), Lines{});
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (Lines{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (Lines{"a", ""}));
+  EXPECT_EQ(SplitLines("\n"), (Lines{""}));
+  EXPECT_EQ(SplitLines("a\rb\n"), (Lines{"a\rb"}));  // a lone CR stays in its line
+  const std::string long_line(100000, 'x');
+  EXPECT_EQ(SplitLines(long_line + "\n"), (Lines{long_line}));
+}
+
+}  // namespace
+}  // namespace astroclock

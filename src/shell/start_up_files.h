@@ -1,0 +1,29 @@
+// The program's files at start-up: where they are, the icon written when
+// missing, the configuration made sure of and read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/file_access.h"
+#include "platform/program_files.h"
+#include "platform/text_screen.h"
+#include "shell/configuration.h"
+
+namespace astroclock {
+
+struct StartUpFiles {
+  ProgramFiles Files;
+  FileResult Icon;  // a failure here is not fatal: the program runs without its icon
+  ConfigurationOutcome Configuration;
+};
+
+// `program_path` and `fallback_folder` as ProgramEnvironment carries them;
+// the screen, display and clock serve the configuration's fatal message.
+StartUpFiles PrepareProgramFiles(std::string_view program_path, const std::string& fallback_folder,
+                                 TextScreen& screen, Display& display, Clock& clock,
+                                 const FolderProbe& folder_writable = FolderIsWritable);
+
+}  // namespace astroclock
