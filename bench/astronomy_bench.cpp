@@ -33,8 +33,7 @@ void BM_SunAndHorizon(benchmark::State& state) {
   double jd = kMoscowNoon;
   for (auto _ : state) {
     const SunCoordinates sun = SunPosition(jd);
-    const HorizonResult h =
-        HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd, 11.508);
+    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd, 11.508);
     benchmark::DoNotOptimize(h);
     jd += kSecond;
   }
@@ -77,8 +76,8 @@ void BM_WaningMainLoopPass(benchmark::State& state) {
   for (auto _ : state) {
     const SunCoordinates sun = SunPosition(jd);
     const double mean_local_time = MeanLocalTime(12, 3, 37.62, 0);
-    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62,
-                                               jd, mean_local_time);
+    const HorizonResult h =
+        HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd, mean_local_time);
     benchmark::DoNotOptimize(ReduceHours(h.SiderealTime));
     benchmark::DoNotOptimize(MoonPhaseAt(jd));
     benchmark::DoNotOptimize(LastNewMoonSearch(jd));
@@ -92,8 +91,8 @@ void BM_WorstMainLoopPass(benchmark::State& state) {
   for (auto _ : state) {
     const double jd = kJustBeforeNewMoon;
     const SunCoordinates sun = SunPosition(jd);
-    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62,
-                                               jd, MeanLocalTime(12, 3, 37.62, 0));
+    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd,
+                                               MeanLocalTime(12, 3, 37.62, 0));
     benchmark::DoNotOptimize(h);
     benchmark::DoNotOptimize(MoonPhaseAt(jd));
     benchmark::DoNotOptimize(LastNewMoonSearch(jd));

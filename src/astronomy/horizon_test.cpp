@@ -27,8 +27,8 @@ SunSeen SeeSun(double latitude, double longitude, double time_zone, double dst_o
   seen.Sun = SunPosition(jd_ut);
   seen.EquationOfTimeHours = EquationOfTime(seen.Sun.Longitude);
   seen.MeanLocalTime = MeanLocalTime(local_hours, time_zone, longitude, dst_offset);
-  seen.Horizon = HorizonCoordinates(seen.Sun.Declination, seen.Sun.RightAscension, latitude,
-                                    longitude, jd_ut, seen.MeanLocalTime);
+  seen.Horizon = HorizonCoordinates(seen.Sun.Declination, seen.Sun.RightAscension, latitude, longitude, jd_ut,
+                                    seen.MeanLocalTime);
   return seen;
 }
 
@@ -36,8 +36,8 @@ SunSeen SeeSun(double latitude, double longitude, double time_zone, double dst_o
 double Gmst1982(double jd_ut) {
   const double jd0 = std::floor(jd_ut - 0.5) + 0.5;
   const double tu = (jd0 - 2451545) / 36525;
-  const double seconds = 24110.54841 + 8640184.812866 * tu + 0.093104 * tu * tu -
-                         6.2e-6 * tu * tu * tu + 1.00273790935 * (jd_ut - jd0) * 86400;
+  const double seconds = 24110.54841 + 8640184.812866 * tu + 0.093104 * tu * tu - 6.2e-6 * tu * tu * tu +
+                         1.00273790935 * (jd_ut - jd0) * 86400;
   return ReduceHours(seconds / 3600);
 }
 
@@ -66,8 +66,8 @@ TEST(HorizonCoordinates, SiderealTimeAgreesWithTheStandardFormulaAtEveryHour) {
       // The local date of the clock, and the clock's hours on it.
       const double day_shift = std::floor(local_hours / 24);
       const CalendarDate local_date{21 + day_shift, 3, 2002};
-      const SunSeen seen = SeeSun(0, place.longitude, place.time_zone, 0, local_date,
-                                  local_hours - 24 * day_shift);
+      const SunSeen seen =
+          SeeSun(0, place.longitude, place.time_zone, 0, local_date, local_hours - 24 * day_shift);
       const double expected = ReduceHours(Gmst1982(jd_ut) + place.longitude / 15);
       EXPECT_NEAR(HourDifference(seen.Horizon.SiderealTime, expected), 0, 0.1 / 3600)
           << "longitude " << place.longitude << ", " << ut << " h UT";
@@ -81,8 +81,7 @@ TEST(HorizonCoordinates, ClockJustAfterMidnightFarEastOfThePlace) {
   const SunSeen seen = SeeSun(55.75, 37.62, 10, 0, {22, 3, 2002}, 0.5);
   ASSERT_LT(seen.MeanLocalTime, 0);
   const double jd_ut = DateToJulianDay({22, 3, 2002}) + (0.5 - 10) / 24;
-  EXPECT_NEAR(HourDifference(seen.Horizon.SiderealTime, Gmst1982(jd_ut) + 37.62 / 15), 0,
-              0.1 / 3600);
+  EXPECT_NEAR(HourDifference(seen.Horizon.SiderealTime, Gmst1982(jd_ut) + 37.62 / 15), 0, 0.1 / 3600);
 }
 
 TEST(ReduceHours, BringsAnyHourIntoTheDay) {
@@ -112,10 +111,17 @@ TEST(ShownAltitude, RefractionPiecesAndTheirLimits) {
   struct Case {
     double altitude, shown, tolerance;
   } const cases[] = {
-      {1.0, 1.5833, 0.0001},        {-1.0, -0.4167, 0.0001},      {89.95, 89.95, 0},
-      {-89.95, -89.95, 0},          {90, 90, 0},                  {10, 10.091, 0.001},
-      {-10, -9.909, 0.001},         {0, 0.5833333333333, 0},      {1.582, 2.1653, 0.0001},
-      {-1.582, -0.9987, 0.0001},    {45, 45.016111, 1e-6},
+      {1.0, 1.5833, 0.0001},
+      {-1.0, -0.4167, 0.0001},
+      {89.95, 89.95, 0},
+      {-89.95, -89.95, 0},
+      {90, 90, 0},
+      {10, 10.091, 0.001},
+      {-10, -9.909, 0.001},
+      {0, 0.5833333333333, 0},
+      {1.582, 2.1653, 0.0001},
+      {-1.582, -0.9987, 0.0001},
+      {45, 45.016111, 1e-6},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(ShownAltitude(c.altitude), c.shown, c.tolerance) << c.altitude;

@@ -14,13 +14,13 @@ double SinDeg(double degrees) { return std::sin(degrees * kDegree); }
 double CosDeg(double degrees) { return std::cos(degrees * kDegree); }
 
 struct Elements {
-  double MeanLongitude = 0;  // L'
-  double SunAnomaly = 0;     // M
-  double MoonAnomaly = 0;    // M'
-  double Elongation = 0;     // D
+  double MeanLongitude = 0;     // L'
+  double SunAnomaly = 0;        // M
+  double MoonAnomaly = 0;       // M'
+  double Elongation = 0;        // D
   double LatitudeArgument = 0;  // F
-  double Node = 0;           // Omega
-  double E = 0;              // eccentricity factor of the Earth's orbit
+  double Node = 0;              // Omega
+  double E = 0;                 // eccentricity factor of the Earth's orbit
 };
 
 Elements ElementsAt(double t) {

@@ -46,8 +46,6 @@ PhaseClass PhaseClassOf(double e) {
   return {0, std::string("Новолуние:      "_cp866)};
 }
 
-double MoonAge(double jd_ut, double last_new_moon_jd) {
-  return 1 + std::floor(jd_ut - last_new_moon_jd);
-}
+double MoonAge(double jd_ut, double last_new_moon_jd) { return 1 + std::floor(jd_ut - last_new_moon_jd); }
 
 }  // namespace astroclock

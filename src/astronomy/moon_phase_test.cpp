@@ -33,9 +33,9 @@ TEST(PhaseClassOf, WindowsStartAtTheirLowerEdge) {
     double elongation, target;
     const char* label;
   } const cases[] = {
-      {0, 0, "Новолуние:      "},        {44.999, 0, "Новолуние:      "},
-      {45, 90, "Перв. четверть: "},      {134.999, 90, "Перв. четверть: "},
-      {135, 180, "Полнолуние:     "},    {180, 180, "Полнолуние:     "},
+      {0, 0, "Новолуние:      "},         {44.999, 0, "Новолуние:      "},
+      {45, 90, "Перв. четверть: "},       {134.999, 90, "Перв. четверть: "},
+      {135, 180, "Полнолуние:     "},     {180, 180, "Полнолуние:     "},
       {224.999, 180, "Полнолуние:     "}, {225, 270, "Посл. четверть: "},
       {314.999, 270, "Посл. четверть: "}, {315, 0, "Новолуние:      "},
       {359.999, 0, "Новолуние:      "},
@@ -54,12 +54,10 @@ TEST(CalendarPhaseLabel, ArrowMarksTheSideOfTheEvent) {
     double elongation;
     const char* label;
   } const cases[] = {
-      {0, "(←Новолуние)    "},        {44.999, "(←Новолуние)    "},
-      {45, "(Перв. четверть) "},     {134.999, "(Перв. четверть) "},
-      {135, "(Полнолуние←)    "},        {179.999, "(Полнолуние←)    "},
-      {180, "(←Полнолуние)    "},        {224.999, "(←Полнолуние)    "},
-      {225, "(Посл. четверть) "},    {314.999, "(Посл. четверть) "},
-      {315, "(Новолуние←)    "},         {359.999, "(Новолуние←)    "},
+      {0, "(←Новолуние)    "},        {44.999, "(←Новолуние)    "},   {45, "(Перв. четверть) "},
+      {134.999, "(Перв. четверть) "}, {135, "(Полнолуние←)    "},     {179.999, "(Полнолуние←)    "},
+      {180, "(←Полнолуние)    "},     {224.999, "(←Полнолуние)    "}, {225, "(Посл. четверть) "},
+      {314.999, "(Посл. четверть) "}, {315, "(Новолуние←)    "},      {359.999, "(Новолуние←)    "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8(CalendarPhaseLabel(c.elongation)), c.label) << c.elongation;
@@ -90,8 +88,7 @@ TEST(PhaseOfCalendarDate, NoonUtOnTheEphemerisScale) {
 
   // DeltaT is taken of the date's 0 h, not of its noon.
   const double jd0 = 2451546.5;
-  EXPECT_DOUBLE_EQ(PhaseOfCalendarDate(jd0).Elongation,
-                   MoonPhaseAt(jd0 + 0.5 + DeltaT(jd0)).Elongation);
+  EXPECT_DOUBLE_EQ(PhaseOfCalendarDate(jd0).Elongation, MoonPhaseAt(jd0 + 0.5 + DeltaT(jd0)).Elongation);
 }
 
 TEST(MoonAge, CountsFromOneOnTheDayOfNewMoon) {

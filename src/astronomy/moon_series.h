@@ -19,6 +19,8 @@ struct SeriesTerm {
   bool TimesE = false;
 };
 
+// One aligned row per term reads like the theory's own tables.
+// clang-format off
 // Sine terms added to the Moon's mean longitude.
 inline constexpr std::array<SeriesTerm, 50> kLongitudeSeries = {{
     // D   M  M'  F  coefficient
@@ -147,5 +149,6 @@ inline constexpr std::array<SeriesTerm, 30> kParallaxSeries = {{
     {-2,  0,  1,  2, -0.000023},
     { 4, -1, -1,  0, 0.000019},
 }};
+// clang-format on
 
 }  // namespace astroclock

@@ -10,8 +10,7 @@ namespace astroclock {
 namespace {
 
 struct Expected {
-  double longitude_deg, latitude_deg, distance_au, right_ascension_h, declination_deg,
-      parallax_deg;
+  double longitude_deg, latitude_deg, distance_au, right_ascension_h, declination_deg, parallax_deg;
 };
 
 void ExpectMoon(const MoonCoordinates& moon, const Expected& e) {
@@ -30,8 +29,7 @@ TEST(MoonPosition, AtJ2000) {
 }
 
 TEST(MoonPosition, MoscowEquinoxNoon2002) {
-  ExpectMoon(MoonPosition(2452354.875, 2452354.875),
-             {81.8398, 0.0324, 0.002589, 5.4077, 23.2201, 0.943516});
+  ExpectMoon(MoonPosition(2452354.875, 2452354.875), {81.8398, 0.0324, 0.002589, 5.4077, 23.2201, 0.943516});
 }
 
 TEST(MoonPosition, ACenturyOfPrecessionMovesOnlyTheEclipticCoordinates) {

@@ -25,17 +25,14 @@ double SummerTimeOfDateAt(double jd, double time_zone, double offset, bool dst_d
 // The event is shown with the offset of its own date, not of today's.
 std::string QuarterLineText(double nearest_phase_jd, const std::string& label, double time_zone,
                             bool dst_disabled) {
-  const bool standard_date_in_summer =
-      SummerTimeOfDateAt(nearest_phase_jd, time_zone, 0, dst_disabled) == 1;
-  const bool summer_date_in_summer =
-      SummerTimeOfDateAt(nearest_phase_jd, time_zone, 1, dst_disabled) == 1;
+  const bool standard_date_in_summer = SummerTimeOfDateAt(nearest_phase_jd, time_zone, 0, dst_disabled) == 1;
+  const bool summer_date_in_summer = SummerTimeOfDateAt(nearest_phase_jd, time_zone, 1, dst_disabled) == 1;
   const double dst_offset = standard_date_in_summer && summer_date_in_summer ? 1 : 0;
 
   const CalendarDate local = JulianDayToDate(nearest_phase_jd + (dst_offset + time_zone) / 24);
   const double day = std::floor(local.Day);
   const double hours = 24 * (local.Day - day);
-  return label + FormatDate(day, local.Month, local.Year) + " " + FormatClock(hours).substr(0, 6) +
-         "    ";
+  return label + FormatDate(day, local.Month, local.Year) + " " + FormatClock(hours).substr(0, 6) + "    ";
 }
 
 }  // namespace astroclock

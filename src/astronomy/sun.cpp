@@ -12,8 +12,7 @@ constexpr double kFullCircle = 6.283185307;
 
 }  // namespace
 
-SunCoordinates SunFromTrueLongitude(double true_longitude, double cos_obliquity,
-                                    double sin_obliquity) {
+SunCoordinates SunFromTrueLongitude(double true_longitude, double cos_obliquity, double sin_obliquity) {
   const double sin_l = std::sin(true_longitude);
   const double cos_l = std::cos(true_longitude);
   const double y = sin_l * cos_obliquity;
@@ -42,8 +41,7 @@ SunCoordinates SunPosition(double jd) {
   const double sin_e = std::sin(kFullCircle * obliquity / 360);
   const double m = kFullCircle * FracPart(0.993133 + 99.997361 * t);
   const double dl = 6893 * std::sin(m) + 72 * std::sin(2 * m);  // arcseconds
-  const double lr =
-      kFullCircle * FracPart(0.7859453 + m / kFullCircle + (6191.2 * t + dl) / 1296000);
+  const double lr = kFullCircle * FracPart(0.7859453 + m / kFullCircle + (6191.2 * t + dl) / 1296000);
   return SunFromTrueLongitude(lr, cos_e, sin_e);
 }
 

@@ -20,8 +20,7 @@ SunCoordinates SunPosition(double jd);
 // coordinates of the Sun at true longitude `true_longitude` (radians of the
 // theory's own full circle 6.283185307) on an ecliptic of the given
 // obliquity.  At exactly half that circle the right ascension is 12 h.
-SunCoordinates SunFromTrueLongitude(double true_longitude, double cos_obliquity,
-                                    double sin_obliquity);
+SunCoordinates SunFromTrueLongitude(double true_longitude, double cos_obliquity, double sin_obliquity);
 
 // Mean solar time minus apparent (sundial) time, in hours, from an ecliptic
 // longitude in degrees.  Early November (longitude near 220) gives about

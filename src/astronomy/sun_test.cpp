@@ -48,8 +48,7 @@ TEST(SunFromTrueLongitude, OppositeTheEquinoxTheRightAscensionIsTwelveHours) {
   // Half the theory's own full circle: the half-angle quotient is 0 over 0.
   const double half_circle = 6.283185307 / 2;
   const double obliquity = 23.44 * 6.283185307 / 360;
-  const SunCoordinates sun =
-      SunFromTrueLongitude(half_circle, std::cos(obliquity), std::sin(obliquity));
+  const SunCoordinates sun = SunFromTrueLongitude(half_circle, std::cos(obliquity), std::sin(obliquity));
   EXPECT_DOUBLE_EQ(sun.Longitude, 180);
   EXPECT_EQ(sun.RightAscension, 12);
   EXPECT_NEAR(sun.Declination, 0, 1e-8);

@@ -40,11 +40,11 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
     const double n = in.JdLocalMidnight - 2451545 + off;  // days from 2000 January 1.5
     const double mean_longitude = 280.472 + 0.9856474 * n;
     const double g = 357.528 + 0.9856003 * n;
-    const double longitude = mean_longitude + 1.915 * std::sin(g * kRadiansPerDegree) +
-                             0.02 * std::sin(2 * g * kRadiansPerDegree);
+    const double longitude =
+        mean_longitude + 1.915 * std::sin(g * kRadiansPerDegree) + 0.02 * std::sin(2 * g * kRadiansPerDegree);
     const double obliquity = 23.439 - 4e-07 * n;
-    const AngleSearchResult declination = ArcSinSearch(
-        std::sin(longitude * kRadiansPerDegree) * std::sin(obliquity * kRadiansPerDegree));
+    const AngleSearchResult declination =
+        ArcSinSearch(std::sin(longitude * kRadiansPerDegree) * std::sin(obliquity * kRadiansPerDegree));
     if (declination.Stop) {
       event.Stop = declination.Stop;
       return event;
@@ -68,8 +68,8 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
       return event;
     }
     const double hour_angle_hours = (180 * (hour_angle_sign * hour_angle.Radians) / kPi) / 15;
-    event.Hours = hour_angle_hours + 12 - in.Longitude / 15 + in.TimeZone +
-                  EquationOfTime(mean_longitude) + in.DstOffset;
+    event.Hours = hour_angle_hours + 12 - in.Longitude / 15 + in.TimeZone + EquationOfTime(mean_longitude) +
+                  in.DstOffset;
     off = hour_angle_hours / 24;  // from midnight, not from noon
   }
   event.Text = FormatClock(event.Hours);

@@ -157,10 +157,9 @@ TEST(SunRiseSet, MatchesTheRealSky) {
     SunriseInputs in;
     double sunrise, sunset;
   } const cases[] = {
-      {"Greenwich, 21 June 2000, BST", Day(51.4769, 0, 0, 1, {21, 6, 2000}), 4 + 43.0 / 60,
-       21 + 21.0 / 60},
-      {"New York, 21 December 2000, EST", Day(40.7128, -74.006, -5, 0, {21, 12, 2000}),
-       7 + 17.0 / 60, 16 + 32.0 / 60},
+      {"Greenwich, 21 June 2000, BST", Day(51.4769, 0, 0, 1, {21, 6, 2000}), 4 + 43.0 / 60, 21 + 21.0 / 60},
+      {"New York, 21 December 2000, EST", Day(40.7128, -74.006, -5, 0, {21, 12, 2000}), 7 + 17.0 / 60,
+       16 + 32.0 / 60},
   };
   for (const auto& c : cases) {
     const SunriseResult r = SunRiseSet(c.in);
