@@ -35,7 +35,8 @@ ProgramNames NamesOfProgram(std::string_view full_path) {
   ProgramNames names;
   names.FullPath = std::string(full_path);
   const std::size_t slash = full_path.find_last_of('/');
-  const std::string_view file_name = slash == std::string_view::npos ? full_path : full_path.substr(slash + 1);
+  const std::string_view file_name =
+      slash == std::string_view::npos ? full_path : full_path.substr(slash + 1);
   names.FileName = std::string(file_name);
   names.BaseName = std::string(full_path.substr(0, full_path.size() - file_name.size())) + StemOf(file_name);
   return names;

@@ -20,12 +20,12 @@ TEST(NamesOfProgram, FileNameAndBaseNameKeepTheCase) {
       {"/opt/tools/clock.exe", "clock.exe", "/opt/tools/clock."},
       {"/opt/Tools/CLOCK.EXE", "CLOCK.EXE", "/opt/Tools/CLOCK."},  // Linux names are case-sensitive
       {"/usr/bin/astroclock", "astroclock", "/usr/bin/astroclock."},
-      {"/clock.exe", "clock.exe", "/clock."},                        // the root folder
+      {"/clock.exe", "clock.exe", "/clock."},                           // the root folder
       {"/opt/v1.2/astroclock", "astroclock", "/opt/v1.2/astroclock."},  // a dot in a folder is no extension
-      {"/opt/clock.tar.gz", "clock.tar.gz", "/opt/clock.tar."},     // the last extension only
-      {"/home/u/.clock", ".clock", "/home/u/.clock."},               // a hidden name has no extension
+      {"/opt/clock.tar.gz", "clock.tar.gz", "/opt/clock.tar."},         // the last extension only
+      {"/home/u/.clock", ".clock", "/home/u/.clock."},                  // a hidden name has no extension
       {"/home/u/clock.", "clock.", "/home/u/clock."},
-      {"clock", "clock", "clock."},                                  // no folder
+      {"clock", "clock", "clock."},  // no folder
       {"/home/иван/часы", "часы", "/home/иван/часы."},
   };
   for (const Case& c : cases) {
@@ -64,7 +64,8 @@ struct Probe {
 
 TEST(LocateProgramFiles, BesideTheProgramWhenItsFolderIsWritable) {
   TempFolder folder;
-  const ProgramFiles files = LocateProgramFiles(folder / "clock.exe", folder / "user", Probe{{folder.Path()}});
+  const ProgramFiles files =
+      LocateProgramFiles(folder / "clock.exe", folder / "user", Probe{{folder.Path()}});
   EXPECT_EQ(files.IniName, folder / "clock.ini");
   EXPECT_EQ(files.OldName, folder / "clock.old");
   EXPECT_EQ(files.IcoName, folder / "clock.ico");

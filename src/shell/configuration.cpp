@@ -54,9 +54,8 @@ ConfigurationOutcome BackupIsReadOnly(const ProgramFiles& files, TextScreen& scr
                                       Clock& clock) {
   ConfigurationOutcome outcome;
   outcome.Fatal = true;
-  outcome.FatalMessage =
-      std::string("Не могу удалить "_cp866) + Utf8ToCp866(files.OldName) +
-      std::string(" - он только для чтения"_cp866);
+  outcome.FatalMessage = std::string("Не могу удалить "_cp866) + Utf8ToCp866(files.OldName) +
+                         std::string(" - он только для чтения"_cp866);
   outcome.Values.FileName = Utf8ToCp866(files.IniName);
   screen.Clear();
   WriteWrapped(screen, outcome.FatalMessage);
@@ -77,7 +76,8 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
   // must not send the program round in circles.
   for (int attempt = 0;; ++attempt) {
     if (FileProbe(ini) == kFileAbsent) {
-      const FileResult created = CreateNewFile(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
+      const FileResult created =
+          CreateNewFile(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
       if (!created) {
         int error = created.Error;
         if (error == EEXIST) {
@@ -113,7 +113,8 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
       const FileResult moved = RenameFile(ini, old);
       if (!moved) {
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
-                          std::string("Не могу переименовать "_cp866) + ini_shown + std::string(" в "_cp866) + Utf8ToCp866(old),
+                          std::string("Не могу переименовать "_cp866) + ini_shown + std::string(" в "_cp866) +
+                              Utf8ToCp866(old),
                           moved.Error);
       }
       continue;

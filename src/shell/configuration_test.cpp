@@ -111,9 +111,9 @@ TEST_F(ProgramFolder, ReadOnlyBackupEndsTheProgram) {
   folder.Write(deep + "/astroclock.ini", foreign);
   folder.Write(deep + "/astroclock.old", "kept");
   folder.SetMode(deep + "/astroclock.old", 0444);
-  const ConfigurationOutcome outcome =
-      PrepareProgramFiles(folder / (deep + "/astroclock"), fallback, screen, display, clock, Probe{{folder / deep}})
-          .Configuration;
+  const ConfigurationOutcome outcome = PrepareProgramFiles(folder / (deep + "/astroclock"), fallback, screen,
+                                                           display, clock, Probe{{folder / deep}})
+                                           .Configuration;
 
   ASSERT_TRUE(outcome.Fatal);
   const std::string message = "Не могу удалить " + (folder / deep) + "/astroclock.old - он только для чтения";
@@ -156,7 +156,8 @@ TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
     const char* status_line;
   };
   const Case cases[] = {
-      {"empty file, accepted without a signature", "", "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
+      {"empty file, accepted without a signature", "",
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
       {"signature among other text", "; edited v.2.193 by hand\r\ntown=Paris. ;x\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Paris)"},
       {"LF line ends", "v.2.193\nlatitude=+55.75\nlongitude=+37.6166666667\ntown=Moscow.\n",

@@ -79,8 +79,8 @@ double ReadNumber(std::string_view value) {
   }
   if (!digits_seen) return 0;
   double magnitude = 0;
-  const auto [end, error] = std::from_chars(value.data() + start, value.data() + pos, magnitude,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(value.data() + start, value.data() + pos, magnitude, std::chars_format::fixed);
   static_cast<void>(end);
   if (error == std::errc::result_out_of_range) {
     // Without an exponent only hundreds of digits get here: beyond any double

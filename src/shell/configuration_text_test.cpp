@@ -13,22 +13,22 @@ namespace {
 
 TEST(DefaultConfigurationText, ByteForByte) {
   const std::string text = DefaultConfigurationText("/opt/Tools/astroclock");
-  EXPECT_EQ(text, Utf8ToCp866(
-            "v.2.193\r\n"
-            "Program initialization file for /opt/Tools/astroclock\r\n"
-            "\r\n"
-            "latitude=+50.21511111111     ;широта места, град.\r\n"
-            "longitude=+136.8953055556    ;долгота места, град.\r\n"
-            "timezone=+10       ;разница поясного времени и UT, час. Для Москвы = +3\r\n"
-            "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!\r\n"
-            "dst=yes            ;использовать летнее/зимнее время (yes/no)\r\n"));
+  EXPECT_EQ(text, Utf8ToCp866("v.2.193\r\n"
+                              "Program initialization file for /opt/Tools/astroclock\r\n"
+                              "\r\n"
+                              "latitude=+50.21511111111     ;широта места, град.\r\n"
+                              "longitude=+136.8953055556    ;долгота места, град.\r\n"
+                              "timezone=+10       ;разница поясного времени и UT, час. Для Москвы = +3\r\n"
+                              "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!\r\n"
+                              "dst=yes            ;использовать летнее/зимнее время (yes/no)\r\n"));
   // CP866 on disk: "Зареск." is these bytes, one per letter.
   EXPECT_NE(text.find("town=\x87\xA0\xE0\xA5\xE1\xAA."), std::string::npos);
   // The comments stand in column 30 and column 20.
   const std::vector<std::string_view> lines = SplitLines(text);
   ASSERT_EQ(lines.size(), 8u);
   const std::size_t comment_columns[] = {30, 30, 20, 20, 20};
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[3 + i].find(';') + 1, comment_columns[i]) << lines[3 + i];
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(lines[3 + i].find(';') + 1, comment_columns[i]) << lines[3 + i];
   std::size_t crlf = 0;
   for (std::size_t i = 0; i + 1 < text.size(); ++i) crlf += text[i] == '\r' && text[i + 1] == '\n';
   EXPECT_EQ(crlf, 8u);
@@ -43,20 +43,20 @@ TEST(ReadNumber, SignDigitsAndPointOnly) {
   const Case cases[] = {
       {"+136.8953055556    ;долгота", 136.8953055556},
       {"+10       ;разница = +3", 10},
-      {" \t\n-5", -5},                // blanks, tabs and line feeds are skipped
+      {" \t\n-5", -5},  // blanks, tabs and line feeds are skipped
       {"5.5", 5.5},
       {"-.5", -0.5},
       {"7.", 7},
-      {"1.2.3", 1.2},                 // the second point cannot continue the number
+      {"1.2.3", 1.2},  // the second point cannot continue the number
       {"12abc", 12},
       {"", 0},
-      {"abc", 0},                     // no number at all
+      {"abc", 0},  // no number at all
       {"+", 0},
       {".", 0},
       {"--5", 0},
-      {"+ 5", 0},                     // a blank after the sign ends the number
-      {"1e3", 1},                     // no exponents
-      {"\r5", 0},                     // a carriage return is not skipped
+      {"+ 5", 0},  // a blank after the sign ends the number
+      {"1e3", 1},  // no exponents
+      {"\r5", 0},  // a carriage return is not skipped
       {"00000000000000000000000000042", 42},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.value), c.number) << '"' << c.value << '"';
@@ -73,7 +73,6 @@ Configuration Parsed(std::initializer_list<std::string_view> lines) {
   return ParseConfigurationBody(std::vector<std::string_view>(lines));
 }
 
-
 TEST(ConfigurationBody, EntriesAndTheStatusLine) {
   struct Case {
     std::vector<std::string_view> lines;
@@ -85,7 +84,8 @@ TEST(ConfigurationBody, EntriesAndTheStatusLine) {
       {{"town=Paris"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},  // no full stop, no name
       {{"town=Paris. ;the capital"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Paris)"},
       {{"mytown=Lyon."}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Lyon)"},  // the key anywhere
-      {{"timezone=+3", "timezone=-5"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 ()"},  // the later one
+      {{"timezone=+3", "timezone=-5"},
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 ()"},  // the later one
       {{"timezone=0"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+0 ()"},
       {{"timezone=5.5"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+5.5 ()"},
       {{"timezone=abc"}, "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+0 ()"},  // unreadable: 0
@@ -111,9 +111,10 @@ TEST(ConfigurationBody, DstTakesNoOnlyAsItsFirstTwoLetters) {
     bool disabled;
   };
   const Case cases[] = {
-      {"dst=no", true},     {"dst=no ;summer time off", true}, {"dst=nope", true},
-      {"dst=yes", false},   {"dst=", false},                   {"dst=No", false},
-      {"dst= no", false},   {"town=x.", false},                // no dst line
+      {"dst=no", true},   {"dst=no ;summer time off", true},
+      {"dst=nope", true}, {"dst=yes", false},
+      {"dst=", false},    {"dst=No", false},
+      {"dst= no", false}, {"town=x.", false},  // no dst line
   };
   for (const Case& c : cases) EXPECT_EQ(Parsed({c.line}).DstDisabled, c.disabled) << c.line;
   EXPECT_EQ(Parsed({"dst=no ;x"}).DstText, "no ;x");  // the raw value, comment and all
@@ -160,7 +161,7 @@ TEST(ConfigurationTextToCp866, Utf8WithCyrillicIsConvertedOtherTextKept) {
   };
   const Case cases[] = {
       {"town=Москва.", std::string("town=Москва."_cp866)},
-      {"\xEF\xBB\xBFv.2.193\r\ntown=Тверь.", std::string("v.2.193\r\ntown=Тверь."_cp866)},  // mark dropped
+      {"\xEF\xBB\xBFv.2.193\r\ntown=Тверь.", std::string("v.2.193\r\ntown=Тверь."_cp866)},     // mark dropped
       {std::string("town=Москва. ;широта"_cp866), std::string("town=Москва. ;широта"_cp866)},  // CP866 stays
       {"town=Paris.", "town=Paris."},
       {"caf\xC3\xA9", "caf?"},  // UTF-8, but é has no CP866 code

@@ -24,7 +24,8 @@ LocalDateTime RoundedMinute(const LocalDateTime& now);
 // kClockNotSetNotice for about kClockNotSetSeconds.
 bool RoundClock(Clock& clock);
 
-inline constexpr std::string_view kClockNotSetNotice = "Часы не переставлены: нет права менять системное время"_cp866;
+inline constexpr std::string_view kClockNotSetNotice =
+    "Часы не переставлены: нет права менять системное время"_cp866;
 inline constexpr int kClockNotSetSeconds = 3;
 
 }  // namespace astroclock

@@ -31,8 +31,8 @@ TEST(RoundClock, ToTheNearestMinuteOnAFakeClock) {
       {At(2002, 3, 21, 12, 59, 45), At(2002, 3, 21, 13, 0, 0)},
       {At(2002, 3, 21, 0, 0, 0), At(2002, 3, 21, 0, 0, 0)},
       {At(2002, 3, 21, 23, 59, 30, 999999), At(2002, 3, 21, 23, 59, 0)},
-      {At(2003, 12, 31, 23, 59, 31), At(2004, 1, 1, 0, 0, 0)},   // the date moves on with the hour
-      {At(2004, 2, 28, 23, 59, 59), At(2004, 2, 29, 0, 0, 0)},   // into a leap day
+      {At(2003, 12, 31, 23, 59, 31), At(2004, 1, 1, 0, 0, 0)},  // the date moves on with the hour
+      {At(2004, 2, 28, 23, 59, 59), At(2004, 2, 29, 0, 0, 0)},  // into a leap day
   };
   for (const Case& c : cases) {
     FakeClock clock(c.before);

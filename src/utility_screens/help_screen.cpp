@@ -15,7 +15,7 @@ struct Piece {
 };
 using Row = std::vector<Piece>;
 
-constexpr int kNameColumns = 46;     // left on row 18 after its text
+constexpr int kNameColumns = 46;  // left on row 18 after its text
 constexpr int kFirstRowAfterName = 19;
 constexpr int kLongestNameRows = 6;  // rows 19..24, so that the next sentence still shows
 
@@ -30,10 +30,13 @@ const Row& RowOf(int row) {
     r[5] = {{"Восход/заход солнца и фазы луны даны в "_cp866, kWhite},
             {"местном"_cp866, kYellow},
             {" времени/дате."_cp866, kWhite}};
-    r[7] = {{"Клавиши \x18,\x19,\x1a,\x1b, PgUp, PgDn, Ctrl-PgUp/PgDn управляют \"листаемым\" календарем на"_cp866,
-             kWhite}};
-    r[8] = {{"любой год (разумеется, начиная с 4713 д.н.э.). Home - возвращает к текущей дате."_cp866, kWhite}};
-    r[10] = {{"Этот \"листаемый\" календарь выводится и в григорианской, и в юлианской системе."_cp866, kWhite}};
+    r[7] = {
+        {"Клавиши \x18,\x19,\x1a,\x1b, PgUp, PgDn, Ctrl-PgUp/PgDn управляют \"листаемым\" календарем на"_cp866,
+         kWhite}};
+    r[8] = {
+        {"любой год (разумеется, начиная с 4713 д.н.э.). Home - возвращает к текущей дате."_cp866, kWhite}};
+    r[10] = {
+        {"Этот \"листаемый\" календарь выводится и в григорианской, и в юлианской системе."_cp866, kWhite}};
     r[11] = {{"Выводится значение Юлианского Дня JD - с его помощью можно вычислить"_cp866, kWhite}};
     r[12] = {{"\"расстояние\" между двумя датами (включать такой расчет в программу"_cp866, kWhite}};
     r[13] = {{"я не стал - он не слишком часто требуется)."_cp866, kWhite}};
@@ -75,7 +78,8 @@ std::string FittedName(std::string_view name, std::size_t room) {
   constexpr std::string_view kGap = "...";
   const std::size_t kept = room - kGap.size();
   const std::size_t tail = kept / 2;
-  return std::string(name.substr(0, kept - tail)) + std::string(kGap) + std::string(name.substr(name.size() - tail));
+  return std::string(name.substr(0, kept - tail)) + std::string(kGap) +
+         std::string(name.substr(name.size() - tail));
 }
 
 }  // namespace
@@ -113,7 +117,8 @@ void DrawHelpScreen(TextScreen& screen, std::string_view config_file_name) {
   }
 }
 
-ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display, std::string_view config_file_name) {
+ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display,
+                  std::string_view config_file_name) {
   DrawHelpScreen(screen, config_file_name);
   display.Present(screen);
   for (;;) {

@@ -28,6 +28,7 @@ void DrawHelpScreen(TextScreen& screen, std::string_view config_file_name);
 // each wait at most a second.  A change of the terminal's size shows the page
 // again and keeps waiting.  Returns ModalEnd::Quit for keys::kQuit, else
 // ModalEnd::Leave; the caller clears the screen and restarts the main loop.
-ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display, std::string_view config_file_name);
+ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display,
+                  std::string_view config_file_name);
 
 }  // namespace astroclock

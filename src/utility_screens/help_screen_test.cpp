@@ -53,8 +53,8 @@ const std::vector<std::string> kAdvice = {
     "чем поправить время при помощи стандартной процедуры WINDOWS",
 };
 
-std::vector<std::string> Page(const std::string& row18, const std::vector<std::string>& name_rows, bool empty_row,
-                              bool rounding, bool advice) {
+std::vector<std::string> Page(const std::string& row18, const std::vector<std::string>& name_rows,
+                              bool empty_row, bool rounding, bool advice) {
   std::vector<std::string> rows = kTop;
   rows.push_back(row18);
   rows.insert(rows.end(), name_rows.begin(), name_rows.end());
@@ -99,12 +99,12 @@ TEST(HelpScreen, LongNamesRunOnOverTheNextRows) {
     bool advice;
   };
   const Case cases[] = {
-      {46, true, true, true, true},     // just fits after the text of row 18
-      {47, false, true, true, true},    // on row 19; the rows after move down, the last onto row 25
+      {46, true, true, true, true},   // just fits after the text of row 18
+      {47, false, true, true, true},  // on row 19; the rows after move down, the last onto row 25
       {80, false, true, true, true},
-      {81, false, false, true, true},   // two rows: the empty row goes
+      {81, false, false, true, true},  // two rows: the empty row goes
       {160, false, false, true, true},
-      {161, false, false, true, false}, // three rows: the last sentence goes
+      {161, false, false, true, false},  // three rows: the last sentence goes
       {400, false, false, false, false},
   };
   for (const Case& c : cases) {
