@@ -90,10 +90,4 @@ ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, Cale
   return ModalEnd::Leave;
 }
 
-bool TakeRedrawKey(bool& redraw_key_armed) {
-  const bool armed = redraw_key_armed;
-  redraw_key_armed = false;
-  return armed;
-}
-
 }  // namespace astroclock

@@ -39,9 +39,4 @@ double CountOfEntry(const std::string& entry);
 ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
                   const std::string& key, bool& redraw_key_armed);
 
-// The "=" key of the main screen: true, and disarmed, when a jump armed it
-// (the main screen is then redrawn in full); false otherwise.  So "=" works
-// once after each jump.
-bool TakeRedrawKey(bool& redraw_key_armed);
-
 }  // namespace astroclock

@@ -180,20 +180,6 @@ TEST(DayJump, StartsFromTheSelectedDate) {
             (CalendarDate{2, 1, 2030}));
 }
 
-TEST(DayJump, RedrawKeyWorksOnceAfterEachJump) {
-  bool armed = false;
-  EXPECT_FALSE(TakeRedrawKey(armed));  // before the first jump
-  for (int jump = 0; jump < 2; ++jump) {
-    TextScreen screen;
-    RecordingDisplay display;
-    ScriptedKeyboard keyboard(Typed("0"));
-    CalendarState calendar = SelectedDate(k2000);
-    JumpDays(screen, keyboard, display, calendar, "+", armed);
-    EXPECT_TRUE(TakeRedrawKey(armed));
-    EXPECT_FALSE(TakeRedrawKey(armed));
-  }
-}
-
 TEST(DayJump, CountOfEntry) {
   EXPECT_EQ(CountOfEntry(""), 0);
   EXPECT_EQ(CountOfEntry("-"), 0);

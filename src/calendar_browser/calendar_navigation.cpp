@@ -1,0 +1,122 @@
+#include "calendar_browser/calendar_navigation.h"
+
+#include "astronomy/moon_phase.h"
+#include "calendar_browser/month_grid.h"
+#include "calendar_math/numeric.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+#include "platform/keyboard.h"
+
+namespace astroclock {
+namespace {
+
+// JD of 00:00 of 30 September 1582 (Julian): after it both calendars are shown.
+constexpr double kLastSingleGridJd = 2299155.5;
+// The light-grey-on-black attribute that the rectangle is blanked with.
+constexpr int kBlankAttribute = 7;
+
+void SetSelection(CalendarState& calendar, const CalendarDate& date) {
+  calendar.SelectedDay = date.Day;
+  calendar.SelectedMonth = date.Month;
+  calendar.SelectedYear = date.Year;
+}
+
+CalendarDate Selection(const CalendarState& calendar) {
+  return {calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear};
+}
+
+void MoveByDays(CalendarState& calendar, const std::string& key) {
+  if (key == keys::kUp) calendar.SelectedJd -= 1;
+  if (key == keys::kDown) calendar.SelectedJd += 1;
+  if (key == keys::kLeft) calendar.SelectedJd -= 7;
+  if (key == keys::kRight) calendar.SelectedJd += 7;
+  if ((key == keys::kUp || key == keys::kLeft) && calendar.SelectedJd < kEarliestSelectableJd) {
+    calendar.SelectedJd = kEarliestSelectableJd;
+  }
+}
+
+// Day and month stay; only the year moves.
+void MoveByYears(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
+  if (key == keys::kHome) SetSelection(calendar, today);
+  if (key == keys::kPageDown) calendar.SelectedYear -= 1;
+  if (key == keys::kPageUp) calendar.SelectedYear += 1;
+  if (key == keys::kCtrlPageUp) calendar.SelectedYear += 10;
+  if (key == keys::kCtrlPageDown) calendar.SelectedYear -= 10;
+  if ((key == keys::kPageDown || key == keys::kCtrlPageDown) && calendar.SelectedYear < kEarliestSelectableYear) {
+    calendar.SelectedYear = kEarliestSelectableYear;
+  }
+}
+
+// Runs the date through its Julian Day and back: a day that the month or the
+// calendar lacks becomes the day it stands for.  Past the latest date the
+// selection stops there, whichever key carried it.
+void Normalise(CalendarState& calendar) {
+  calendar.SelectedJd = DateToJulianDay(Selection(calendar));
+  if (calendar.SelectedJd > kLatestSelectableJd) calendar.SelectedJd = kLatestSelectableJd;
+  SetSelection(calendar, JulianDayToDate(calendar.SelectedJd));
+}
+
+void DrawGrids(TextScreen& screen, CalendarState& calendar) {
+  if (calendar.SelectedJd > kLastSingleGridJd) {
+    if (calendar.TwoGridLayout == 0) {
+      screen.ClearWindow(15, 30, 24, 78, kBlankAttribute);
+      calendar.TwoGridLayout = 1;
+    }
+    DrawMonthGrid(screen, 17, 30, calendar.SelectedYear, calendar.SelectedMonth, calendar.SelectedDay, kLightGrey);
+    DrawJulianMonthGrid(screen, 17, 56, calendar.OldStyleYear, calendar.OldStyleMonth, calendar.OldStyleDay,
+                        kDarkGrey);
+  } else {
+    if (calendar.TwoGridLayout == 1) {
+      screen.ClearWindow(15, 30, 24, 78, kBlankAttribute);
+      calendar.TwoGridLayout = 0;
+    }
+    DrawJulianMonthGrid(screen, 17, 45, calendar.OldStyleYear, calendar.OldStyleMonth, calendar.OldStyleDay,
+                        kLightGrey);
+  }
+}
+
+// The Julian Day number of the selected day's noon; the blanks wipe a longer number.
+void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
+  screen.SetForeground(kGreen);
+  screen.WriteAt(24, 45, "JD=" + PrintedNumber(calendar.SelectedJd + 0.5) + "          ");
+}
+
+void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
+  const MoonPhase phase = PhaseOfCalendarDate(calendar.SelectedJd);
+  screen.SetForeground(kDarkGrey);
+  screen.WriteAt(13, 40, std::string("Фаза луны: "_cp866) + PrintedNumber(RoundHalfEven(100 * phase.IlluminatedFraction)) +
+                             "% " + CalendarPhaseLabel(phase.Elongation));
+}
+
+}  // namespace
+
+void NavigateCalendar(TextScreen& screen, CalendarState& calendar, const std::string& key,
+                      const CalendarDate& today) {
+  calendar.SelectedJd = DateToJulianDay(Selection(calendar));
+  MoveByDays(calendar, key);
+  SetSelection(calendar, JulianDayToDate(calendar.SelectedJd));
+  MoveByYears(calendar, key, today);
+  Normalise(calendar);
+  const CalendarDate old_style = JulianDayToJulianDate(calendar.SelectedJd);
+  calendar.OldStyleDay = old_style.Day;
+  calendar.OldStyleMonth = old_style.Month;
+  calendar.OldStyleYear = old_style.Year;
+
+  DrawGrids(screen, calendar);
+  DrawJulianDayLine(screen, calendar);
+  DrawPhaseLine(screen, calendar);
+  screen.SetForeground(kWhite);
+}
+
+void SelectTodayOnce(CalendarState& calendar, const CalendarDate& today) {
+  if (calendar.SelectionInitialised != 0) return;
+  SetSelection(calendar, today);
+  calendar.SelectedJd = DateToJulianDay(today);
+  calendar.SelectionInitialised = 1;
+}
+
+void DrawTodaysMonth(TextScreen& screen, const CalendarDate& today) {
+  DrawMonthGrid(screen, 17, 4, today.Year, today.Month, today.Day, kWhite);
+}
+
+}  // namespace astroclock
