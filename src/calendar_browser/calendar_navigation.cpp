@@ -42,7 +42,8 @@ void MoveByYears(CalendarState& calendar, const std::string& key, const Calendar
   if (key == keys::kPageUp) calendar.SelectedYear += 1;
   if (key == keys::kCtrlPageUp) calendar.SelectedYear += 10;
   if (key == keys::kCtrlPageDown) calendar.SelectedYear -= 10;
-  if ((key == keys::kPageDown || key == keys::kCtrlPageDown) && calendar.SelectedYear < kEarliestSelectableYear) {
+  if ((key == keys::kPageDown || key == keys::kCtrlPageDown) &&
+      calendar.SelectedYear < kEarliestSelectableYear) {
     calendar.SelectedYear = kEarliestSelectableYear;
   }
 }
@@ -62,7 +63,8 @@ void DrawGrids(TextScreen& screen, CalendarState& calendar) {
       screen.ClearWindow(15, 30, 24, 78, kBlankAttribute);
       calendar.TwoGridLayout = 1;
     }
-    DrawMonthGrid(screen, 17, 30, calendar.SelectedYear, calendar.SelectedMonth, calendar.SelectedDay, kLightGrey);
+    DrawMonthGrid(screen, 17, 30, calendar.SelectedYear, calendar.SelectedMonth, calendar.SelectedDay,
+                  kLightGrey);
     DrawJulianMonthGrid(screen, 17, 56, calendar.OldStyleYear, calendar.OldStyleMonth, calendar.OldStyleDay,
                         kDarkGrey);
   } else {
@@ -84,8 +86,10 @@ void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
 void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
   const MoonPhase phase = PhaseOfCalendarDate(calendar.SelectedJd);
   screen.SetForeground(kDarkGrey);
-  screen.WriteAt(13, 40, std::string("Фаза луны: "_cp866) + PrintedNumber(RoundHalfEven(100 * phase.IlluminatedFraction)) +
-                             "% " + CalendarPhaseLabel(phase.Elongation));
+  screen.WriteAt(13, 40,
+                 std::string("Фаза луны: "_cp866) +
+                     PrintedNumber(RoundHalfEven(100 * phase.IlluminatedFraction)) + "% " +
+                     CalendarPhaseLabel(phase.Elongation));
 }
 
 }  // namespace

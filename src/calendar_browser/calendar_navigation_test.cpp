@@ -39,7 +39,8 @@ std::string MarkedText(const TextScreen& screen, int left) {
   std::string marked;
   for (int row = 17; row <= 23; ++row) {
     for (int column = left; column <= left + 21; ++column) {
-      if (screen.CellAt(row, column).Background == kBlue) marked.push_back(screen.CellAt(row, column).Character);
+      if (screen.CellAt(row, column).Background == kBlue)
+        marked.push_back(screen.CellAt(row, column).Character);
     }
   }
   return marked;
@@ -61,6 +62,7 @@ struct NavigationCase {
 
 void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const NavigationCase kNavigationCases[] = {
     {"UpAtTheEarliestDateStays", {1, 1, -4712}, keys::kUp, {1, 1, -4712}, {1, 1, -4712}, "",
      "Январь, 4713 д.н.э.(ст)", "", " 1 ", "JD= 0"},
@@ -117,6 +119,7 @@ const NavigationCase kNavigationCases[] = {
     {"PageUpWithinTheLastYear", {1, 1, 32767}, keys::kPageUp, {1, 1, 32768}, {2, 5, 32767}, "Январь, 32768",
      "Май, 32767(ст)", " 1 ", " 2 ", "JD= 13689326"},
 };
+// clang-format on
 
 class NavigationTest : public testing::TestWithParam<NavigationCase> {};
 
@@ -212,9 +215,9 @@ TEST(Navigation, PhaseLineOfTheSelectedDay) {
   };
   const Phase phases[] = {
       {{1, 1, 2000}, "Фаза луны:  23 % (Посл. четверть)"},
-      {{28, 3, 2002}, "Фаза луны:  100 % (Полнолуние←)"},   // full moon at 18:25 UT
+      {{28, 3, 2002}, "Фаза луны:  100 % (Полнолуние←)"},  // full moon at 18:25 UT
       {{29, 3, 2002}, "Фаза луны:  99 % (←Полнолуние)"},
-      {{12, 3, 2002}, "Фаза луны:  2 % (Новолуние←)"},      // new moon on 14 March 02:03 UT
+      {{12, 3, 2002}, "Фаза луны:  2 % (Новолуние←)"},  // new moon on 14 March 02:03 UT
       {{14, 3, 2002}, "Фаза луны:  0 % (←Новолуние)"},
       {{21, 3, 2002}, "Фаза луны:  44 % (Перв. четверть)"},
   };

@@ -26,7 +26,8 @@ double MonthLength(GridCalendar calendar, double year, double month) {
     const double leap = calendar == GridCalendar::Civil ? IsLeapYear(year) : IsJulianLeapYear(year);
     return leap == 1 ? 29 : 28;
   }
-  if (month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12) return 31;
+  if (month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12)
+    return 31;
   return 30;
 }
 

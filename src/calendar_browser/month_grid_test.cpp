@@ -37,6 +37,7 @@ struct GridCase {
   std::optional<Mark> mark;
 };
 
+// clang-format off
 const GridCase kGridCases[] = {
     {"CivilOctober1582HasTwentyOneDays", {Grid::Civil, 1582, 10, 15}, 7, {},
      "Октябрь, 1582          #######",
@@ -165,6 +166,7 @@ const GridCase kGridCases[] = {
       "Вс# 6  13 20 27       ########"},
      Mark{2, 16, 18}},
 };
+// clang-format on
 
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
@@ -203,7 +205,8 @@ TEST_P(MonthGridTest, DrawsTextAndColours) {
 
   // The title, in the base colour.
   const std::string title = Utf8ToCp866(c.title);
-  const int title_length = static_cast<int>(title.find('#') == std::string::npos ? title.size() : title.find('#'));
+  const int title_length =
+      static_cast<int>(title.find('#') == std::string::npos ? title.size() : title.find('#'));
   for (int col = 1; col <= title_length; ++col) {
     const Cell& cell = screen.CellAt(kTop - 2, kLeft - 1 + col);
     EXPECT_EQ(cell.Foreground, c.base_colour) << "title column " << col;

@@ -51,10 +51,12 @@ struct FixedFeast {
   int year_offset;  // Christmas is 25 December of the year before
 };
 
+// clang-format off
 constexpr FixedFeast kFixedFeasts[] = {
     {0, 25, 12, -1}, {1, 1, 1, 0},  {2, 6, 1, 0},   {3, 2, 2, 0},   {5, 25, 3, 0},
     {10, 6, 8, 0},   {11, 15, 8, 0}, {12, 8, 9, 0}, {13, 14, 9, 0}, {14, 21, 11, 0},
 };
+// clang-format on
 
 bool IsGregorianLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -85,8 +87,8 @@ TEST(Feasts, FixedFeastsShowTheirJulianDateMovedByTheCalendarOffset) {
     const auto feasts = FeastsOfYear(year);
     for (const FixedFeast& feast : kFixedFeasts) {
       const int julian_year = year + feast.year_offset;
-      const CalendarDate expected =
-          AddGregorianDays(feast.day, feast.month, julian_year, JulianToGregorianOffset(julian_year, feast.month));
+      const CalendarDate expected = AddGregorianDays(feast.day, feast.month, julian_year,
+                                                     JulianToGregorianOffset(julian_year, feast.month));
       ASSERT_EQ(JulianDayToDate(feasts[feast.row].JulianDay), expected) << year << " row " << feast.row;
     }
   }

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "calendar_math/text_format.h"
 #include "church_calendar/easter.h"
 #include "church_calendar/feasts.h"
-#include "calendar_math/text_format.h"
 #include "platform/cp866.h"
 
 namespace astroclock {

@@ -23,6 +23,7 @@ struct HolidaysCase {
 
 void PrintTo(const HolidaysCase& c, std::ostream* os) { *os << c.year; }
 
+// clang-format off
 const HolidaysCase kHolidaysCases[] = {
     {2024,
      {
@@ -131,7 +132,9 @@ const HolidaysCase kHolidaysCases[] = {
           "",
           "",
           "    ( PgUp, PgDn, Ctrl-PgUp/PgDn, Home )",
-     }},};
+     }},
+};
+// clang-format on
 
 class HolidaysScreenTest : public testing::TestWithParam<HolidaysCase> {};
 
@@ -142,7 +145,8 @@ TEST_P(HolidaysScreenTest, ShowsTheYearRowByRow) {
   DrawHolidays(screen, c.year);
 
   ASSERT_EQ(c.rows.size(), 24u);
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(Trimmed(screen.RowText(row)), c.rows[row - 1]) << "row " << row;
+  for (int row = 1; row <= 24; ++row)
+    EXPECT_EQ(Trimmed(screen.RowText(row)), c.rows[row - 1]) << "row " << row;
   EXPECT_EQ(Trimmed(screen.RowText(25)), "");
 
   // Light cyan for the Easter row, dark grey for the Gregorian Easter and,
@@ -189,6 +193,7 @@ struct PageCase {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const PageCase kPageCases[] = {
     {"PageDownAtYearZeroStays", 0, keys::kPageDown, 0},
     {"CtrlPageDownFromFiveStopsAtZero", 5, keys::kCtrlPageDown, 0},
@@ -201,6 +206,7 @@ const PageCase kPageCases[] = {
     {"CtrlPageUpStopsAtTheLastYear", 32765, keys::kCtrlPageUp, 32768},
     {"CtrlPageUpReachesTheLastYear", 32758, keys::kCtrlPageUp, 32768},
 };
+// clang-format on
 
 class HolidaysPageKeyTest : public testing::TestWithParam<PageCase> {};
 

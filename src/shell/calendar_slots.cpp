@@ -24,7 +24,8 @@ PassOutcome AfterModal(Program& program, ModalEnd end) {
 }  // namespace
 
 void NavigateCalendarFromPass(Program& program) {
-  if (SelectionReady(program)) NavigateCalendar(program.Screen, program.Calendar, program.Loop.LastKey, Today(program));
+  if (SelectionReady(program))
+    NavigateCalendar(program.Screen, program.Calendar, program.Loop.LastKey, Today(program));
   program.Loop.LastKey.clear();
 }
 
@@ -35,7 +36,8 @@ void DrawTodayInCalendar(Program& program) {
 
 PassOutcome OpenHolidays(Program& program) {
   if (!SelectionReady(program)) return PassOutcome::Continue;
-  const ModalEnd end = ShowHolidays(program.Screen, program.Keys, program.Output, program.Calendar, Today(program));
+  const ModalEnd end =
+      ShowHolidays(program.Screen, program.Keys, program.Output, program.Calendar, Today(program));
   if (end == ModalEnd::Leave) program.Loop.LastKey.clear();
   return AfterModal(program, end);
 }
@@ -43,8 +45,8 @@ PassOutcome OpenHolidays(Program& program) {
 PassOutcome OpenDayJump(Program& program) {
   if (!SelectionReady(program)) return PassOutcome::Continue;
   // The "+" or "-" stays in LastKey.
-  const ModalEnd end = JumpDays(program.Screen, program.Keys, program.Output, program.Calendar, program.Loop.LastKey,
-                                program.Loop.RedrawKeyArmed);
+  const ModalEnd end = JumpDays(program.Screen, program.Keys, program.Output, program.Calendar,
+                                program.Loop.LastKey, program.Loop.RedrawKeyArmed);
   return AfterModal(program, end);
 }
 

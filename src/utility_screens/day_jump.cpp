@@ -81,7 +81,8 @@ ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, Cale
   }
 
   redraw_key_armed = true;
-  calendar.SelectedJd = DateToJulianDay({calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear});
+  calendar.SelectedJd =
+      DateToJulianDay({calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear});
   calendar.SelectedJd = JumpedJulianDay(calendar.SelectedJd, direction * CountOfEntry(entry));
   const CalendarDate date = JulianDayToDate(calendar.SelectedJd);
   calendar.SelectedDay = date.Day;

@@ -42,6 +42,7 @@ void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 const CalendarDate k2000{1, 1, 2000};
 
+// clang-format off
 const JumpCase kJumpCases[] = {
     {"Forward100", k2000, "+", Typed("100"), 2451644.5, {10, 4, 2000}},
     {"Back100", k2000, "-", Typed("100"), 2451444.5, {23, 9, 1999}},
@@ -71,6 +72,7 @@ const JumpCase kJumpCases[] = {
     {"ForwardEntryTakesNineCharacters", k2000, "+", Typed("0000000011"), 2451545.5, {2, 1, 2000}},
     {"BackEntryTakesTenCharacters", k2000, "-", Typed("00000000011"), 2451543.5, {31, 12, 1999}},
 };
+// clang-format on
 
 class DayJumpTest : public testing::TestWithParam<JumpCase> {};
 
@@ -103,7 +105,8 @@ TEST(DayJump, PromptOnTheBottomRow) {
       {"+", "100", std::string(19, ' ') + "Вперед на: 100      дней" + std::string(33, ' ') + "xxxx", 34},
       {"-", "12345", std::string(19, ' ') + "Назад на: 12345     дней" + std::string(33, ' ') + "xxxx", 35},
       // A full entry ends just before the word.
-      {"+", "123456789", std::string(19, ' ') + "Вперед на: 123456789дней" + std::string(33, ' ') + "xxxx", 40},
+      {"+", "123456789", std::string(19, ' ') + "Вперед на: 123456789дней" + std::string(33, ' ') + "xxxx",
+       40},
   };
   for (const Prompt& p : prompts) {
     TextScreen screen;
@@ -122,7 +125,8 @@ TEST(DayJump, PromptOnTheBottomRow) {
     EXPECT_EQ(shown.RowText(25), p.row) << p.key;
     EXPECT_EQ(shown.CursorRow(), 25);
     EXPECT_EQ(shown.CursorColumn(), p.cursor_column);
-    for (int column = 1; column <= 76; ++column) EXPECT_EQ(shown.CellAt(25, column).Foreground, kWhite) << column;
+    for (int column = 1; column <= 76; ++column)
+      EXPECT_EQ(shown.CellAt(25, column).Foreground, kWhite) << column;
     EXPECT_EQ(display.Presents(), static_cast<int>(p.typed.size()) + 1);
   }
 }

@@ -1,0 +1,150 @@
+#include "shell/calendar_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/big_digit_font.h"
+#include "platform/cp866.h"
+#include "platform/fakes/fake_clock.h"
+#include "platform/fakes/recording_display.h"
+#include "platform/fakes/scripted_keyboard.h"
+#include "platform/keyboard.h"
+
+namespace astroclock {
+namespace {
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string Text(const TextScreen& screen, int row, int column, int length) {
+  return Trimmed(Cp866ToUtf8(screen.RowBytes(row).substr(column - 1, length)));
+}
+
+// The main loop at 21:30:17 on Thursday 21 March 2002, run pass by pass.
+class CalendarInTheLoop : public testing::Test {
+ protected:
+  void SetUp() override {
+    program_.BigDigitFont = std::string(BigDigitFont());
+    ArmRestart(program_);
+  }
+
+  // One pass with `keys` waiting (the first is the pass's own key; the rest
+  // are read by a screen it opens).  A restart arms the loop as it would.
+  PassOutcome Pass(std::initializer_list<std::string> keys = {""}) {
+    for (const std::string& key : keys) keyboard_.Add(key);
+    const PassOutcome outcome = RunPass(program_);
+    if (outcome == PassOutcome::Restart) ArmRestart(program_);
+    EXPECT_TRUE(keyboard_.Empty());
+    return outcome;
+  }
+
+  std::string CivilTitle() const { return Text(screen_, 15, 30, 26); }
+  std::string JdLine() const { return Text(screen_, 24, 45, 30); }
+
+  TextScreen screen_;
+  ScriptedKeyboard keyboard_;
+  RecordingDisplay display_;
+  FakeClock clock_{LocalDateTime{2002, 3, 21, 4, 21, 30, 17, 0}};
+// Every record of the run starts as it does at start-up.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+  Program program_{screen_, keyboard_, display_, clock_};
+#pragma GCC diagnostic pop
+};
+
+TEST_F(CalendarInTheLoop, FirstPassSelectsAndDrawsToday) {
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(Text(screen_, 15, 4, 24), "Март, 2002");           // today's month
+  EXPECT_EQ(screen_.CellAt(20, 4 + 3 * 4).Background, kBlue);  // 21 March: Thursday of the fourth week
+  EXPECT_EQ(CivilTitle(), "Март, 2002");
+  EXPECT_EQ(Text(screen_, 15, 56, 25), "Март, 2002(ст)");
+  EXPECT_EQ(JdLine(), "JD= 2452355");
+  EXPECT_EQ(program_.Calendar.SelectionInitialised, 1);
+}
+
+TEST_F(CalendarInTheLoop, CalendarKeysMoveTheSelection) {
+  Pass();
+  EXPECT_EQ(Pass({keys::kPageUp}), PassOutcome::Continue);
+  EXPECT_EQ(CivilTitle(), "Март, 2003");
+  EXPECT_EQ(Pass({keys::kDown}), PassOutcome::Continue);
+  EXPECT_EQ(JdLine(), "JD= 2452721");
+  EXPECT_TRUE(program_.Loop.LastKey.empty());
+  Pass({keys::kHome});
+  EXPECT_EQ(JdLine(), "JD= 2452355");
+  // Today's grid stays on today.
+  EXPECT_EQ(Text(screen_, 15, 4, 24), "Март, 2002");
+}
+
+// Keys typed before the program drew anything find no selection to move yet.
+TEST_F(CalendarInTheLoop, KeysOfTheFirstPassWaitForTheSelection) {
+  EXPECT_EQ(Pass({keys::kPageUp}), PassOutcome::Continue);
+  EXPECT_EQ(CivilTitle(), "Март, 2002");
+  ArmRestart(program_);
+  program_.Calendar = {};
+  EXPECT_EQ(Pass({"+"}), PassOutcome::Continue);
+  EXPECT_EQ(JdLine(), "JD= 2452355");
+}
+
+TEST_F(CalendarInTheLoop, HolidaysPageAndReturnToTheClock) {
+  Pass();
+  EXPECT_EQ(Pass({"З"_cp866.data(), keys::kPageUp, keys::kEsc}), PassOutcome::Restart);
+  EXPECT_EQ(Trimmed(display_.Last().RowText(1)), "  Празднование православных праздников в  2003 году");
+  EXPECT_TRUE(program_.Loop.LastKey.empty());  // Esc only left the screen
+  EXPECT_EQ(program_.Loop.PreviousDay, 32);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(CivilTitle(), "Март, 2003");
+  EXPECT_EQ(Text(screen_, 15, 4, 24), "Март, 2002");
+}
+
+TEST_F(CalendarInTheLoop, HolidaysKeyWithANegativeYearChangesNothing) {
+  Pass();
+  Pass({keys::kCtrlPageDown});
+  program_.Calendar.SelectedYear = -1;
+  const TextScreen before = screen_;
+  const int presents = display_.Presents();
+  EXPECT_EQ(Pass({"p"}), PassOutcome::Restart);
+  EXPECT_EQ(screen_, before);
+  EXPECT_EQ(display_.Presents(), presents);
+  EXPECT_NE(program_.Loop.PreviousDay, 32);
+}
+
+TEST_F(CalendarInTheLoop, SignalInsideHolidaysEndsTheProgram) {
+  Pass();
+  EXPECT_EQ(Pass({"P", keys::kQuit}), PassOutcome::Exit);
+}
+
+TEST_F(CalendarInTheLoop, DayJumpThenRedrawKeyOnce) {
+  Pass();
+  EXPECT_EQ(Pass({
+                "=",
+            }),
+            PassOutcome::Continue);  // nothing to redraw before a jump
+  EXPECT_EQ(Pass({"+", "1", "0", "0", keys::kEnter}), PassOutcome::Restart);
+  EXPECT_EQ(program_.Loop.LastKey, "+");
+  EXPECT_EQ(program_.Loop.PreviousDay, 32);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(CivilTitle(), "Июнь, 2002");
+  EXPECT_EQ(JdLine(), "JD= 2452455");
+  EXPECT_EQ(Pass({"="}), PassOutcome::Restart);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(Pass({"="}), PassOutcome::Continue);
+  EXPECT_EQ(Pass({"-", "1", keys::kEnter}), PassOutcome::Restart);
+  EXPECT_EQ(Pass({"="}), PassOutcome::Restart);
+  EXPECT_EQ(JdLine(), "");  // the restart cleared the screen
+}
+
+TEST_F(CalendarInTheLoop, EscInsideTheDayJumpOnlyCancels) {
+  Pass();
+  EXPECT_EQ(Pass({"-", "5", keys::kEsc}), PassOutcome::Restart);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(JdLine(), "JD= 2452355");
+  EXPECT_EQ(Pass({"="}), PassOutcome::Continue);
+}
+
+}  // namespace
+}  // namespace astroclock
