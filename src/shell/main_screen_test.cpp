@@ -1,0 +1,178 @@
+#include "shell/main_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp866.h"
+#include "shell/main_loop_harness.h"
+
+namespace astroclock {
+namespace {
+
+using testing::GlyphFont;
+
+std::string Cells(const TextScreen& screen, int row, int first, int last) {
+  return Cp866ToUtf8(screen.RowBytes(row).substr(first - 1, last - first + 1));
+}
+
+TEST(StatusLineColumn, CentredWithHalvesToTheEvenColumn) {
+  EXPECT_EQ(StatusLineColumn(80), 1);
+  EXPECT_EQ(StatusLineColumn(79), 2) << "41 - 39.5 = 1.5";
+  EXPECT_EQ(StatusLineColumn(61), 10) << "41 - 30.5 = 10.5, the default place";
+  EXPECT_EQ(StatusLineColumn(77), 2) << "41 - 38.5 = 2.5";
+  EXPECT_EQ(StatusLineColumn(0), 41);
+}
+
+TEST(DrawStatusAndKeyLines, FullWidthStatusLineFillsRowOne) {
+  TextScreen screen;
+  const std::string status(80, '#');
+  DrawStatusAndKeyLines(screen, status, "");
+  EXPECT_EQ(screen.RowText(1), std::string(80, '#'));
+  EXPECT_EQ(screen.CellAt(1, 80).Foreground, kDarkGrey);
+  EXPECT_EQ(screen.RowText(2), std::string(80, ' ')) << "row 1 never scrolls into row 2";
+  EXPECT_EQ(Cells(screen, 25, 17, 61), "<F1> - помощь, <P> - праздники, <Esc> - выход");
+  EXPECT_EQ(screen.CellAt(25, 17).Foreground, kDarkGrey);
+}
+
+TEST(DrawStatusAndKeyLines, NoticeTakesTheKeyLinesPlaceAndGivesItBackWhole) {
+  TextScreen screen;
+  DrawStatusAndKeyLines(screen, "", "Часы не изменены"_cp866.data());
+  EXPECT_EQ(Cells(screen, 25, 17, 61), "Часы не изменены" + std::string(29, ' '));
+  DrawStatusAndKeyLines(screen, "", "");
+  EXPECT_EQ(Cells(screen, 25, 1, 80),
+            std::string(16, ' ') + "<F1> - помощь, <P> - праздники, <Esc> - выход" + std::string(19, ' '));
+}
+
+TEST(DrawGlyph, EachGlyphFiveRowsOfFour) {
+  TextScreen screen;
+  screen.SetForeground(kLightGreen);
+  for (int glyph = 0; glyph < 12; ++glyph) DrawGlyph(screen, GlyphFont(), 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
+  // Rows of the glyphs 0..3, 4..7 and 8..11, each glyph 4 cells and a gap.
+  const char* expected[] = {
+      "█▀▀█    █ ▀▀▀█ ▀▀▀█", "█  █    █    █    █", "█  █    █ █▀▀▀ ▀▀▀█", "█  █    █ █       █",
+      "█▄▄█    █ █▄▄▄ ▄▄▄█", "",
+      "█  █ █▀▀▀ █▀▀▀ ▀▀▀█", "█  █ █    █       █", "█▄▄█ ▀▀▀█ █▀▀█    █", "   █    █ █  █    █",
+      "   █ ▄▄▄█ █▄▄█    █", "",
+      "█▀▀█ █▀▀█          ", "█  █ █  █       ██ ", "█▀▀█ █▄▄█          ", "█  █    █       ██ ",
+      "█▄▄█ ▄▄▄█          ",
+  };
+  for (int row = 1; row <= 17; ++row) {
+    std::string text = expected[row - 1];
+    if (text.empty()) continue;
+    EXPECT_EQ(Cells(screen, row, 1, 19), text) << "row " << row;
+  }
+  EXPECT_EQ(screen.CellAt(1, 1).Foreground, kLightGreen);
+}
+
+ClockState AtLocalTime(int hour, int minute, int second) {
+  ClockState time;
+  time.LocalDay = 21;
+  time.LocalMonth = 3;
+  time.LocalYear = 2002;
+  time.LocalHours = hour + minute / 60.0 + second / 3600.0;
+  return time;
+}
+
+TEST(DrawBigClock, ColonShownInEvenSecondsHiddenInOdd) {
+  struct Case {
+    int hour, minute, second;
+    const char* digits_row_2;  // columns 5..28 of row 6
+    bool colon;
+    const char* seconds;
+  } cases[] = {
+      {9, 5, 7, "█  █ █  █      █  █ █   ", false, "07"},
+      {13, 30, 0, "   █    █  ██     █ █  █", true, "00"},
+      {21, 30, 17, "   █    █         █ █  █", false, "17"},
+      {0, 0, 58, "█  █ █  █  ██  █  █ █  █", true, "58"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    DrawBigClock(screen, GlyphFont(), AtLocalTime(c.hour, c.minute, c.second));
+    EXPECT_EQ(Cells(screen, 6, 5, 28), c.digits_row_2) << c.hour << ":" << c.minute << ":" << c.second;
+    EXPECT_EQ(Cells(screen, 6, 15, 18), c.colon ? " ██ " : "    ") << c.second;
+    EXPECT_EQ(Cells(screen, 8, 15, 18), c.colon ? " ██ " : "    ") << c.second;
+    EXPECT_EQ(Cells(screen, 9, 30, 31), c.seconds);
+    EXPECT_EQ(Cells(screen, 3, 13, 23), "21 мар 2002");
+    EXPECT_EQ(screen.CellAt(6, 8).Foreground, kLightGreen);
+    EXPECT_EQ(screen.CellAt(9, 30).Foreground, kLightGreen);
+  }
+}
+
+TEST(DrawBigClock, HoursBeforeTenShowALeadingZeroGlyph) {
+  TextScreen screen;
+  DrawBigClock(screen, GlyphFont(), AtLocalTime(9, 5, 7));
+  EXPECT_EQ(Cells(screen, 5, 5, 28), "█▀▀█ █▀▀█      █▀▀█ █▀▀▀");
+  EXPECT_EQ(Cells(screen, 9, 5, 28), "█▄▄█ ▄▄▄█      █▄▄█ ▄▄▄█");
+}
+
+TEST(DrawMoonPhaseLine, PercentageAndAgeAsPrintedNumbers) {
+  TextScreen screen;
+  ClockState time;
+  time.IlluminatedFraction = 0.57;
+  time.JdUt = 2452354.875;
+  time.LastNewMoonJd = 2452354.875 - 11.3;
+  DrawMoonPhaseLine(screen, time);
+  EXPECT_EQ(Cells(screen, 7, 40, 80), "Фаза луны:      57 %  ( 12 й день)        ");
+  time.IlluminatedFraction = 0.125;
+  time.LastNewMoonJd = 2452354.875 - 0.2;
+  DrawMoonPhaseLine(screen, time);
+  EXPECT_EQ(Cells(screen, 7, 40, 80), "Фаза луны:      12 %  ( 1 й день)         ") << "12.5 goes to 12";
+}
+
+struct SunLinesCase {
+  double declination;
+  double local_hours;
+  const char* row_9;
+  const char* row_10;
+  int colour;
+  const char* why;
+};
+
+TEST(DrawSunLines, CoordinatesNearEquinoxesAndSolsticesElseSundialOrEquationOfTime) {
+  const SunLinesCase cases[] = {
+      {0.3, 12, "Долгота Солнца:           + 0°45'00\"   ", "Склонение Солнца:         + 0°18'00\"   ",
+       kLightBlue, "near an equinox"},
+      {23.44, 12, "Долгота Солнца:           + 0°45'00\"   ", "Склонение Солнца:         + 23°26'24\"   ",
+       kLightBlue, "near a solstice"},
+      {-23.44, 12, "Долгота Солнца:           + 0°45'00\"   ", "Склонение Солнца:         - 23°26'24\"   ",
+       kLightBlue, ""},
+      {10, 12, "", "По солнечным часам:        11:40:00  ", kCyan, "by day"},
+      {10, 21, "", "Уравнение времени:        - 0:16:12  ", kCyan, "by night"},
+      {10, 6, "", "Уравнение времени:        - 0:16:12  ", kCyan, "at the moment of sunrise: not yet day"},
+      {-0.5, 12, "", "По солнечным часам:        11:40:00  ", kCyan, "-0.5 is no longer near the equinox"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.WriteAt(9, 1, std::string(80, 'x'));
+    ClockState time;
+    time.SunDeclination = c.declination;
+    time.SunLongitude = 0.75;
+    time.LocalHours = c.local_hours;
+    time.SunriseHours = 6;
+    time.SunsetHours = 18;
+    time.SolarTime = 11 + 40 / 60.0;
+    time.EquationOfTimeHours = -(16 / 60.0 + 12 / 3600.0);
+    DrawSunLines(screen, time);
+    const std::string row_9 = *c.row_9 ? c.row_9 : std::string(39, ' ');
+    EXPECT_EQ(Cells(screen, 9, 40, 78), row_9) << c.why;
+    EXPECT_EQ(Cells(screen, 10, 40, 40 + static_cast<int>(Utf8ToCp866(c.row_10).size()) - 1), c.row_10) << c.why;
+    EXPECT_EQ(screen.CellAt(10, 40).Foreground, c.colour) << c.why;
+    EXPECT_EQ(screen.CellAt(9, 40).Foreground, c.colour) << c.why;
+  }
+}
+
+TEST(DrawAltitudeAzimuth, AltitudeThenAzimuthAtColumn57) {
+  TextScreen screen;
+  screen.WriteAt(5, 40, std::string(41, 'x'));
+  ClockState time;
+  time.Altitude = -12.5;
+  time.Azimuth = 180;
+  DrawAltitudeAzimuth(screen, time);
+  EXPECT_EQ(Cells(screen, 5, 40, 80), "Высота:- 12°30'  Азимут:+ 180°00'   xxxxx");
+  EXPECT_EQ(screen.CellAt(5, 57).Foreground, kLightGrey);
+  EXPECT_EQ(screen.Foreground(), kWhite);
+}
+
+}  // namespace
+}  // namespace astroclock
