@@ -88,7 +88,7 @@ struct MainLoopHarness {
   ScriptedKeyboard keyboard;
   RecordingDisplay display;
   TextScreen screen;
-  Program program{.Screen = screen, .Keys = keyboard, .Output = display, .SystemClock = clock};
+  Program program{screen, keyboard, display, clock};
 };
 
 }  // namespace astroclock::testing

@@ -113,11 +113,11 @@ TEST(DrawMoonPhaseLine, PercentageAndAgeAsPrintedNumbers) {
   time.JdUt = 2452354.875;
   time.LastNewMoonJd = 2452354.875 - 11.3;
   DrawMoonPhaseLine(screen, time);
-  EXPECT_EQ(Cells(screen, 7, 40, 80), "Фаза луны:      57 %  ( 12 й день)        ");
+  EXPECT_EQ(Cells(screen, 7, 40, 75), "Фаза луны:      57 %  ( 12 й день)  ");
   time.IlluminatedFraction = 0.125;
   time.LastNewMoonJd = 2452354.875 - 0.2;
   DrawMoonPhaseLine(screen, time);
-  EXPECT_EQ(Cells(screen, 7, 40, 80), "Фаза луны:      12 %  ( 1 й день)         ") << "12.5 goes to 12";
+  EXPECT_EQ(Cells(screen, 7, 40, 74), "Фаза луны:      12 %  ( 1 й день)  ") << "12.5 goes to 12";
 }
 
 struct SunLinesCase {

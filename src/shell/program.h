@@ -35,6 +35,9 @@ struct KeyLineNotice {
 };
 
 struct Program {
+  Program(TextScreen& screen, Keyboard& keys, Display& output, Clock& system_clock)
+      : Screen(screen), Keys(keys), Output(output), SystemClock(system_clock) {}
+
   TextScreen& Screen;
   Keyboard& Keys;
   Display& Output;
