@@ -27,7 +27,7 @@ bool Stop(Program& program, const IllegalArgument& stop) {
   if (stop.PauseSeconds > 0) {
     program.SystemClock.Pause(std::chrono::milliseconds(static_cast<long long>(stop.PauseSeconds * 1000)));
   }
-  program.Result = {1, text};
+  program.Result = {1, Cp866ToUtf8(text)};
   return false;
 }
 

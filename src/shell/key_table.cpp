@@ -2,7 +2,10 @@
 
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
+#include "platform/modal_screen.h"
 #include "shell/calendar_slots.h"
+#include "utility_screens/clock_rounding.h"
+#include "utility_screens/help_screen.h"
 
 namespace astroclock {
 namespace {
@@ -11,20 +14,20 @@ bool IsHolidaysKey(const std::string& key) {
   return key == "P" || key == "p" || key == "З"_cp866 || key == "з"_cp866;
 }
 
+// The same pass then reads and shows the rounded time.
 PassOutcome RoundTheClock(Program& program) {
-  const bool accepted = false;
-  if (!accepted) {
-    program.Notice.Text = ClockNotSetNotice();
-    program.Notice.UntilJdUt = program.Time.JdUt + kNoticeSeconds / 86400;
-  }
+  if (!RoundClock(program.SystemClock)) program.Notice = {std::string(kClockNotSetNotice), kClockNotSetSeconds, 0};
   return PassOutcome::Continue;
 }
 
-PassOutcome OpenHelp(Program&) { return PassOutcome::Continue; }
+PassOutcome OpenHelp(Program& program) {
+  const ModalEnd end = ShowHelp(program.Screen, program.Keys, program.Output, program.Config.FileName);
+  if (end == ModalEnd::Quit) return PassOutcome::Exit;
+  program.Loop.LastKey.clear();
+  return RestartAfterClearing(program);
+}
 
 }  // namespace
-
-std::string ClockNotSetNotice() { return std::string("Часы компьютера не изменены: нет прав"_cp866); }
 
 bool IsCalendarKey(const std::string& key) {
   return key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight ||

@@ -15,12 +15,6 @@
 
 namespace astroclock {
 
-// The notice on the key line when the system refuses to set its clock.
-std::string ClockNotSetNotice();
-
-// How long a notice stays on the key line.
-inline constexpr double kNoticeSeconds = 3;
-
 bool IsCalendarKey(const std::string& key);
 
 // Acts on Loop.LastKey.  Continue: the pass goes on.

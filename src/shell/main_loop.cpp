@@ -13,13 +13,21 @@
 namespace astroclock {
 namespace {
 
-// The key line's notice ends after its time, or at once when the clock has
-// been set back past its start.
+// The key line's notice ends after its time (as the previous pass read the
+// clock), or at once when the clock has been set back past its start.
 void ExpireNotice(Program& program) {
   KeyLineNotice& notice = program.Notice;
-  if (notice.Text.empty()) return;
+  if (notice.Text.empty() || notice.UntilJdUt == 0) return;
   const double now = program.Time.JdUt;
-  if (now >= notice.UntilJdUt || now < notice.UntilJdUt - 2 * kNoticeSeconds / 86400) notice.Text.clear();
+  if (now >= notice.UntilJdUt || now < notice.UntilJdUt - notice.Seconds / 86400 - 1.0 / 86400) {
+    notice = {};
+    WipeKeyLineNotice(program.Screen);
+  }
+}
+
+void StartNoticeCountdown(Program& program) {
+  KeyLineNotice& notice = program.Notice;
+  if (!notice.Text.empty() && notice.UntilJdUt == 0) notice.UntilJdUt = program.Time.JdUt + notice.Seconds / 86400;
 }
 
 }  // namespace
@@ -53,6 +61,7 @@ PassOutcome RunPass(Program& program) {
   // 5-8: the clock, summer time, UT and Moscow time; the big clock.
   program.Reading = program.SystemClock.Now();
   ReadClock(program.Reading, program.Config, time);
+  StartNoticeCountdown(program);
   DrawBigClock(screen, program.BigDigitFont, time);
 
   // 9

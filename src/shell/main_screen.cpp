@@ -31,15 +31,16 @@ void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, c
   if (notice.empty()) {
     screen.WriteAt(25, 17, KeyLineText());
   } else {
-    // The notice covers the key line exactly, so that the keys come back
-    // whole when it ends.
-    std::string text = notice.substr(0, KeyLineText().size());
-    text.resize(KeyLineText().size(), ' ');
+    // Blanks behind a short notice hide the keys it stands for.
+    std::string text = notice;
+    if (text.size() < KeyLineText().size()) text.resize(KeyLineText().size(), ' ');
     screen.SetForeground(kLightRed);
     screen.WriteAt(25, 17, text);
     screen.SetForeground(kDarkGrey);
   }
 }
+
+void WipeKeyLineNotice(TextScreen& screen) { screen.WriteAt(25, 17, std::string(TextScreen::kColumns - 16, ' ')); }
 
 void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, int glyph) {
   for (int r = 1; r <= 5; ++r) {

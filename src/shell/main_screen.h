@@ -25,9 +25,12 @@ std::string_view KeyLineText();
 // row 1: 41 - length / 2, halves to the even column (80 gives 1, 79 gives 2).
 int StatusLineColumn(std::size_t length);
 
-// Row 1 (the place) and row 25 (the keys, or a notice in their place), in
-// dark grey.
+// Row 1 (the place) and row 25 (the keys, or a notice in their place from
+// column 17 to the end of the row), in dark grey; a notice in light red.
 void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, const std::string& notice);
+
+// Blanks what a notice left on row 25.
+void WipeKeyLineNotice(TextScreen& screen);
 
 // One glyph of the big-digit font (0..9 the digits, 10 blank, 11 the colon):
 // five rows of four characters from (top, left), in the current colour.

@@ -37,8 +37,13 @@ TEST(DrawStatusAndKeyLines, FullWidthStatusLineFillsRowOne) {
 
 TEST(DrawStatusAndKeyLines, NoticeTakesTheKeyLinesPlaceAndGivesItBackWhole) {
   TextScreen screen;
-  DrawStatusAndKeyLines(screen, "", "Часы не изменены"_cp866.data());
-  EXPECT_EQ(Cells(screen, 25, 17, 61), "Часы не изменены" + std::string(29, ' '));
+  DrawStatusAndKeyLines(screen, "", std::string("Часы не изменены"_cp866));
+  EXPECT_EQ(Cells(screen, 25, 17, 61), "Часы не изменены" + std::string(29, ' ')) << "no key left showing";
+  const std::string longest(64, '!');
+  DrawStatusAndKeyLines(screen, "", longest);
+  EXPECT_EQ(Cells(screen, 25, 17, 80), longest);
+  EXPECT_EQ(screen.CellAt(25, 17).Foreground, kLightRed);
+  WipeKeyLineNotice(screen);
   DrawStatusAndKeyLines(screen, "", "");
   EXPECT_EQ(Cells(screen, 25, 1, 80),
             std::string(16, ' ') + "<F1> - помощь, <P> - праздники, <Esc> - выход" + std::string(19, ' '));

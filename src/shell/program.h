@@ -28,10 +28,13 @@ struct DailyTexts {
   std::string QuarterLine;  // the nearest quarter of the Moon, with its local date and time
 };
 
-// A short message that stands on the key line for a few seconds.
+// A short message that stands in the key line's place for a few seconds.
 struct KeyLineNotice {
-  std::string Text;      // CP866; empty while the key line shows its keys
-  double UntilJdUt = 0;  // the moment at which the key line comes back
+  std::string Text;  // CP866, at most 64 characters; empty while the key line shows its keys
+  double Seconds = 0;
+  // The moment at which the key line comes back; 0 until the first pass
+  // that shows the notice has read the clock.
+  double UntilJdUt = 0;
 };
 
 struct Program {

@@ -29,7 +29,8 @@ struct ProgramEnvironment {
 
 struct ProgramResult {
   int ExitStatus = 0;
-  // Printed on stderr once the user's screen is back (empty: nothing).
+  // UTF-8, ready for stderr, where main() prints it once the user's screen
+  // is back (empty: nothing).  Lines are separated by "\n", no "\n" at the end.
   std::string Message;
 };
 
