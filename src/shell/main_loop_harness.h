@@ -84,6 +84,12 @@ struct MainLoopHarness {
     return Cp866ToUtf8(screen.RowBytes(row).substr(first - 1, last - first + 1));
   }
 
+  // The cells from (row, column) as long as `expected` is: compared with it,
+  // a test reads the text it expects to find at a place.
+  std::string CellsLike(int row, int column, std::string_view expected) const {
+    return Cells(row, column, column + static_cast<int>(Utf8ToCp866(expected).size()) - 1);
+  }
+
   FakeClock clock;
   ScriptedKeyboard keyboard;
   RecordingDisplay display;
