@@ -45,13 +45,26 @@ TEST(MainLoop, TypicalPassRowByRow) {
       "                                       Склонение Солнца:         + 0°16'25\"     ",
       " Московское: 21 мар 2002  14:30:17     Местное звездное время:     8:33:07      ",
       "  Всемирное: 21 мар 2002  11:30:17                                              ",
+      // The calendar: its phase line, today's month at column 4, the
+      // selected month in both calendars, the selected day's Julian Day.
+      "                                       Фаза луны:  44 % (Перв. четверть)        ",
+      "",
+      "   Март, 2002                Март, 2002                Март, 2002(ст)           ",
+      "",
+      "   Пн     4  11 18 25        Пн     4  11 18 25        Пн     5  12 19 26       ",
+      "   Вт     5  12 19 26        Вт     5  12 19 26        Вт     6  13 20 27       ",
+      "   Ср     6  13 20 27        Ср     6  13 20 27        Ср     7  14 21 28       ",
+      "   Чт     7  14 21 28        Чт     7  14 21 28        Чт  1  8  15 22 29       ",
+      "   Пт  1  8  15 22 29        Пт  1  8  15 22 29        Пт  2  9  16 23 30       ",
+      "   Сб  2  9  16 23 30        Сб  2  9  16 23 30        Сб  3  10 17 24 31       ",
+      "   Вс  3  10 17 24 31        Вс  3  10 17 24 31        Вс  4  11 18 25          ",
+      "                                            JD= 2452355                         ",
+      "                <F1> - помощь, <P> - праздники, <Esc> - выход                   ",
   };
-  for (int row = 1; row <= 12; ++row) {
+  for (int row = 1; row <= 25; ++row) {
     const std::string want = *expected[row - 1] ? expected[row - 1] : Blank(80);
     EXPECT_EQ(h.Row(row), want) << "row " << row;
   }
-  for (int row = 13; row <= 24; ++row) EXPECT_EQ(h.Row(row), Blank(80)) << "row " << row;
-  EXPECT_EQ(h.Row(25), Blank(16) + "<F1> - помощь, <P> - праздники, <Esc> - выход" + Blank(19));
 
   // The colours of the layout.
   const TextScreen& s = h.screen;
