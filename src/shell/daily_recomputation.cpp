@@ -21,6 +21,8 @@ std::string StopText(const IllegalArgument& stop) {
 
 bool Stop(Program& program, const IllegalArgument& stop) {
   const std::string text = StopText(stop);
+  // On a line of its own, so that nothing cuts it off.
+  program.Screen.NewLine();
   program.Screen.Write(text);
   program.Screen.NewLine();
   program.Output.Present(program.Screen);

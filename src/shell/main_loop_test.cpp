@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -451,6 +452,25 @@ TEST(KeyWait, FirstPassAfterARestartDoesNotWait) {
   ArmRestart(h.program);
   h.Run(1);
   EXPECT_EQ(h.keyboard.Waits().at(2).count(), 0);
+}
+
+}  // namespace
+}  // namespace astroclock
+
+namespace astroclock {
+namespace {
+
+TEST(DailyRecomputation, AnImpossibleSunriseArgumentEndsTheProgramWithItsMessage) {
+  Configuration nowhere = testing::DefaultPlace();
+  nowhere.Latitude = std::numeric_limits<double>::infinity();  // a latitude of 400 digits
+  MainLoopHarness h(kTypicalMoment, nowhere);
+  h.keyboard.Add("");
+  EXPECT_EQ(RunMainLoop(h.program).ExitStatus, 1);
+  EXPECT_NE(h.program.Result.Message.find("Illegal cosinus"), std::string::npos) << h.program.Result.Message;
+  EXPECT_EQ(h.clock.Pauses().size(), 1u) << "the cosine's stop waits before the end";
+  bool shown = false;
+  for (int row = 1; row <= 25; ++row) shown |= h.display.Last().RowText(row).find("Illegal cosinus") == 14;
+  EXPECT_TRUE(shown) << "the message stood on the screen, in the print zone after the value";
 }
 
 }  // namespace

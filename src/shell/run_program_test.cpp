@@ -1,0 +1,114 @@
+#include "shell/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/fakes/fake_clock.h"
+#include "platform/fakes/recording_display.h"
+#include "platform/fakes/scripted_keyboard.h"
+#include "platform/fakes/temp_folder.h"
+
+namespace astroclock {
+namespace {
+
+// The whole program on the test doubles, with its files in a temporary folder.
+struct ProgramRun {
+  explicit ProgramRun(const std::string& program_path, const std::string& fallback_folder = "") {
+    environment.ProgramPath = program_path;
+    environment.FallbackFolder = fallback_folder;
+    keyboard.AttachClock(&clock);
+  }
+  ProgramResult Start() { return RunProgram(environment); }
+  // Whether any presented screen showed `utf8` on some row.
+  bool Showed(const std::string& utf8) const {
+    for (int row = 1; row <= 25; ++row) {
+      if (display.Last().RowText(row).find(utf8) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  TextScreen screen;
+  ScriptedKeyboard keyboard;
+  RecordingDisplay display;
+  FakeClock clock{{2002, 3, 21, 4, 21, 30, 17, 0}};
+  ProgramEnvironment environment{screen, keyboard, display, clock, "", ""};
+};
+
+TEST(RunProgram, FirstStartWritesItsFilesAndShowsTheDefaultPlace) {
+  TempFolder folder;
+  ProgramRun run(folder / "astroclock");
+  run.keyboard.AddIdle(2);
+  run.keyboard.Add(keys::kEsc);
+  const ProgramResult result = run.Start();
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Message, "");
+  EXPECT_EQ(folder.Read("astroclock.ini").substr(0, 9), "v.2.193\r\n");
+  EXPECT_EQ(folder.Read("astroclock.ico").size(), 890u);
+  EXPECT_EQ(run.display.Last().RowText(1),
+            "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)          ");
+  EXPECT_TRUE(run.Showed("<F1> - помощь, <P> - праздники, <Esc> - выход"));
+  EXPECT_TRUE(run.Showed("Всемирное: 21 мар 2002  11:30:17"));
+}
+
+TEST(RunProgram, TheHelpScreenNamesTheFileInUse) {
+  TempFolder folder;
+  ProgramRun run(folder / "Clock.EXE");
+  run.keyboard.Add(keys::kF1);
+  run.keyboard.Add(keys::kQuit);
+  run.Start();
+  EXPECT_TRUE(run.Showed(folder.Path() + "/Clock.ini")) << "the case of the name is kept";
+}
+
+TEST(RunProgram, ReadOnlyBackupEndsWithStatusOneAndItsMessage) {
+  TempFolder folder;
+  folder.Write("astroclock.ini", "v.2.192\r\n");
+  folder.Write("astroclock.old", "an older backup\r\n");
+  folder.SetMode("astroclock.old", 0444);
+  ProgramRun run(folder / "astroclock");
+  run.keyboard.Add(keys::kEsc);
+  const ProgramResult result = run.Start();
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_EQ(result.Message, "Не могу удалить " + folder.Path() + "/astroclock.old - он только для чтения")
+      << "UTF-8, ready for stderr";
+  EXPECT_EQ(run.keyboard.Polls(), 0) << "the main loop never ran";
+  ASSERT_EQ(run.clock.Pauses().size(), 1u);
+  EXPECT_EQ(run.clock.Pauses()[0].count(), 4000) << "the message stood for 4 s";
+  EXPECT_EQ(folder.Read("astroclock.ini"), "v.2.192\r\n") << "the file of the other version is left as it was";
+}
+
+TEST(RunProgram, NoWritableFolderRunsOnTheDefaultsAndSaysWhy) {
+  // /proc takes no new files, not even from root.
+  ProgramRun run("/proc/astroclock-test/astroclock", "/proc/astroclock-test/config");
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kEsc);
+  const ProgramResult result = run.Start();
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_NE(result.Message, "") << "the reason, on stderr at exit";
+  EXPECT_EQ(run.display.Last().RowText(1),
+            "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)          ")
+      << "the defaults";
+  EXPECT_FALSE(run.Showed("<F1> - помощь")) << "the notice stands where the keys would";
+  EXPECT_EQ(run.display.Last().CellAt(25, 17).Foreground, kLightRed);
+}
+
+TEST(RunProgram, ALatitudeBeyondAnyNumberStopsWithTheSunrisesMessage) {
+  TempFolder folder;
+  ProgramRun first(folder / "astroclock");
+  first.keyboard.Add(keys::kEsc);
+  first.Start();
+  std::string ini = folder.Read("astroclock.ini");
+  ini.replace(ini.find("latitude=+50.21511111111"), 24, "latitude=" + std::string(400, '9'));
+  folder.Write("astroclock.ini", ini);
+
+  ProgramRun run(folder / "astroclock");
+  run.keyboard.AddIdle(2);
+  run.keyboard.Add(keys::kEsc);
+  const ProgramResult result = run.Start();
+  EXPECT_EQ(result.ExitStatus, 1);
+  EXPECT_NE(result.Message.find("Illegal cosinus"), std::string::npos) << result.Message;
+}
+
+}  // namespace
+}  // namespace astroclock
