@@ -1,0 +1,54 @@
+// One whole pass of the main loop into a TextScreen: clock reading, every
+// drawing step, the Sun, the horizon, the Moon and, while the Moon wanes,
+// the backward search for the new moon; and a pass with the daily
+// recomputation (sunrise and sunset, the nearest quarter, today's month).
+//
+// Last figures (this machine, RelWithDebInfo, g++ 12, shared with others):
+//   BM_PassWaxingMoon               9.4 us
+//   BM_PassWaningMoon               108 us
+//   BM_PassJustBeforeNewMoon        139 us
+//   BM_PassWithDailyRecomputation   217 us
+// At two or three passes a second that is well under 0.1 % of a core.
+#include <benchmark/benchmark.h>
+
+#include "shell/main_loop_harness.h"
+
+namespace astroclock {
+namespace {
+
+using testing::MainLoopHarness;
+
+void RunPasses(benchmark::State& state, const LocalDateTime& start, bool daily) {
+  MainLoopHarness h(start);
+  h.keyboard.AttachClock(nullptr);
+  h.StartAndRun(2);
+  long long step = 0;
+  for (auto _ : state) {
+    // A new moment each pass, a few hundredths apart, as when the clock runs.
+    h.clock.Set(start);
+    h.clock.Advance(std::chrono::microseconds(10000 * (++step % 6000)));
+    if (daily) h.program.Loop.PreviousDay = 32;
+    h.keyboard.Add("");
+    benchmark::DoNotOptimize(RunPass(h.program));
+    h.display.Present(h.screen);
+  }
+}
+
+void BM_PassWaxingMoon(benchmark::State& state) { RunPasses(state, {2002, 3, 21, 4, 21, 30, 17, 0}, false); }
+BENCHMARK(BM_PassWaxingMoon);
+
+void BM_PassWaningMoon(benchmark::State& state) { RunPasses(state, {2002, 4, 2, 2, 21, 30, 17, 0}, false); }
+BENCHMARK(BM_PassWaningMoon);
+
+// The worst waning pass: just before the new moon, the search walks back a
+// whole lunation.
+void BM_PassJustBeforeNewMoon(benchmark::State& state) { RunPasses(state, {2002, 3, 14, 4, 11, 0, 0, 0}, false); }
+BENCHMARK(BM_PassJustBeforeNewMoon);
+
+void BM_PassWithDailyRecomputation(benchmark::State& state) {
+  RunPasses(state, {2002, 4, 2, 2, 21, 30, 17, 0}, true);
+}
+BENCHMARK(BM_PassWithDailyRecomputation);
+
+}  // namespace
+}  // namespace astroclock
