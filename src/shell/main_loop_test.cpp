@@ -475,3 +475,26 @@ TEST(DailyRecomputation, AnImpossibleSunriseArgumentEndsTheProgramWithItsMessage
 
 }  // namespace
 }  // namespace astroclock
+
+namespace astroclock {
+namespace {
+
+TEST(MainLoop, SunLinesThroughTheYear) {
+  struct Case {
+    LocalDateTime moment;
+    const char* row_10;
+    const char* why;
+  } cases[] = {
+      {{2002, 11, 5, 2, 21, 0, 0, 0}, "Уравнение времени:        - 0:16:", "an early November evening"},
+      {{2002, 5, 15, 3, 12, 0, 0, 0}, "По солнечным часам:        10:10:", "a May noon in summer time at 136.9 E, zone 10"},
+      {{2002, 6, 21, 5, 12, 0, 0, 0}, "Склонение Солнца:         + 23°26'", "the solstice"},
+  };
+  for (const auto& c : cases) {
+    MainLoopHarness h(c.moment);
+    h.StartAndRun(1);
+    EXPECT_TRUE(Shows(h, 10, 40, c.row_10)) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace astroclock
