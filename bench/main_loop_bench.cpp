@@ -42,7 +42,9 @@ BENCHMARK(BM_PassWaningMoon);
 
 // The worst waning pass: just before the new moon, the search walks back a
 // whole lunation.
-void BM_PassJustBeforeNewMoon(benchmark::State& state) { RunPasses(state, {2002, 3, 14, 4, 11, 0, 0, 0}, false); }
+void BM_PassJustBeforeNewMoon(benchmark::State& state) {
+  RunPasses(state, {2002, 3, 14, 4, 11, 0, 0, 0}, false);
+}
 BENCHMARK(BM_PassJustBeforeNewMoon);
 
 void BM_PassWithDailyRecomputation(benchmark::State& state) {

@@ -19,8 +19,8 @@ void ReadClock(const LocalDateTime& reading, const Configuration& config, ClockS
 
   const double jd_local_date = DateToJulianDay({time.LocalDay, time.LocalMonth, time.LocalYear});
   time.JdLocalMidnight = jd_local_date - (time.DstOffset + config.TimeZone) / 24;
-  time.JdUt = jd_local_date + (time.LocalHour - config.TimeZone - time.DstOffset) / 24 + time.LocalMinute / 1440 +
-              time.LocalSeconds / 86400;
+  time.JdUt = jd_local_date + (time.LocalHour - config.TimeZone - time.DstOffset) / 24 +
+              time.LocalMinute / 1440 + time.LocalSeconds / 86400;
 
   const CalendarDate ut = JulianDayToDate(time.JdUt);
   time.UtDay = ut.Day;

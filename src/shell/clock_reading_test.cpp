@@ -33,7 +33,9 @@ ClockState Read(const LocalDateTime& reading, const Configuration& config) {
   return time;
 }
 
-std::string Date(double day, double month, double year) { return Cp866ToUtf8(FormatDate(Int(day), month, year)); }
+std::string Date(double day, double month, double year) {
+  return Cp866ToUtf8(FormatDate(Int(day), month, year));
+}
 
 struct SummerTimeCase {
   int year, month, day, hour, minute;
@@ -59,7 +61,8 @@ TEST(ReadClock, SummerTimeTurnsAtLocalMidnightOfTheLastSundays) {
       {2004, 3, 28, 12, 0, true, 0, ""},
   };
   for (const auto& c : cases) {
-    const ClockState time = Read(Reading(c.year, c.month, c.day, c.hour, c.minute, 0), Place(10, c.dst_disabled));
+    const ClockState time =
+        Read(Reading(c.year, c.month, c.day, c.hour, c.minute, 0), Place(10, c.dst_disabled));
     EXPECT_EQ(time.DstOffset, c.offset) << c.day << "." << c.month << "." << c.year << " " << c.why;
   }
 }

@@ -34,13 +34,13 @@ struct ClockState {
   double MoscowYear = 0;
   double MoscowHours = 0;  // 0 up to 24
 
-  double SunLongitude = 0;        // degrees, 0 up to 360
-  double SunRightAscension = 0;   // hours, 0 up to 24
-  double SunDeclination = 0;      // degrees
+  double SunLongitude = 0;         // degrees, 0 up to 360
+  double SunRightAscension = 0;    // hours, 0 up to 24
+  double SunDeclination = 0;       // degrees
   double EquationOfTimeHours = 0;  // mean time minus apparent time
-  double MeanLocalTime = 0;       // hours, not reduced
-  double SolarTime = 0;           // sundial time, hours 0 up to 24
-  double LocalSiderealTime = 0;   // hours, 0 up to 24
+  double MeanLocalTime = 0;        // hours, not reduced
+  double SolarTime = 0;            // sundial time, hours 0 up to 24
+  double LocalSiderealTime = 0;    // hours, 0 up to 24
   // From the horizon computation: the azimuth counted from the south and the
   // altitude without refraction; once drawn, the shown values (azimuth from
   // the north, altitude corrected for refraction).

@@ -56,7 +56,8 @@ bool DailyRecomputation(Program& program) {
 
   TextScreen& screen = program.Screen;
   screen.WriteAt(3, 40, std::string("Восход солнца: "_cp866) + sun.SunriseText.substr(0, 6));
-  screen.WriteAt(4, 40, std::string("Заход солнца:  "_cp866) + sun.SunsetText.substr(0, 6) + " " + sun.PolarNote);
+  screen.WriteAt(4, 40,
+                 std::string("Заход солнца:  "_cp866) + sun.SunsetText.substr(0, 6) + " " + sun.PolarNote);
 
   const NearestPhase quarter = NearestPhaseSearch(time.JdUt);
   program.Daily.QuarterLine = QuarterLineText(quarter.Jd, quarter.Label, config.TimeZone, config.DstDisabled);

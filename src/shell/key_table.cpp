@@ -16,7 +16,8 @@ bool IsHolidaysKey(const std::string& key) {
 
 // The same pass then reads and shows the rounded time.
 PassOutcome RoundTheClock(Program& program) {
-  if (!RoundClock(program.SystemClock)) program.Notice = {std::string(kClockNotSetNotice), kClockNotSetSeconds, 0};
+  if (!RoundClock(program.SystemClock))
+    program.Notice = {std::string(kClockNotSetNotice), kClockNotSetSeconds, 0};
   return PassOutcome::Continue;
 }
 

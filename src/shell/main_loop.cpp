@@ -27,7 +27,8 @@ void ExpireNotice(Program& program) {
 
 void StartNoticeCountdown(Program& program) {
   KeyLineNotice& notice = program.Notice;
-  if (!notice.Text.empty() && notice.UntilJdUt == 0) notice.UntilJdUt = program.Time.JdUt + notice.Seconds / 86400;
+  if (!notice.Text.empty() && notice.UntilJdUt == 0)
+    notice.UntilJdUt = program.Time.JdUt + notice.Seconds / 86400;
 }
 
 }  // namespace

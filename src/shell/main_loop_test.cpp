@@ -167,8 +167,8 @@ TEST(KeyTable, QuitEndsAtOnce) {
 }
 
 TEST(KeyTable, CalendarKeysGoOnWithThePass) {
-  for (const std::string& key : {keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kHome, keys::kPageUp,
-                                 keys::kPageDown, keys::kCtrlPageUp, keys::kCtrlPageDown}) {
+  for (const std::string& key : {keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kHome,
+                                 keys::kPageUp, keys::kPageDown, keys::kCtrlPageUp, keys::kCtrlPageDown}) {
     MainLoopHarness h(kTypicalMoment);
     h.StartAndRun(1);
     h.clock.Set({2002, 3, 21, 4, 21, 30, 18, 0});
@@ -338,16 +338,14 @@ TEST(NewMoonSearch, AgeCountsFromTheOldNewMoonUntilMidnight) {
   // the default place.
   MainLoopHarness h({2002, 3, 14, 4, 11, 55, 0, 0});
   h.StartAndRun(2);
-  EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      0 %  ( 30 й день)"))
-      << "waning to the last";
+  EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      0 %  ( 30 й день)")) << "waning to the last";
   h.clock.Set({2002, 3, 14, 4, 12, 20, 0, 0});
   h.Run(2);
   EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      0 %  ( 30 й день)"))
       << "past the new moon the fraction grows: no search";
   h.clock.Set({2002, 3, 15, 5, 0, 0, 1, 0});
   h.Run(2);
-  EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      0 %  ( 1 й день)  "))
-      << "after midnight";
+  EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      0 %  ( 1 й день)  ")) << "after midnight";
 }
 
 TEST(DailyRecomputation, RunsWhenTheLocalDateChanges) {
@@ -432,8 +430,8 @@ TEST(KeyWait, NeverPassesTheNextChangeOfAShownSecond) {
       MainLoopHarness just_before(After(moment, wait - 1), config);
       just_before.StartAndRun(1);
       EXPECT_EQ(SecondFigures(just_before, sundial), SecondFigures(at, sundial))
-          << place.name << ": a figure changed before the wait ended, " << wait << " us after "
-          << moment.Hour << ":" << moment.Minute << ":" << moment.Second << "." << moment.Microsecond;
+          << place.name << ": a figure changed before the wait ended, " << wait << " us after " << moment.Hour
+          << ":" << moment.Minute << ":" << moment.Second << "." << moment.Microsecond;
 
       MainLoopHarness at_end(After(moment, wait), config);
       at_end.StartAndRun(1);
@@ -486,7 +484,9 @@ TEST(MainLoop, SunLinesThroughTheYear) {
     const char* why;
   } cases[] = {
       {{2002, 11, 5, 2, 21, 0, 0, 0}, "Уравнение времени:        - 0:16:", "an early November evening"},
-      {{2002, 5, 15, 3, 12, 0, 0, 0}, "По солнечным часам:        10:10:", "a May noon in summer time at 136.9 E, zone 10"},
+      {{2002, 5, 15, 3, 12, 0, 0, 0},
+       "По солнечным часам:        10:10:",
+       "a May noon in summer time at 136.9 E, zone 10"},
       {{2002, 6, 21, 5, 12, 0, 0, 0}, "Склонение Солнца:         + 23°26'", "the solstice"},
   };
   for (const auto& c : cases) {

@@ -40,7 +40,9 @@ void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, c
   }
 }
 
-void WipeKeyLineNotice(TextScreen& screen) { screen.WriteAt(25, 17, std::string(TextScreen::kColumns - 16, ' ')); }
+void WipeKeyLineNotice(TextScreen& screen) {
+  screen.WriteAt(25, 17, std::string(TextScreen::kColumns - 16, ' '));
+}
 
 void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, int glyph) {
   for (int r = 1; r <= 5; ++r) {
@@ -68,8 +70,9 @@ void DrawTimeLines(TextScreen& screen, const ClockState& time) {
                  Text("Всемирное: "_cp866) + FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) + " " +
                      FormatClock(time.UtHours));
   screen.WriteAt(11, 2,
-                 Text("Московское: "_cp866) + FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) +
-                     " " + FormatClock(time.MoscowHours));
+                 Text("Московское: "_cp866) +
+                     FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) + " " +
+                     FormatClock(time.MoscowHours));
   screen.WriteAt(13, 3, std::string(32, ' '));
 }
 
@@ -92,15 +95,17 @@ bool SunCoordinatesShown(const ClockState& time) {
 }
 
 bool SundialTimeShown(const ClockState& time) {
-  return !SunCoordinatesShown(time) && time.SunriseHours < time.LocalHours && time.LocalHours < time.SunsetHours;
+  return !SunCoordinatesShown(time) && time.SunriseHours < time.LocalHours &&
+         time.LocalHours < time.SunsetHours;
 }
 
 void DrawSunLines(TextScreen& screen, const ClockState& time) {
   if (SunCoordinatesShown(time)) {
     screen.SetForeground(kLightBlue);
-    screen.WriteAt(9, 40, Text("Долгота Солнца:           "_cp866) + FormatAngleSeconds(time.SunLongitude) + "   ");
-    screen.WriteAt(10, 40,
-                   Text("Склонение Солнца:         "_cp866) + FormatAngleSeconds(time.SunDeclination) + "   ");
+    screen.WriteAt(9, 40,
+                   Text("Долгота Солнца:           "_cp866) + FormatAngleSeconds(time.SunLongitude) + "   ");
+    screen.WriteAt(
+        10, 40, Text("Склонение Солнца:         "_cp866) + FormatAngleSeconds(time.SunDeclination) + "   ");
     return;
   }
   screen.SetForeground(kCyan);
@@ -108,7 +113,8 @@ void DrawSunLines(TextScreen& screen, const ClockState& time) {
   if (SundialTimeShown(time)) {
     screen.WriteAt(10, 40, Text("По солнечным часам:       "_cp866) + FormatClock(time.SolarTime) + "  ");
   } else {
-    screen.WriteAt(10, 40, Text("Уравнение времени:        "_cp866) + FormatClock(time.EquationOfTimeHours) + "  ");
+    screen.WriteAt(10, 40,
+                   Text("Уравнение времени:        "_cp866) + FormatClock(time.EquationOfTimeHours) + "  ");
   }
 }
 

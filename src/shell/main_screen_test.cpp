@@ -52,15 +52,16 @@ TEST(DrawStatusAndKeyLines, NoticeTakesTheKeyLinesPlaceAndGivesItBackWhole) {
 TEST(DrawGlyph, EachGlyphFiveRowsOfFour) {
   TextScreen screen;
   screen.SetForeground(kLightGreen);
-  for (int glyph = 0; glyph < 12; ++glyph) DrawGlyph(screen, GlyphFont(), 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
+  for (int glyph = 0; glyph < 12; ++glyph)
+    DrawGlyph(screen, GlyphFont(), 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
   // Rows of the glyphs 0..3, 4..7 and 8..11, each glyph 4 cells and a gap.
   const char* expected[] = {
-      "█▀▀█    █ ▀▀▀█ ▀▀▀█", "█  █    █    █    █", "█  █    █ █▀▀▀ ▀▀▀█", "█  █    █ █       █",
-      "█▄▄█    █ █▄▄▄ ▄▄▄█", "",
-      "█  █ █▀▀▀ █▀▀▀ ▀▀▀█", "█  █ █    █       █", "█▄▄█ ▀▀▀█ █▀▀█    █", "   █    █ █  █    █",
-      "   █ ▄▄▄█ █▄▄█    █", "",
-      "█▀▀█ █▀▀█          ", "█  █ █  █       ██ ", "█▀▀█ █▄▄█          ", "█  █    █       ██ ",
-      "█▄▄█ ▄▄▄█          ",
+      "█▀▀█    █ ▀▀▀█ ▀▀▀█", "█  █    █    █    █", "█  █    █ █▀▀▀ ▀▀▀█",
+      "█  █    █ █       █", "█▄▄█    █ █▄▄▄ ▄▄▄█", "",
+      "█  █ █▀▀▀ █▀▀▀ ▀▀▀█", "█  █ █    █       █", "█▄▄█ ▀▀▀█ █▀▀█    █",
+      "   █    █ █  █    █", "   █ ▄▄▄█ █▄▄█    █", "",
+      "█▀▀█ █▀▀█          ", "█  █ █  █       ██ ", "█▀▀█ █▄▄█          ",
+      "█  █    █       ██ ", "█▄▄█ ▄▄▄█          ",
   };
   for (int row = 1; row <= 17; ++row) {
     std::string text = expected[row - 1];
@@ -161,7 +162,8 @@ TEST(DrawSunLines, CoordinatesNearEquinoxesAndSolsticesElseSundialOrEquationOfTi
     DrawSunLines(screen, time);
     const std::string row_9 = *c.row_9 ? c.row_9 : std::string(39, ' ');
     EXPECT_EQ(Cells(screen, 9, 40, 78), row_9) << c.why;
-    EXPECT_EQ(Cells(screen, 10, 40, 40 + static_cast<int>(Utf8ToCp866(c.row_10).size()) - 1), c.row_10) << c.why;
+    EXPECT_EQ(Cells(screen, 10, 40, 40 + static_cast<int>(Utf8ToCp866(c.row_10).size()) - 1), c.row_10)
+        << c.why;
     EXPECT_EQ(screen.CellAt(10, 40).Foreground, c.colour) << c.why;
     EXPECT_EQ(screen.CellAt(9, 40).Foreground, c.colour) << c.why;
   }

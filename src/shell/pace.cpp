@@ -48,7 +48,8 @@ std::chrono::microseconds WaitForNextFigure(const ClockState& time, const LocalD
   // The other figures were computed at the start of the reading's hundredth.
   const std::int64_t into_hundredth = reading.Microsecond % kMicrosecondsPerHundredth;
   const auto consider = [&](double hours, double rate) {
-    const std::int64_t at = std::int64_t{HundredthsToNextShownSecond(hours, rate)} * kMicrosecondsPerHundredth;
+    const std::int64_t at =
+        std::int64_t{HundredthsToNextShownSecond(hours, rate)} * kMicrosecondsPerHundredth;
     wait = std::min(wait, at - into_hundredth);
   };
   // Universal Time keeps the clock's phase unless the zone has a fraction of a second.

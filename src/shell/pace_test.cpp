@@ -32,8 +32,8 @@ TEST(HundredthsToNextShownSecond, FirstHundredthThatShowsAnotherSecond) {
   };
   for (const auto& c : cases) {
     const int k = HundredthsToNextShownSecond(c.hours, c.rate);
-    EXPECT_EQ(k, c.hundredths) << FormatClock(c.hours) << " +" << (c.hours * 3600 - static_cast<long>(c.hours * 3600))
-                               << " " << c.why;
+    EXPECT_EQ(k, c.hundredths) << FormatClock(c.hours) << " +"
+                               << (c.hours * 3600 - static_cast<long>(c.hours * 3600)) << " " << c.why;
     // The defining property: unchanged one hundredth before, changed at it.
     const std::string shown = FormatClock(c.hours);
     EXPECT_NE(FormatClock(c.hours + c.rate * k / 360000.0), shown) << c.why;

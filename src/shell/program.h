@@ -24,7 +24,7 @@ namespace astroclock {
 struct DailyTexts {
   std::string SunriseText;  // FormatClock of the time, or "нет   "
   std::string SunsetText;
-  std::string PolarNote;  // 16 blanks, "(полярный день)" or "(полярная ночь)"
+  std::string PolarNote;    // 16 blanks, "(полярный день)" or "(полярная ночь)"
   std::string QuarterLine;  // the nearest quarter of the Moon, with its local date and time
 };
 

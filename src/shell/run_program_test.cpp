@@ -75,7 +75,8 @@ TEST(RunProgram, ReadOnlyBackupEndsWithStatusOneAndItsMessage) {
   EXPECT_EQ(run.keyboard.Polls(), 0) << "the main loop never ran";
   ASSERT_EQ(run.clock.Pauses().size(), 1u);
   EXPECT_EQ(run.clock.Pauses()[0].count(), 4000) << "the message stood for 4 s";
-  EXPECT_EQ(folder.Read("astroclock.ini"), "v.2.192\r\n") << "the file of the other version is left as it was";
+  EXPECT_EQ(folder.Read("astroclock.ini"), "v.2.192\r\n")
+      << "the file of the other version is left as it was";
 }
 
 TEST(RunProgram, NoWritableFolderRunsOnTheDefaultsAndSaysWhy) {

@@ -20,8 +20,9 @@ void ComputeSun(ClockState& time, const Configuration& config) {
 }
 
 void ComputeHorizon(ClockState& time, const Configuration& config) {
-  const HorizonResult horizon = HorizonCoordinates(time.SunDeclination, time.SunRightAscension, config.Latitude,
-                                                   config.Longitude, time.JdUt, time.MeanLocalTime);
+  const HorizonResult horizon =
+      HorizonCoordinates(time.SunDeclination, time.SunRightAscension, config.Latitude, config.Longitude,
+                         time.JdUt, time.MeanLocalTime);
   time.Azimuth = horizon.Azimuth;
   time.Altitude = horizon.Altitude;
   // Reduced completely: east of the zone's meridian, just before midnight,

@@ -4,8 +4,8 @@
 
 #include "astronomy/moon_phase.h"
 #include "calendar_math/text_format.h"
-#include "shell/clock_reading.h"
 #include "platform/fakes/fake_clock.h"
+#include "shell/clock_reading.h"
 
 namespace astroclock {
 namespace {
