@@ -1,6 +1,95 @@
-#include <cstdio>
+// astroclock: the clock in the terminal it is started from.
+//
+// Wires the real terminal and clock and the program's whereabouts into the
+// program.  The version line is printed on the user's own screen first; the
+// clock runs on the terminal's alternate screen; at the end the user's
+// screen is back with that line and the cursor just after it.
+#include <pwd.h>
+#include <unistd.h>
 
-int main() {
-  std::puts("astroclock v.2.193");
-  return 0;
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "data/version.h"
+#include "platform/cp866.h"
+#include "platform/system_clock.h"
+#include "platform/terminal.h"
+#include "platform/text_screen.h"
+#include "shell/run_program.h"
+
+namespace {
+
+std::string OwnPath(const char* invoked_as) {
+  std::string path(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+    path.resize(static_cast<std::size_t>(length));
+    return path;
+  }
+  return invoked_as != nullptr ? invoked_as : "";
+}
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// $XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock.  A relative
+// XDG_CONFIG_HOME counts as unset, as the XDG rules say.
+std::string FallbackFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/') return std::string(config) + "/astroclock";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* user = getpwuid(getuid());
+    home = user != nullptr ? user->pw_dir : nullptr;
+  }
+  if (home == nullptr || home[0] == '\0') return "";
+  return std::string(home) + "/.config/astroclock";
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  using namespace astroclock;
+  const std::string path = OwnPath(argv[0]);
+  const std::string name = FileNameOf(path);
+
+  std::string reason = Terminal::Unusable();
+  if (!reason.empty()) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), reason.c_str());
+    return 1;
+  }
+
+  SystemClock clock;
+  // The line stays on the user's screen; the cursor stands just after it
+  // when the program ends.
+  const std::string line = name + " " + Cp866ToUtf8(kVersionLine);
+  std::fputs(line.c_str(), stdout);
+  std::fflush(stdout);
+  clock.Pause(std::chrono::milliseconds(500));
+
+  Terminal terminal;
+  if (!terminal.Start(reason)) {
+    std::fprintf(stderr, "\n%s: %s\n", name.c_str(), reason.c_str());
+    return 1;
+  }
+  TextScreen screen;
+  ProgramEnvironment environment{screen, terminal, terminal, clock, path, FallbackFolder()};
+  ProgramResult result;
+  try {
+    result = RunProgram(environment);
+  } catch (const std::exception& error) {
+    result = {1, name + ": " + error.what()};
+  }
+  terminal.Stop();
+  if (!terminal.KeepsUserScreen()) {
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+  }
+  if (!result.Message.empty()) std::fprintf(stderr, "\n%s\n", result.Message.c_str());
+  return result.ExitStatus;
 }

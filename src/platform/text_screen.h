@@ -54,6 +54,10 @@ class TextScreen {
   void MoveCursor(int row, int column);
   int CursorRow() const { return cursor_row_; }
   int CursorColumn() const { return cursor_column_; }
+  // Whether the terminal shows the cursor (a prompt that reads typed text
+  // shows it); hidden otherwise, so that it does not wander over the clock.
+  void ShowCursor(bool shown) { cursor_shown_ = shown; }
+  bool CursorShown() const { return cursor_shown_; }
 
   void SetForeground(int colour) { foreground_ = colour & 15; }
   void SetBackground(int colour) { background_ = colour & 15; }
@@ -89,6 +93,7 @@ class TextScreen {
   std::array<Cell, kRows * kColumns> cells_;
   int cursor_row_ = 1;
   int cursor_column_ = 1;
+  bool cursor_shown_ = false;
   int foreground_ = kLightGrey;
   int background_ = kBlack;
   std::uint64_t generation_ = 0;

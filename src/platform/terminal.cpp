@@ -1,0 +1,446 @@
+#include "platform/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp866.h"
+#include "platform/key_decoding.h"
+#include "platform/terminal_layout.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+// term.h defines short lower-case macros (lines, columns, bell ...): it comes last.
+#include <term.h>
+
+namespace astroclock {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// What the signal handler records.  It does nothing else: it writes one byte
+// into a pipe, so that a wait in Poll wakes at once.
+volatile std::sig_atomic_t g_quit_signal = 0;
+volatile std::sig_atomic_t g_resized = 0;
+volatile std::sig_atomic_t g_suspend = 0;
+volatile std::sig_atomic_t g_continued = 0;
+volatile std::sig_atomic_t g_wake_write_fd = -1;
+
+extern "C" void RecordSignal(int signal_number) {
+  const int saved_errno = errno;
+  switch (signal_number) {
+    case SIGWINCH:
+      g_resized = 1;
+      break;
+    case SIGTSTP:
+      g_suspend = 1;
+      break;
+    case SIGCONT:
+      g_continued = 1;
+      break;
+    default:
+      g_quit_signal = signal_number;
+      break;
+  }
+  const int fd = g_wake_write_fd;
+  if (fd >= 0) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(fd, &byte, 1);
+  }
+  errno = saved_errno;
+}
+
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+bool IsUtf8Locale() {
+  const char* name = setlocale(LC_CTYPE, nullptr);
+  if (name == nullptr) return false;
+  const std::string lower = [&] {
+    std::string text(name);
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+  }();
+  return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
+bool Capable(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+int PutCharacter(int c) { return std::putchar(c); }
+
+// The user's screen and modes back.  endwin() ends with a carriage return
+// after it has left the alternate screen (to reset the terminal's count of
+// tab stops), which would take the cursor away from the end of the user's
+// line; so the alternate screen is left here, after that return.
+void LeaveVisualMode() {
+  char* const leave_alternate = exit_ca_mode;
+  exit_ca_mode = nullptr;
+  endwin();
+  exit_ca_mode = leave_alternate;
+  if (leave_alternate != nullptr && leave_alternate != reinterpret_cast<char*>(-1)) {
+    tputs(leave_alternate, 1, PutCharacter);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+Terminal::~Terminal() { Stop(); }
+
+std::string Terminal::Unusable() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    return "нужен терминал: стандартный ввод или вывод перенаправлен";
+  }
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return "тип терминала не задан (переменная TERM пуста)";
+  int error = 0;
+  if (setupterm(type, STDOUT_FILENO, &error) != OK) {
+    if (error == 1) return std::string("терминал ") + type + " не умеет ставить курсор";
+    if (error == -1) return "не найдена база terminfo с описаниями терминалов";
+    return std::string("неизвестный тип терминала: ") + type;
+  }
+  const bool places_cursor = Capable("cup");
+  del_curterm(cur_term);
+  if (!places_cursor) return std::string("терминал ") + type + " не умеет ставить курсор";
+  return "";
+}
+
+bool Terminal::Start(std::string& reason) {
+  if (started_) return true;
+  reason = Unusable();
+  if (!reason.empty()) return false;
+  started_ = true;
+  g_quit_signal = 0;
+  g_resized = 0;
+  g_suspend = 0;
+  g_continued = 0;
+  quit_ = false;
+
+  // The glyphs go out in UTF-8 whatever the user's locale says.
+  if (const char* current = setlocale(LC_CTYPE, nullptr); current != nullptr) {
+    undo_.push_back([saved = std::string(current)] { setlocale(LC_CTYPE, saved.c_str()); });
+  }
+  if (!IsUtf8Locale()) {
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+      if (setlocale(LC_CTYPE, name) != nullptr) break;
+    }
+  }
+
+  int pipe_fds[2];
+  if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wake_fd_ = pipe_fds[0];
+    g_wake_write_fd = pipe_fds[1];
+    undo_.push_back([this, write_fd = pipe_fds[1]] {
+      g_wake_write_fd = -1;
+      close(write_fd);
+      close(wake_fd_);
+      wake_fd_ = -1;
+    });
+  }
+
+  // A signal the parent ignores (nohup, a background job) stays ignored.
+  struct sigaction recording {};
+  recording.sa_handler = RecordSignal;
+  sigemptyset(&recording.sa_mask);
+  recording.sa_flags = SA_RESTART;
+  std::vector<int> caught(std::begin(kQuitSignals), std::end(kQuitSignals));
+  caught.insert(caught.end(), {SIGWINCH, SIGTSTP, SIGCONT});
+  for (const int signal_number : caught) {
+    struct sigaction previous {};
+    sigaction(signal_number, nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) continue;
+    sigaction(signal_number, &recording, nullptr);
+    undo_.push_back([signal_number, previous] { sigaction(signal_number, &previous, nullptr); });
+  }
+
+  // ncurses keeps the user's modes too; these are kept in case it cannot
+  // put them back.
+  termios user_modes{};
+  if (tcgetattr(STDIN_FILENO, &user_modes) == 0) {
+    undo_.push_back([user_modes] { tcsetattr(STDIN_FILENO, TCSADRAIN, &user_modes); });
+  }
+
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    reason = "не удалось открыть терминал";
+    Stop();
+    return false;
+  }
+  alternate_screen_ = Capable("smcup") && Capable("rmcup");
+  undo_.push_back([this, screen] {
+    LeaveVisualMode();
+    // Without an alternate screen the face would stay where the user's
+    // screen was: a clean screen is the nearest to it.
+    if (!alternate_screen_ && Capable("clear")) {
+      tputs(tigetstr("clear"), 1, PutCharacter);
+      std::fflush(stdout);
+    }
+    delscreen(screen);
+  });
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  // ncurses never reads the keyboard here; an update it broke off for
+  // waiting input would leave the screen half drawn.
+  typeahead(-1);
+  // Ctrl-S must not freeze the clock's output: flow control off, while Ctrl-C
+  // and Ctrl-Z keep their signals.
+  termios program_modes{};
+  if (tcgetattr(STDIN_FILENO, &program_modes) == 0) {
+    program_modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes);
+  }
+  def_prog_mode();
+
+  if (has_colors() && start_color() == OK) {
+    colours_.Count = COLORS;
+    // ncurses takes light grey on black for the terminal's own colours and
+    // would send those instead; on a light terminal the black of the face
+    // would turn white.  With the terminal's colours left unknown, every
+    // colour is sent as it is.
+    use_default_colors();
+  }
+  colours_.CanDim = (termattrs() & A_DIM) != 0;
+  pairs_.assign(16 * 16, 0);
+  next_pair_ = 1;
+
+  cursor_visibility_ = curs_set(0);
+  if (cursor_visibility_ != ERR) {
+    undo_.push_back([previous = cursor_visibility_] { curs_set(previous); });
+  }
+  cursor_visibility_ = 0;
+  leaveok(stdscr, TRUE);
+  FitToWindow();
+  return true;
+}
+
+void Terminal::Stop() {
+  while (!undo_.empty()) {
+    const std::function<void()> undo = std::move(undo_.back());
+    undo_.pop_back();
+    undo();
+  }
+  if (started_) std::fflush(stdout);
+  started_ = false;
+  drawn_valid_ = false;
+}
+
+void Terminal::ServiceSignals() {
+  if (g_quit_signal != 0) quit_ = true;
+  if (g_suspend != 0) {
+    g_suspend = 0;
+    Suspend();
+  }
+  if (g_continued != 0) {
+    g_continued = 0;
+    reset_prog_mode();
+    FitToWindow();
+  }
+  if (g_resized != 0) {
+    g_resized = 0;
+    FitToWindow();
+  }
+}
+
+void Terminal::Suspend() {
+  // The user's screen and modes while the program is stopped.
+  LeaveVisualMode();
+  struct sigaction stop_now {};
+  stop_now.sa_handler = SIG_DFL;
+  sigemptyset(&stop_now.sa_mask);
+  struct sigaction recording {};
+  sigaction(SIGTSTP, &stop_now, &recording);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &recording, nullptr);
+  // Continued (the next refresh takes the terminal again).
+  g_continued = 0;
+  reset_prog_mode();
+  FitToWindow();
+}
+
+void Terminal::FitToWindow() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  fits_ = FaceFits(LINES, COLS);
+  Repaint();
+}
+
+void Terminal::Repaint() {
+  // What lies outside the face, and the notice, are light grey on black.
+  const CellStyle blank = StyleOfColours(kLightGrey, kBlack, colours_);
+  bkgdset(' ' | COLOR_PAIR(PairOf(blank.Foreground, blank.Background)));
+  erase();
+  clearok(curscr, TRUE);
+  if (fits_) {
+    drawn_valid_ = false;
+    DrawCells(true);
+  } else {
+    DrawNotice();
+  }
+  PlaceCursor();
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void Terminal::DrawNotice() {
+  const std::vector<std::string> notice = SizeNotice(LINES, COLS);
+  const int top = std::max(0, (LINES - static_cast<int>(notice.size())) / 2);
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    int width = 0;
+    for (const char byte : notice[i]) width += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    mvaddstr(top + static_cast<int>(i), std::max(0, (COLS - width) / 2), notice[i].c_str());
+  }
+}
+
+short Terminal::PairOf(int foreground, int background) {
+  if (foreground < 0 || foreground > 15 || background < 0 || background > 15) return 0;
+  short& pair = pairs_[foreground * 16 + background];
+  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
+    if (init_pair(next_pair_, static_cast<short>(foreground), static_cast<short>(background)) == OK) {
+      pair = next_pair_++;
+    }
+  }
+  return pair;
+}
+
+void Terminal::DrawCells(bool all) {
+  const TerminalPosition origin = FaceOrigin(LINES, COLS);
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      const Cell& cell = last_.CellAt(row, column);
+      if (!all && drawn_valid_ && drawn_.CellAt(row, column) == cell) continue;
+      const CellStyle style = StyleOfColours(cell.Foreground, cell.Background, colours_);
+      attr_t attributes = A_NORMAL;
+      if (style.Bold) attributes |= A_BOLD;
+      if (style.Dim) attributes |= A_DIM;
+      if (style.Reverse) attributes |= A_REVERSE;
+      const wchar_t glyph[2] = {style.Hidden ? L' ' : static_cast<wchar_t>(kCp866Glyphs[cell.Character]),
+                                L'\0'};
+      cchar_t character;
+      setcchar(&character, glyph, attributes, PairOf(style.Foreground, style.Background), nullptr);
+      // The bottom right cell cannot move the cursor on, so ncurses reports
+      // an error there; the cell is written all the same.
+      mvadd_wch(origin.Row + row - 1, origin.Column + column - 1, &character);
+    }
+  }
+  drawn_ = last_;
+  drawn_valid_ = true;
+}
+
+void Terminal::PlaceCursor() {
+  const bool shown = fits_ && last_.CursorShown() && last_.CursorRow() >= 1 &&
+                     last_.CursorRow() <= TextScreen::kRows && last_.CursorColumn() >= 1;
+  const int visibility = shown ? 1 : 0;
+  if (visibility != cursor_visibility_ && curs_set(visibility) != ERR) cursor_visibility_ = visibility;
+  leaveok(stdscr, shown ? FALSE : TRUE);
+  if (shown) {
+    const TerminalPosition origin = FaceOrigin(LINES, COLS);
+    move(origin.Row + last_.CursorRow() - 1,
+         origin.Column + std::min(last_.CursorColumn(), TextScreen::kColumns) - 1);
+  }
+}
+
+void Terminal::Present(const TextScreen& screen) {
+  if (!started_) return;
+  ServiceSignals();
+  last_ = screen;
+  if (!fits_) return;
+  DrawCells(false);
+  PlaceCursor();
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+bool Terminal::TakeKey(bool escape_delay_over, std::string& key) {
+  while (!input_.empty()) {
+    const KeyDecoding decoding = DecodeKey(input_, !escape_delay_over);
+    if (decoding.Length == 0) return false;
+    input_.erase(0, decoding.Length);
+    escape_delay_over = false;
+    if (!decoding.Key.empty()) {
+      key = decoding.Key;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Terminal::WaitForInput(Steady::duration wait) {
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+  const timespec timeout{static_cast<time_t>(nanoseconds / 1000000000),
+                         static_cast<long>(nanoseconds % 1000000000)};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+  const int ready = ppoll(fds, wake_fd_ >= 0 ? 2 : 1, &timeout, nullptr);
+  if (ready <= 0) return ready < 0;  // a signal interrupted the wait: not run out
+  if (wake_fd_ >= 0 && (fds[1].revents & POLLIN)) {
+    char drain[64];
+    while (read(wake_fd_, drain, sizeof drain) > 0) {
+    }
+  }
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadInput();
+  if (fds[0].revents & POLLNVAL) quit_ = true;
+  return true;
+}
+
+void Terminal::ReadInput() {
+  char bytes[256];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count > 0) {
+    input_.append(bytes, static_cast<std::size_t>(count));
+    last_input_ = Steady::now();
+  } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+    // The terminal is gone (its window closed): nothing more will come.
+    quit_ = true;
+  }
+}
+
+std::string Terminal::Poll(std::chrono::microseconds max_wait) {
+  if (!started_) return keys::kQuit;
+  const auto deadline = Steady::now() + std::max(max_wait, std::chrono::microseconds(0));
+  const auto escape_delay = std::chrono::milliseconds(kEscapeDelayMilliseconds);
+  std::string key;
+  for (;;) {
+    ServiceSignals();
+    if (quit_) return keys::kQuit;
+    if (TakeKey(false, key)) return key;
+    const auto now = Steady::now();
+    auto wait = std::max(deadline - now, Steady::duration::zero());
+    // Bytes left undecoded may begin a sequence: they wait out the escape
+    // delay for the rest, and are then taken as they stand (a lone Esc).
+    bool waiting_for_rest = false;
+    if (!input_.empty()) {
+      const auto rest_due = last_input_ + escape_delay;
+      if (now >= rest_due) {
+        if (TakeKey(true, key)) return key;
+        continue;
+      }
+      if (rest_due - now <= wait) {
+        wait = rest_due - now;
+        waiting_for_rest = true;
+      }
+    }
+    if (WaitForInput(wait)) continue;
+    // The wait ran out.  The clock is not asked whether it did: under a
+    // frozen test clock it would never say so.
+    if (!waiting_for_rest) return "";
+    if (TakeKey(true, key)) return key;
+  }
+}
+
+}  // namespace astroclock
