@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The user's own screen around a run: the program's file name and the
+# version line are printed on it first; at the end it is back with that
+# line, the cursor just after it, and the terminal's modes as they were.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+# The wrapper prints its marker where the program left the cursor.
+expected="astroclock $(e2e_version_line)@@exit=0@@"
+
+for size in 80x25 120x30; do
+  e2e_start --size "$size"
+  # Once the clock runs it ends with Esc; until then the program ends by itself.
+  if e2e_wait_running; then e2e_keys Escape; fi
+  e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status at $size"
+  e2e_wait_for '@@exit='
+  e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "$expected" "the user's screen at $size"
+  e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "alternate screen left at $size"
+  e2e_expect_modes_restored
+  e2e_expect_eq "$(e2e_stderr)" "" "nothing on stderr at $size"
+done
+# 81 characters on 80 columns: the last one goes to the next row.
+e2e_start --size 80x25
+if e2e_wait_running; then e2e_keys Escape; fi
+e2e_wait_exit >/dev/null
+e2e_wait_for '@@exit='
+e2e_expect_eq "$(e2e_row 2)" "6@@exit=0@@" "the wrapped end of the line"
+echo "PASS"
