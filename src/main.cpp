@@ -4,59 +4,32 @@
 // program.  The version line is printed on the user's own screen first; the
 // clock runs on the terminal's alternate screen; at the end the user's
 // screen is back with that line and the cursor just after it.
-#include <pwd.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "data/version.h"
 #include "platform/cp866.h"
 #include "platform/system_clock.h"
+#include "platform/system_files_env.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "shell/run_program.h"
 
 namespace {
 
-std::string OwnPath(const char* invoked_as) {
-  std::string path(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
-    path.resize(static_cast<std::size_t>(length));
-    return path;
-  }
-  return invoked_as != nullptr ? invoked_as : "";
-}
-
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// $XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock.  A relative
-// XDG_CONFIG_HOME counts as unset, as the XDG rules say.
-std::string FallbackFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') return std::string(config) + "/astroclock";
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
-    const passwd* user = getpwuid(getuid());
-    home = user != nullptr ? user->pw_dir : nullptr;
-  }
-  if (home == nullptr || home[0] == '\0') return "";
-  return std::string(home) + "/.config/astroclock";
 }
 
 }  // namespace
 
 int main(int, char** argv) {
   using namespace astroclock;
-  const std::string path = OwnPath(argv[0]);
-  const std::string name = FileNameOf(path);
+  const std::string path = RunningProgramPath();
+  const std::string name = FileNameOf(path.empty() ? std::string(argv[0]) : path);
 
   std::string reason = Terminal::Unusable();
   if (!reason.empty()) {
@@ -78,7 +51,7 @@ int main(int, char** argv) {
     return 1;
   }
   TextScreen screen;
-  ProgramEnvironment environment{screen, terminal, terminal, clock, path, FallbackFolder()};
+  ProgramEnvironment environment{screen, terminal, terminal, clock, path, FallbackFolderFromEnvironment()};
   ProgramResult result;
   try {
     result = RunProgram(environment);
