@@ -327,10 +327,15 @@ class Terminal:
             return time.monotonic()
 
     def cpu_seconds(self):
-        with open(f"/proc/{self.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        ticks = os.sysconf("SC_CLK_TCK")
-        return (int(fields[11]) + int(fields[12])) / ticks
+        # The scheduler's count in nanoseconds: clock ticks (10 ms) are far
+        # too coarse for a program that should use a few milliseconds a minute.
+        try:
+            with open(f"/proc/{self.pid}/schedstat") as f:
+                return int(f.read().split()[0]) / 1e9
+        except (OSError, ValueError, IndexError):
+            with open(f"/proc/{self.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def stop(self):
         try:
@@ -358,7 +363,7 @@ def main_screen_shown(screen):
     return "Всемирное" in screen.text(12)
 
 
-def measure(binary, folder, label, moment, seconds, key_count):
+def measure(binary, folder, label, moment, seconds, key_count, shift=0, show=False):
     target = calendar.timegm(moment)
     offset = int(target - time.time())
     env = {
@@ -393,7 +398,7 @@ def measure(binary, folder, label, moment, seconds, key_count):
             if now >= end:
                 break
             with term.lock:
-                true_time = time.time() + offset
+                true_time = time.time() + offset + shift
                 big, ut = clock_seconds(term.screen)
             true_second = f"{int(true_time) % 60:02d}"
             samples += 1
@@ -404,6 +409,9 @@ def measure(binary, folder, label, moment, seconds, key_count):
         t1 = time.monotonic()
         cpu1, bytes1 = term.cpu_seconds(), term.bytes
         cpu_percent = 100 * (cpu1 - cpu0) / (t1 - t0)
+        if show:
+            with term.lock:
+                print("\n".join(term.screen.text(r).rstrip() for r in range(1, ROWS + 1)))
         bytes_per_second = (bytes1 - bytes0) / (t1 - t0)
 
         # Keys: F1 to the help screen, then any key back to the clock.
@@ -461,6 +469,9 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--keys", type=int, default=20)
+    parser.add_argument("--shift", type=float, default=0,
+                        help="pretend the true time is this many seconds later (to see the check bite)")
+    parser.add_argument("--show", action="store_true", help="print the screen as read at the end of the idle run")
     args = parser.parse_args()
     if not os.path.exists(FAKETIME_LIBRARY):
         sys.exit(f"libfaketime is needed: {FAKETIME_LIBRARY}")
@@ -472,7 +483,7 @@ def main():
         print(f"{os.path.basename(args.binary)} in an {COLUMNS}x{ROWS} pseudo-terminal, "
               f"{args.seconds:.0f} s idle and {args.keys} key round trips per moment")
         for label, moment in MOMENTS.items():
-            results[label] = measure(binary, folder, label, moment, args.seconds, args.keys)
+            results[label] = measure(binary, folder, label, moment, args.seconds, args.keys, args.shift, args.show)
     return 0 if all(results.values()) else 1
 
 
