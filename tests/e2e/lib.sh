@@ -158,7 +158,8 @@ e2e_start() {
 
   local -a environment=(env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u XDG_CONFIG_HOME -u COLUMNS -u LINES)
   if [ -z "$term" ]; then environment+=(-u TERM); else environment+=("TERM=$term"); fi
-  environment+=("HOME=$E2E_DIR/home" LANG=C TZ=UTC)
+  # A sanitized build runs under libfaketime too.
+  environment+=("HOME=$E2E_DIR/home" LANG=C TZ=UTC "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
   case $clock in
     frozen) environment+=("LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment"
                           FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1) ;;

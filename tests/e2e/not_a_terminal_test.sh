@@ -10,7 +10,7 @@ expect_one_line_and_status_1() {
   local what=$1 status=$2 stderr=$3
   e2e_expect_eq "$status" 1 "exit status, $what"
   e2e_expect_eq "$(printf '%s\n' "$stderr" | wc -l)" 1 "lines on stderr, $what"
-  [ -n "$stderr" ] || e2e_fail "no reason given, $what"
+  [[ $stderr == "astroclock: "?* ]] || e2e_fail "no reason given in the program's name, $what: [$stderr]"
 }
 
 # No terminal at all.

@@ -27,6 +27,20 @@ e2e_type x
 e2e_resize 80 25
 e2e_wait_for 'Клавиш: 1'
 e2e_expect_eq "$(e2e_row 8)" "Слышал: chr120" "the key typed while the window was small"
+
+# The cursor shows only when the screen asks for it, where it stands on the face.
+e2e_expect_eq "$(e2e_pane '#{cursor_flag}')" 0 "the cursor hidden"
+e2e_type c
+e2e_wait_pane '#{cursor_flag} #{cursor_x},#{cursor_y}' "1 4,9"
+e2e_resize 100 29
+e2e_wait_pane '#{cursor_flag} #{cursor_x},#{cursor_y}' "1 14,11"
+e2e_resize 80 24
+e2e_wait_for 'нужно 80x25'
+e2e_expect_eq "$(e2e_pane '#{cursor_flag}')" 0 "no cursor over the notice"
+e2e_resize 80 25
+e2e_type c
+e2e_wait_pane '#{cursor_flag}' 0
+
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "Esc ends the probe"
 e2e_expect_modes_restored
@@ -37,7 +51,16 @@ if e2e_wait_running; then
   e2e_wait_for 'нужно 80x25, сейчас 80x24'
   e2e_resize 80 25
   e2e_wait_gone 'нужно 80x25'
-  e2e_wait_for '[^[:space:]]'
+  e2e_wait_for '<F1> - помощь'
+  # A resize does not end a modal screen that waits for its key.
+  e2e_keys F1
+  e2e_wait_for 'Исходные данные находятся в файле'
+  e2e_resize 80 24
+  e2e_wait_for 'нужно 80x25, сейчас 80x24'
+  e2e_resize 80 25
+  e2e_wait_for 'Исходные данные находятся в файле'
+  e2e_keys Escape
+  e2e_wait_for '<F1> - помощь'
   e2e_keys Escape
   e2e_expect_eq "$(e2e_wait_exit)" 0 "Esc ends the program"
 else

@@ -2,6 +2,7 @@
 // screen of glyphs and colours and, after each key, the key texts it heard.
 // It presents only when a key comes, so whatever else appears (the notice of
 // a small window, the face again after a resize) is the backend's own doing.
+// The key "c" shows or hides the cursor.
 // Esc ends it with status 0, keys::kQuit (a signal, a hang-up) with status 3.
 #include <chrono>
 #include <cstdio>
@@ -72,6 +73,8 @@ int main() {
     screen.WriteAt(7, 1, std::string("Клавиш: "_cp866) + std::to_string(count) + "   ");
     screen.WriteAt(8, 1, std::string(80, ' '));
     screen.WriteAt(8, 1, std::string("Слышал: "_cp866) + history);
+    // "c" shows and hides the cursor, which stands at row 10, column 5.
+    screen.MoveCursor(10, 5);
     terminal.Present(screen);
     std::string key;
     do key = terminal.Poll(std::chrono::seconds(1));
@@ -81,6 +84,7 @@ int main() {
       status = 3;
       break;
     }
+    if (key == "c") screen.ShowCursor(!screen.CursorShown());
     ++count;
     history += Describe(key) + " ";
     if (history.size() > 64) history.erase(0, history.find(' ', history.size() - 64) + 1);

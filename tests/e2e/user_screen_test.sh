@@ -25,4 +25,21 @@ if e2e_wait_running; then e2e_keys Escape; fi
 e2e_wait_exit >/dev/null
 e2e_wait_for '@@exit='
 e2e_expect_eq "$(e2e_row 2)" "6@@exit=0@@" "the wrapped end of the line"
+
+# The fatal end: a configuration file of another version whose backup is
+# read-only.  The message shows on the clock's screen, then the user's screen
+# is back with the version line, and the message follows it on stderr.
+printf 'v.1.000\r\n' > "$E2E_DIR/bin/astroclock.ini"
+printf 'old\r\n' > "$E2E_DIR/bin/astroclock.old"
+chmod 444 "$E2E_DIR/bin/astroclock.old"
+e2e_start --stderr-on-screen
+e2e_wait_for 'Не могу удалить'
+e2e_expect_eq "$(e2e_wait_exit 20)" 1 "exit status of the fatal end"
+e2e_wait_for '@@exit='
+message="Не могу удалить $E2E_DIR/bin/astroclock.old - он только для чтения"
+e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "astroclock $(e2e_version_line)
+$message
+@@exit=1@@" "the user's screen after the fatal end"
+e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "alternate screen left after the fatal end"
+e2e_expect_modes_restored
 echo "PASS"
