@@ -3,9 +3,12 @@
 // The only code that knows ncurses.  Start() takes the terminal over: the
 // clock runs on the terminal's alternate screen, keys come unbuffered and
 // unechoed, the cursor is hidden, and SIGINT, SIGTERM, SIGHUP and SIGQUIT
-// only ask the program to end (Poll then answers keys::kQuit).  Stop() undoes
-// every change in the reverse order, so the user's own screen comes back
-// with the cursor where it was, and the terminal is never left raw.
+// only ask the program to end (Poll then answers keys::kQuit).  Keys are
+// read as the bytes the terminal sends and decoded by key_decoding.h, not by
+// ncurses, so that they arrive the same whatever the terminfo entry says;
+// Ctrl-S no longer stops the output.  Stop() undoes every change in the
+// reverse order, so the user's own screen comes back with the cursor where
+// it was, and the terminal is never left raw.
 //
 // Present() shows an 80x25 TextScreen: each CP866 code as its PC glyph in
 // UTF-8, whatever the locale, the text-mode colours mapped to the terminal's
