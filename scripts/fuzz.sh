@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${ASTROCLOCK_FUZZ_SECONDS:-60}
 jobs=$(nproc)
+# At most 8 compilers at once on a shared machine.
+if [ "$jobs" -gt 8 ]; then jobs=8; fi
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DASTROCLOCK_FUZZ=ON -DASTROCLOCK_TESTS=OFF -DASTROCLOCK_BENCH=OFF >/dev/null

@@ -130,9 +130,16 @@ struct Cp866Literal {
   constexpr std::string_view view() const { return {bytes, size}; }
 };
 
+// The text lives in a variable of its own and the operator hands out a
+// reference to it: an initializer that copies such a text then refers to the
+// variable instead of to a temporary made from the literal, which clang 14
+// cannot print in the notes it prepares for a non-constant initializer.
 template <Cp866Literal Text>
-constexpr std::string_view operator""_cp866() {
-  return Text.view();
+inline constexpr std::string_view kCp866Text = Text.view();
+
+template <Cp866Literal Text>
+constexpr const std::string_view& operator""_cp866() {
+  return kCp866Text<Text>;
 }
 
 }  // namespace astroclock

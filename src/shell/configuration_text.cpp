@@ -115,10 +115,14 @@ void DeriveConfiguration(Configuration& configuration) {
   const std::size_t stop = configuration.TownText.find('.');
   configuration.TownLabel = "(";
   if (stop != std::string::npos) configuration.TownLabel += configuration.TownText.substr(0, stop);
-  std::string line = std::string("Широта: "_cp866) + FormatAngle(configuration.Latitude) + " " +
-                     std::string("Долгота: "_cp866) + FormatAngle(configuration.Longitude) + " " +
-                     std::string("Час. пояс: UT"_cp866) + ZoneText(configuration.TimeZone) + " " +
-                     configuration.TownLabel;
+  // Named, so that clang 14 never has to print the literals in the notes of
+  // a failed constant evaluation (it crashes on them).
+  constexpr std::string_view kLatitudeTitle = "Широта: "_cp866;
+  constexpr std::string_view kLongitudeTitle = "Долгота: "_cp866;
+  constexpr std::string_view kZoneTitle = "Час. пояс: UT"_cp866;
+  std::string line = std::string(kLatitudeTitle) + FormatAngle(configuration.Latitude) + " " +
+                     std::string(kLongitudeTitle) + FormatAngle(configuration.Longitude) + " " +
+                     std::string(kZoneTitle) + ZoneText(configuration.TimeZone) + " " + configuration.TownLabel;
   if (line.size() > 79) line.resize(79);
   configuration.StatusLine = line + ")";
 }

@@ -1,5 +1,6 @@
 #include "utility_screens/help_screen.h"
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -11,61 +12,62 @@ namespace {
 
 struct Piece {
   std::string_view Text;
-  int Colour;
+  int Colour = kWhite;
 };
-using Row = std::vector<Piece>;
+// At most three pieces of text in their colours; the unused ones are empty.
+// The rows are constants of fixed size, built at compile time: clang 14
+// crashes on the notes of a text literal in a static initializer that is
+// not constant.
+struct Row {
+  std::array<Piece, 3> Pieces{};
+};
 
 constexpr int kNameColumns = 46;  // left on row 18 after its text
 constexpr int kFirstRowAfterName = 19;
 constexpr int kLongestNameRows = 6;  // rows 19..24, so that the next sentence still shows
 
-const Row& RowOf(int row) {
-  // The rows of the page before the file's name, by row number (1-based);
-  // an absent number is an empty row.
-  static const std::vector<Row> rows = [] {
-    std::vector<Row> r(19);
-    r[1] = {{"Всемирное время (UT) - среднее солнечное время Гринвичского меридиана."_cp866, kWhite}};
-    r[2] = {{"Местное время (MT) - поясное декретное летнее/зимнее время."_cp866, kWhite}};
-    r[3] = {{"Клавиши +/- - выводят время любого часового пояса"_cp866, kWhite}};
-    r[5] = {{"Восход/заход солнца и фазы луны даны в "_cp866, kWhite},
-            {"местном"_cp866, kYellow},
-            {" времени/дате."_cp866, kWhite}};
-    r[7] = {
-        {"Клавиши \x18,\x19,\x1a,\x1b, PgUp, PgDn, Ctrl-PgUp/PgDn управляют \"листаемым\" календарем на"_cp866,
-         kWhite}};
-    r[8] = {
-        {"любой год (разумеется, начиная с 4713 д.н.э.). Home - возвращает к текущей дате."_cp866, kWhite}};
-    r[10] = {
-        {"Этот \"листаемый\" календарь выводится и в григорианской, и в юлианской системе."_cp866, kWhite}};
-    r[11] = {{"Выводится значение Юлианского Дня JD - с его помощью можно вычислить"_cp866, kWhite}};
-    r[12] = {{"\"расстояние\" между двумя датами (включать такой расчет в программу"_cp866, kWhite}};
-    r[13] = {{"я не стал - он не слишком часто требуется)."_cp866, kWhite}};
-    r[14] = {{"Фаза луны в этом календаре приводится на "_cp866, kWhite},
-             {"12:00 всемирного"_cp866, kYellow},
-             {" времени (с учетом "_cp866, kWhite}};
-    r[15] = {{"разницы с эфемеридным)."_cp866, kWhite}};
-    r[16] = {{"Нажатие <p> - даты православных праздников в выбранном году"_cp866, kWhite}};
-    r[18] = {{"Исходные данные находятся в файле "_cp866, kWhite}};
-    return r;
-  }();
-  return rows[static_cast<std::size_t>(row)];
-}
+// The rows of the page before the file's name, by row number (1-based); an
+// absent number is an empty row.
+constexpr std::array<Row, 19> kRowsBeforeName = [] {
+  std::array<Row, 19> r{};
+  r[1] = {{{{"Всемирное время (UT) - среднее солнечное время Гринвичского меридиана."_cp866, kWhite}}}};
+  r[2] = {{{{"Местное время (MT) - поясное декретное летнее/зимнее время."_cp866, kWhite}}}};
+  r[3] = {{{{"Клавиши +/- - выводят время любого часового пояса"_cp866, kWhite}}}};
+  r[5] = {{{{"Восход/заход солнца и фазы луны даны в "_cp866, kWhite},
+             {"местном"_cp866, kYellow},
+             {" времени/дате."_cp866, kWhite}}}};
+  r[7] = {{{{"Клавиши \x18,\x19,\x1a,\x1b, PgUp, PgDn, Ctrl-PgUp/PgDn управляют \"листаемым\" календарем на"_cp866,
+             kWhite}}}};
+  r[8] = {{{{"любой год (разумеется, начиная с 4713 д.н.э.). Home - возвращает к текущей дате."_cp866, kWhite}}}};
+  r[10] = {{{{"Этот \"листаемый\" календарь выводится и в григорианской, и в юлианской системе."_cp866, kWhite}}}};
+  r[11] = {{{{"Выводится значение Юлианского Дня JD - с его помощью можно вычислить"_cp866, kWhite}}}};
+  r[12] = {{{{"\"расстояние\" между двумя датами (включать такой расчет в программу"_cp866, kWhite}}}};
+  r[13] = {{{{"я не стал - он не слишком часто требуется)."_cp866, kWhite}}}};
+  r[14] = {{{{"Фаза луны в этом календаре приводится на "_cp866, kWhite},
+              {"12:00 всемирного"_cp866, kYellow},
+              {" времени (с учетом "_cp866, kWhite}}}};
+  r[15] = {{{{"разницы с эфемеридным)."_cp866, kWhite}}}};
+  r[16] = {{{{"Нажатие <p> - даты православных праздников в выбранном году"_cp866, kWhite}}}};
+  r[18] = {{{{"Исходные данные находятся в файле "_cp866, kWhite}}}};
+  return r;
+}();
 
 // The rows after the file's name, in the order they follow it.
-const Row kChangeRow = {{"Вы легко можете их изменить для своей широты и долготы."_cp866, kWhite}};
-const Row kEmptyRow = {};
-const std::vector<Row> kRoundingSentence = {
-    {{"Нажатие "_cp866, kWhite}, {"Ctrl-Backspace -"_cp866, kYellow}},
-    {{" - округляет секунды системных часов компьютера до ближайшей минуты."_cp866, kWhite}},
-};
-const std::vector<Row> kAdviceSentence = {
-    {{"Это следует делать по шестому сигналу точного времени, и это гораздо проще,"_cp866, kWhite}},
-    {{"чем поправить время при помощи стандартной процедуры WINDOWS"_cp866, kWhite}},
-};
+constexpr Row kChangeRow = {{{{"Вы легко можете их изменить для своей широты и долготы."_cp866, kWhite}}}};
+constexpr Row kEmptyRow = {};
+constexpr std::array<Row, 2> kRoundingSentence = {{
+    {{{{"Нажатие "_cp866, kWhite}, {"Ctrl-Backspace -"_cp866, kYellow}}}},
+    {{{{" - округляет секунды системных часов компьютера до ближайшей минуты."_cp866, kWhite}}}},
+}};
+constexpr std::array<Row, 2> kAdviceSentence = {{
+    {{{{"Это следует делать по шестому сигналу точного времени, и это гораздо проще,"_cp866, kWhite}}}},
+    {{{{"чем поправить время при помощи стандартной процедуры WINDOWS"_cp866, kWhite}}}},
+}};
 
 void WriteRow(TextScreen& screen, int row, const Row& pieces) {
   screen.MoveCursor(row, 1);
-  for (const Piece& piece : pieces) {
+  for (const Piece& piece : pieces.Pieces) {
+    if (piece.Text.empty()) continue;
     screen.SetForeground(piece.Colour);
     screen.Write(piece.Text);
   }
@@ -87,7 +89,7 @@ std::string FittedName(std::string_view name, std::size_t room) {
 void DrawHelpScreen(TextScreen& screen, std::string_view config_file_name) {
   screen.Clear();
   screen.SetForeground(kWhite);
-  for (int row = 1; row <= 18; ++row) WriteRow(screen, row, RowOf(row));
+  for (int row = 1; row <= 18; ++row) WriteRow(screen, row, kRowsBeforeName[static_cast<std::size_t>(row)]);
 
   int next_row = kFirstRowAfterName;
   if (config_file_name.size() <= static_cast<std::size_t>(kNameColumns)) {
