@@ -11,8 +11,9 @@ reads and keeps as a screen, and reports for the main screen:
   * the time from a key to its change on the screen (F1 opens the help
     screen, any key brings the clock back).
 
-Each measurement runs at two moments of the lunation, one waxing and one
-waning (the waning half searches back for the new moon in every pass), moved
+Each measurement runs at moments in both halves of the lunation, one waxing
+and two waning (the waning half searches back for the new moon in every pass;
+by day the sundial time adds a third figure with seconds of its own), moved
 there with libfaketime by a whole number of seconds, so that the true time at
 any moment is this machine's clock plus that offset, to the microsecond.  The
 program runs from a copy in a temporary folder (its files land there) and
@@ -21,6 +22,14 @@ without the capability to set the clock.
 Usage: bench/measure_terminal.py path/to/astroclock [--seconds 20] [--keys 20]
 Targets: under 0.1 % of a core, under 200 bytes/s, the shown second late in
 under 1 % of samples, a key visible within 20 ms.
+
+Last figures (this machine, shared, load about 8 on 15 cores; 20 s, 40 keys):
+  waxing night     0.046 % CPU  120 B/s  late 0.25 % (2/798, within 1 ms)  keys 3.2 ms median, 8.0 worst
+  waning night     0.085 % CPU  119 B/s  late 0.12 % (1/801)               keys 3.8 ms median, 9.1 worst
+  waning by day    0.131 % CPU  149 B/s  late 0.00 % (0/788)               keys 3.0 ms median, 6.2 worst
+By day in the waning half three figures have seconds of their own phase
+(clock, sidereal, sundial), so three passes a second, each with the backward
+search for the new moon that the waning half runs in every pass.
 """
 
 import argparse
@@ -46,6 +55,9 @@ FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 MOMENTS = {
     "waxing (21 Mar 2002 21:30:17)": (2002, 3, 21, 21, 30, 17),
     "waning (2 Apr 2002 21:30:17)": (2002, 4, 2, 21, 30, 17),
+    # By day the sundial time is on the screen too: three figures with
+    # seconds of their own phase, so up to three passes a second.
+    "waning by day (2 Apr 2002 12:00:00)": (2002, 4, 2, 12, 0, 0),
 }
 
 
@@ -355,7 +367,7 @@ class Terminal:
 def clock_seconds(screen):
     """The seconds of the big clock (row 9, columns 30-31) and of the UT line."""
     big = screen.text(9)[29:31]
-    ut = re.search(r"(\d\d):(\d\d):(\d\d)", screen.text(12))
+    ut = re.search(r"(\d+):(\d\d):(\d\d)", screen.text(12))
     return big, ut.group(3) if ut else None
 
 
