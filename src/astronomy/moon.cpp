@@ -86,6 +86,15 @@ double CosineSeries(double sum, const std::array<SeriesTerm, N>& series, const E
 
 }  // namespace
 
+double MoonLongitude(double jd) {
+  const double t = (jd - 2415020) / 36525;
+  const Elements el = ElementsAt(t);
+  // The same operations as MoonPosition's longitude; the change of equinox
+  // to the moment's own adds zero and leaves it unchanged.
+  double longitude = Normalize360(SineSeries(el.MeanLongitude, kLongitudeSeries, el)) * kDegree;
+  return longitude - 2 * kPi * std::floor(longitude / (2 * kPi));
+}
+
 MoonCoordinates MoonPosition(double jd, double jd_epoch) {
   const double t = (jd - 2415020) / 36525;
   const Elements el = ElementsAt(t);

@@ -24,4 +24,10 @@ struct MoonCoordinates {
 // parallax ~ 0.908124 deg.
 MoonCoordinates MoonPosition(double jd, double jd_epoch);
 
+// The ecliptic longitude alone, in radians, referred to the equinox of the
+// moment: MoonLongitude(jd) == MoonPosition(jd, jd).Longitude, bit for bit.
+// The phase searches sample it about a hundred times; skipping the latitude,
+// parallax and equatorial series there halves their cost.
+double MoonLongitude(double jd);
+
 }  // namespace astroclock

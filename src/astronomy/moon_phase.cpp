@@ -11,7 +11,7 @@ namespace astroclock {
 
 MoonPhase MoonPhaseAt(double jd) {
   const double sun = SunPosition(jd).Longitude;
-  const double moon = MoonPosition(jd, jd).Longitude / kDegree;
+  const double moon = MoonLongitude(jd) / kDegree;
   MoonPhase phase;
   phase.Elongation = moon - sun;
   if (phase.Elongation < 0) phase.Elongation += 360;

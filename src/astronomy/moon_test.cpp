@@ -85,3 +85,19 @@ TEST(MoonPosition, EquatorialCoordinatesFollowFromTheEcliptic) {
 
 }  // namespace
 }  // namespace astroclock
+
+namespace astroclock {
+namespace {
+
+// The searches rely on the short form giving exactly the full one's longitude.
+TEST(MoonLongitude, IsTheFullPositionsLongitudeBitForBit) {
+  for (double jd = -0.5; jd < 13689590.5; jd += 3652.4219 * 0.731) {
+    ASSERT_EQ(MoonLongitude(jd), MoonPosition(jd, jd).Longitude) << "JD " << jd;
+  }
+  for (double jd = 2451545.0; jd < 2451545.0 + 60; jd += 0.0137) {
+    ASSERT_EQ(MoonLongitude(jd), MoonPosition(jd, jd).Longitude) << "JD " << jd;
+  }
+}
+
+}  // namespace
+}  // namespace astroclock

@@ -12,7 +12,7 @@ namespace {
 
 // The Moon's longitude minus the Sun's at t, in degrees, not reduced.
 double LongitudeDifference(double t) {
-  return MoonPosition(t, t).Longitude / kDegree - SunPosition(t).Longitude;
+  return MoonLongitude(t) / kDegree - SunPosition(t).Longitude;
 }
 
 }  // namespace
