@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The installed program.  `cmake --install` of the build puts the program,
+# its manual page, the desktop entry and its icon under a prefix; started
+# from there by a user who cannot write the program's folder, the clock
+# runs and keeps its files in the user's config folder, which the help
+# screen names.  `cpack -G DEB` makes a Debian package with the same files,
+# whose dependencies this machine has and whose program starts once
+# unpacked (the package is looked into, never installed here).
+#
+# The build folder is the folder of the program given as the argument.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+build=$(cd "$(dirname "$1")" && pwd)
+[ -f "$build/cmake_install.cmake" ] || e2e_fail "no build folder at $build"
+
+# A folder that another user must reach has to be open to them; files left
+# read-only must be writable again before the cleanup removes them.
+[ -z "${E2E_KEEP:-}" ] && trap 'chmod -R u+w "$E2E_DIR" 2>/dev/null; e2e_cleanup' EXIT
+chmod 755 "$E2E_DIR"
+
+# The rows of the icon from the top, as the XPM draws them (. black,
+# Y yellow, R red, W white): a row with the red pixel, and two that show
+# the picture neither mirrored nor upside down.
+icon_rows=(
+  '"..........Y.....YYYYY.....YY.........",'
+  '"........YYYYY....WYWR...YWYYYY.......",'
+  '"................YYYYYY...............",'
+)
+
+expect_installed_files() {
+  local root=$1
+  [ -x "$root/bin/astroclock" ] || e2e_fail "no program at $root/bin/astroclock"
+  cmp -s "$root/share/man/man1/astroclock.1" "$(dirname "$0")/../../packaging/astroclock.1" ||
+    e2e_fail "the manual page under $root is not packaging/astroclock.1"
+  local desktop=$root/share/applications/astroclock.desktop
+  [ -f "$desktop" ] || e2e_fail "no desktop entry under $root"
+  local key
+  for key in Type=Application Exec=astroclock Terminal=true Icon=astroclock; do
+    grep -qx "$key" "$desktop" || e2e_fail "the desktop entry lacks $key"
+  done
+  local xpm=$root/share/pixmaps/astroclock.xpm
+  [ -f "$xpm" ] || e2e_fail "no icon for the desktop entry under $root"
+  grep -qx '"37 41 4 1",' "$xpm" || e2e_fail "the icon is not a 37x41 picture of 4 colours"
+  local row
+  for row in "${icon_rows[@]}"; do
+    grep -qxF -- "$row" "$xpm" || e2e_fail "the icon lacks the row $row"
+  done
+  [ "$(grep -c '^"[.YRW]\{37\}",\?$' "$xpm")" = 41 ] || e2e_fail "the icon has not 41 rows of 37 pixels"
+}
+
+# The main screen of the frozen moment, then Esc.
+expect_clock_runs() {
+  local what=$1
+  e2e_wait_for 'Местное звездное время' || e2e_fail "$what: no main screen"
+  e2e_wait_for '█▄▄▄    █      ▄▄▄█ █▄▄█ 17'
+  e2e_wait_for 'JD= 2452355'
+}
+
+# -- cmake --install ---------------------------------------------------------
+prefix=$E2E_DIR/prefix
+cmake --install "$build" --prefix "$prefix" > "$E2E_DIR/install.log" 2>&1 ||
+  e2e_fail "cmake --install failed: $(cat "$E2E_DIR/install.log")"
+expect_installed_files "$prefix"
+chmod -R a+rX "$prefix"
+
+# A user who cannot write bin/: as root, the unprivileged user nobody (root
+# could write any folder); as anyone else, the user with bin/ made read-only.
+home=$E2E_DIR/home
+config=$home/.config/astroclock
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534:65534 "$home"
+  # libfaketime set up in a root process cannot be used after the switch to
+  # nobody, so the clock is frozen only once the program runs as nobody.
+  e2e_start --real-time --program "$(command -v setpriv)" -- --reuid=65534 --regid=65534 --clear-groups -- \
+    env "LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=2002-03-21 21:30:17" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    FAKETIME_NO_CACHE=1 "$prefix/bin/astroclock"
+else
+  chmod a-w "$prefix/bin"
+  e2e_start --program "$prefix/bin/astroclock"
+fi
+expect_clock_runs "the installed program"
+
+e2e_keys F1
+e2e_wait_for 'Исходные данные находятся в файле'
+# The name as it is on disk (Linux names are case-sensitive); one too long
+# for a row runs on over the next.
+shown_name=$config/astroclock.ini
+help_text=$(e2e_screen -J | tr -d '\n')
+grep -qF -- "$shown_name" <<< "$help_text" || e2e_fail "the help screen does not name $shown_name"
+e2e_keys Escape
+e2e_wait_for 'Местное звездное время'
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of the installed program"
+
+[ -f "$config/astroclock.ini" ] || e2e_fail "no configuration file in $config"
+e2e_expect_eq "$(head -n 1 "$config/astroclock.ini" | tr -d '\r')" "v.2.193" "first line of the configuration"
+e2e_expect_eq "$(sed -n 2p "$config/astroclock.ini" | tr -d '\r')" \
+  "Program initialization file for $prefix/bin/astroclock" "second line of the configuration"
+e2e_expect_eq "$(stat -c %s "$config/astroclock.ico")" 890 "size of the icon file in the config folder"
+if [ "$(id -u)" -eq 0 ]; then
+  e2e_expect_eq "$(stat -c %u "$config/astroclock.ini")" 65534 "owner of the configuration file"
+fi
+e2e_expect_eq "$(ls "$prefix/bin")" "astroclock" "the program's folder after the run"
+
+# -- cpack -G DEB ------------------------------------------------------------
+(cd "$E2E_DIR" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_DIR/package") \
+  > "$E2E_DIR/cpack.log" 2>&1 || e2e_fail "cpack -G DEB failed: $(tail -n 20 "$E2E_DIR/cpack.log")"
+shopt -s nullglob
+packages=("$E2E_DIR"/package/astroclock_*.deb)
+shopt -u nullglob
+[ ${#packages[@]} -eq 1 ] || e2e_fail "cpack made no single astroclock_*.deb: $(ls "$E2E_DIR/package")"
+package=${packages[0]}
+
+listing=$(dpkg-deb -c "$package" | awk '{print $NF}')
+for file in ./usr/bin/astroclock ./usr/share/man/man1/astroclock.1 \
+            ./usr/share/applications/astroclock.desktop ./usr/share/pixmaps/astroclock.xpm; do
+  grep -qx -- "$file" <<< "$listing" || e2e_fail "the package lacks $file"
+done
+e2e_expect_eq "$(dpkg-deb -f "$package" Package)" astroclock "the package's name"
+
+# It would install: every package it depends on is installed here.
+depends=$(dpkg-deb -f "$package" Depends)
+[ -n "$depends" ] || e2e_fail "the package names no dependencies"
+IFS=',' read -r -a dependencies <<< "$depends"
+for dependency in "${dependencies[@]}"; do
+  name=$(awk '{print $1}' <<< "$dependency" | cut -d: -f1)
+  dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
+    e2e_fail "the package depends on $name, which this machine lacks"
+done
+
+unpacked=$E2E_DIR/unpacked
+dpkg-deb -x "$package" "$unpacked"
+expect_installed_files "$unpacked/usr"
+# Unpacked where the user may write, the program keeps its files beside it.
+e2e_start --program "$unpacked/usr/bin/astroclock"
+expect_clock_runs "the program of the package"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of the program of the package"
+[ -f "$unpacked/usr/bin/astroclock.ini" ] || e2e_fail "the package's program wrote no configuration beside it"
+echo "PASS"
