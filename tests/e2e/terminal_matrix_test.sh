@@ -4,7 +4,8 @@
 # locale: the characters on the screen are the same everywhere, and the
 # colours are there as far as the terminal has them (its bright colours
 # where it has 16 or more, bold where it has 8, reverse video for the
-# marked day where it has none).
+# marked day where it has none).  The README's capture of the main screen is
+# this screen.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/screen_style.sh"
 e2e_setup "$1"
@@ -15,6 +16,13 @@ locales=(C.UTF-8 C)
 
 reference=""
 reference_case=""
+
+# The first block of the README's section on the main screen.
+readme_capture() {
+  awk '/^## The main screen/ { section = 1; next }
+       section && /^```/ { if (inside) exit; inside = 1; next }
+       inside' "$(dirname "$0")/../../README.md"
+}
 
 # Every cell to look at, with what it shows: row, column, the PC colour
 # drawn there, what the cell holds.
@@ -87,7 +95,11 @@ for entry in "${terminals[@]}"; do
     if [ -z "$reference" ]; then
       reference=$shown
       reference_case=$case
-      grep -q '█▄▄▄    █      ▄▄▄█ █▄▄█ 17' <<< "$shown" || e2e_fail "$case: the big clock is not 21:30:17"
+      # The README shows this very screen to its readers.
+      if [ "$shown" != "$(readme_capture)" ]; then
+        diff <(readme_capture) <(echo "$shown") >&2
+        e2e_fail "$case shows other characters than the README's capture of the main screen"
+      fi
     elif [ "$shown" != "$reference" ]; then
       diff <(echo "$reference") <(echo "$shown") >&2
       e2e_fail "$case shows other characters than $reference_case"
