@@ -38,6 +38,13 @@ expect_installed_files() {
   for key in Type=Application Exec=astroclock Terminal=true Icon=astroclock; do
     grep -qx "$key" "$desktop" || e2e_fail "the desktop entry lacks $key"
   done
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" > "$E2E_DIR/desktop.log" 2>&1 ||
+      e2e_fail "the desktop entry is not valid: $(cat "$E2E_DIR/desktop.log")"
+    [ -s "$E2E_DIR/desktop.log" ] && e2e_fail "the desktop entry draws remarks: $(cat "$E2E_DIR/desktop.log")"
+  else
+    e2e_note "desktop-file-validate is not installed (desktop-file-utils): the desktop entry is not validated"
+  fi
   local xpm=$root/share/pixmaps/astroclock.xpm
   [ -f "$xpm" ] || e2e_fail "no icon for the desktop entry under $root"
   grep -qx '"37 41 4 1",' "$xpm" || e2e_fail "the icon is not a 37x41 picture of 4 colours"
@@ -62,6 +69,13 @@ cmake --install "$build" --prefix "$prefix" > "$E2E_DIR/install.log" 2>&1 ||
   e2e_fail "cmake --install failed: $(cat "$E2E_DIR/install.log")"
 expect_installed_files "$prefix"
 chmod -R a+rX "$prefix"
+# The manual page renders without a complaint.
+if command -v groff >/dev/null && command -v preconv >/dev/null; then
+  preconv "$prefix/share/man/man1/astroclock.1" | groff -man -Tutf8 -ww -z > "$E2E_DIR/man.log" 2>&1
+  [ -s "$E2E_DIR/man.log" ] && e2e_fail "the manual page draws warnings: $(cat "$E2E_DIR/man.log")"
+else
+  e2e_note "groff is not installed: the manual page is not rendered"
+fi
 
 # A user who cannot write bin/: as root, the unprivileged user nobody (root
 # could write any folder); as anyone else, the user with bin/ made read-only.
