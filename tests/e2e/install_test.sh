@@ -83,6 +83,8 @@ home=$E2E_DIR/home
 config=$home/.config/astroclock
 if [ "$(id -u)" -eq 0 ]; then
   chown 65534:65534 "$home"
+  setpriv --reuid=65534 --regid=65534 --clear-groups -- test -x "$prefix/bin/astroclock" ||
+    e2e_fail "the user nobody cannot reach $prefix: TMPDIR (${TMPDIR:-/tmp}) must be open to all users"
   # libfaketime set up in a root process cannot be used after the switch to
   # nobody, so the clock is frozen only once the program runs as nobody.
   e2e_start --real-time --program "$(command -v setpriv)" -- --reuid=65534 --regid=65534 --clear-groups -- \

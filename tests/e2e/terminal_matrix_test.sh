@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The same frozen moment (21:30:17 on 21 March 2002 at the default place)
 # under every common kind of terminal and under a UTF-8 and a plain C
-# locale: the characters on the screen are the same everywhere, and the
-# colours are there as far as the terminal has them (its bright colours
-# where it has 16 or more, bold where it has 8, reverse video for the
-# marked day where it has none).  The README's capture of the main screen is
-# this screen.
+# locale: the characters on the screen are the same everywhere, those of
+# the README's capture of the main screen, and the colours are there as far
+# as the terminal has them (its bright colours where it has 16 or more, bold
+# where it has 8, reverse video for the marked day where it has none).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/screen_style.sh"
 e2e_setup "$1"
@@ -14,14 +13,30 @@ e2e_setup "$1"
 terminals=(xterm-256color:256 tmux-256color:256 xterm:8 screen:8 linux:8 vt100:0)
 locales=(C.UTF-8 C)
 
-reference=""
-reference_case=""
-
-# The first block of the README's section on the main screen.
+# The first block of the README's section on the main screen: what every
+# case must show.
 readme_capture() {
   awk '/^## The main screen/ { section = 1; next }
        section && /^```/ { if (inside) exit; inside = 1; next }
        inside' "$(dirname "$0")/../../README.md"
+}
+expected=$(readme_capture)
+[ -n "$expected" ] || e2e_fail "no capture of the main screen in the README"
+
+# Waits until the screen shows the expected characters, blanks at the line
+# ends aside; on a timeout shows the difference.
+wait_for_expected_screen() {
+  local case=$1 deadline shown
+  deadline=$(e2e_deadline)
+  while :; do
+    shown=$(e2e_screen | sed 's/ *$//')
+    [ "$shown" = "$expected" ] && return 0
+    if ! e2e_before "$deadline"; then
+      diff <(echo "$expected") <(echo "$shown") >&2
+      e2e_fail "$case shows other characters than the README's capture of the main screen"
+    fi
+    sleep 0.02
+  done
 }
 
 # Every cell to look at, with what it shows: row, column, the PC colour
@@ -88,22 +103,7 @@ for entry in "${terminals[@]}"; do
   for locale in "${locales[@]}"; do
     case="TERM=$term LANG=$locale"
     e2e_start --frozen "2002-03-21 21:30:17" --term "$term" --env "LANG=$locale"
-    # The whole face is drawn once the calendar's last line and the key line are.
-    e2e_wait_for 'JD= 2452355'
-    e2e_wait_for '<Esc> - выход'
-    shown=$(e2e_screen | sed 's/ *$//')
-    if [ -z "$reference" ]; then
-      reference=$shown
-      reference_case=$case
-      # The README shows this very screen to its readers.
-      if [ "$shown" != "$(readme_capture)" ]; then
-        diff <(readme_capture) <(echo "$shown") >&2
-        e2e_fail "$case shows other characters than the README's capture of the main screen"
-      fi
-    elif [ "$shown" != "$reference" ]; then
-      diff <(echo "$reference") <(echo "$shown") >&2
-      e2e_fail "$case shows other characters than $reference_case"
-    fi
+    wait_for_expected_screen "$case"
     check_colours "$case" "$colours"
     e2e_keys Escape
     e2e_expect_eq "$(e2e_wait_exit)" 0 "$case: exit status after Esc"
