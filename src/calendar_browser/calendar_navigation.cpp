@@ -12,6 +12,8 @@ namespace {
 
 // JD of 00:00 of 30 September 1582 (Julian): after it both calendars are shown.
 constexpr double kLastSingleGridJd = 2299155.5;
+// "Фаза луны: ", " 100 ", "% " and the longest label, "(Перв. четверть) ".
+constexpr std::size_t kPhaseLineColumns = 35;
 // The light-grey-on-black attribute that the rectangle is blanked with.
 constexpr int kBlankAttribute = 7;
 
@@ -85,11 +87,16 @@ void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
 
 void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
   const MoonPhase phase = PhaseOfCalendarDate(calendar.SelectedJd);
-  screen.SetForeground(kDarkGrey);
-  screen.WriteAt(13, 40,
-                 std::string("Фаза луны: "_cp866) +
+  constexpr std::string_view kTitle = "Фаза луны: "_cp866;
+  std::string line = std::string(kTitle) +
                      PrintedNumber(RoundHalfEven(100 * phase.IlluminatedFraction)) + "% " +
-                     CalendarPhaseLabel(phase.Elongation));
+                     CalendarPhaseLabel(phase.Elongation);
+  // The labels' blanks wipe a longer label, not a longer percentage: the
+  // line always takes the room of "100 %" and the longest label, so that a
+  // selected day of 5 % leaves nothing of one of 44 % beside it.
+  if (line.size() < kPhaseLineColumns) line.resize(kPhaseLineColumns, ' ');
+  screen.SetForeground(kDarkGrey);
+  screen.WriteAt(13, 40, line);
 }
 
 }  // namespace

@@ -232,14 +232,27 @@ TEST(Navigation, PhaseLineOfTheSelectedDay) {
   }
 }
 
-// A longer label is wiped by a shorter one written after it.
-TEST(Navigation, PhaseLabelWipesTheLongerOne) {
-  TextScreen screen;
-  CalendarState calendar = Selected({1, 1, 2000});
-  NavigateCalendar(screen, calendar, "", kToday);
-  calendar = Selected({29, 3, 2002});
-  NavigateCalendar(screen, calendar, "", kToday);
-  EXPECT_EQ(Trimmed(screen.RowText(13)), std::string(39, ' ') + "Фаза луны:  99 % (←Полнолуние)");
+// A longer line is wiped by a shorter one written after it: a longer label,
+// and a percentage of more digits (a week back from the first quarter to
+// the new moon once left the quarter's ")" standing).
+TEST(Navigation, PhaseLineWipesTheLongerOne) {
+  struct Change {
+    CalendarDate before, after;
+    std::string line;
+  };
+  const Change changes[] = {
+      {{1, 1, 2000}, {29, 3, 2002}, "Фаза луны:  99 % (←Полнолуние)"},
+      {{21, 3, 2002}, {14, 3, 2002}, "Фаза луны:  0 % (←Новолуние)"},
+      {{28, 3, 2002}, {12, 3, 2002}, "Фаза луны:  2 % (Новолуние←)"},
+  };
+  for (const Change& c : changes) {
+    TextScreen screen;
+    CalendarState calendar = Selected(c.before);
+    NavigateCalendar(screen, calendar, "", kToday);
+    calendar = Selected(c.after);
+    NavigateCalendar(screen, calendar, "", kToday);
+    EXPECT_EQ(Trimmed(screen.RowText(13)), std::string(39, ' ') + c.line);
+  }
 }
 
 TEST(Navigation, FirstSelectionIsTodayOnce) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "calendar_math/julian_day.h"
 #include "calendar_math/text_format.h"
@@ -57,7 +58,11 @@ std::string YearText(double year) {
   return NumberText(std::fabs(year - 1)) + std::string(" д.н.э."_cp866);
 }
 
-// The blanks after the marker wipe the tail of a longer title drawn before.
+// What a title and its blanks take: the longest title of the calendar's
+// years, "Сентябрь, 4713 д.н.э.(ст)".
+constexpr std::size_t kTitleColumns = 25;
+
+// The marker and the blanks after it.
 std::string Marker(GridCalendar calendar, double year, double month) {
   if (calendar == GridCalendar::Julian) return std::string("(ст)"_cp866) + "      ";
   if (year > 1582 || (year == 1582 && month >= 10)) return "          ";
@@ -70,7 +75,11 @@ void DrawGrid(GridCalendar calendar, TextScreen& screen, int top, int left, doub
   screen.SetBackground(kBlack);
   const std::array<double, kCells + 1> cells = FillCells(calendar, year, month);
 
-  screen.WriteAt(top - 2, left, MonthName(month) + "," + YearText(year) + Marker(calendar, year, month));
+  // Always the same width, so that the title wipes any title drawn there
+  // before and stops short of the next grid to the right (26 columns on).
+  std::string title = MonthName(month) + "," + YearText(year) + Marker(calendar, year, month);
+  title.resize(kTitleColumns, ' ');
+  screen.WriteAt(top - 2, left, title);
 
   static constexpr std::string_view kLabels[7] = {"Пн"_cp866, "Вт"_cp866, "Ср"_cp866, "Чт"_cp866,
                                                   "Пт"_cp866, "Сб"_cp866, "Вс"_cp866};

@@ -40,7 +40,7 @@ struct GridCase {
 // clang-format off
 const GridCase kGridCases[] = {
     {"CivilOctober1582HasTwentyOneDays", {Grid::Civil, 1582, 10, 15}, 7, {},
-     "Октябрь, 1582          #######",
+     "Октябрь, 1582            #####",
      {"Пн# 1  18 25          ########",
       "Вт# 2  19 26          ########",
       "Ср# 3  20 27          ########",
@@ -51,7 +51,7 @@ const GridCase kGridCases[] = {
      Mark{5, 4, 6}},
     // The last day before the new style still carries the Julian marker.
     {"CivilSeptember1582", {Grid::Civil, 1582, 9, 30}, 7, {},
-     "Сентябрь, 1582(J)       ######",
+     "Сентябрь, 1582(J)        #####",
      {"Пн#    3  10 17 24    ########",
       "Вт#    4  11 18 25    ########",
       "Ср#    5  12 19 26    ########",
@@ -62,7 +62,7 @@ const GridCase kGridCases[] = {
      // The fifth column's trailing blank is the sixth column's first character.
      Mark{7, 16, 18}},
     {"JulianOctober1582HasThirtyOneDays", {Grid::Julian, 1582, 10, 1}, 8, {},
-     "Октябрь, 1582(ст)      #######",
+     "Октябрь, 1582(ст)        #####",
      {"Пн# 1  8  15 22 29    ########",
       "Вт# 2  9  16 23 30    ########",
       "Ср# 3  10 17 24 31    ########",
@@ -73,7 +73,7 @@ const GridCase kGridCases[] = {
      Mark{1, 4, 6}},
     // 1900 is common in the civil calendar: a marked 29 marks nothing.
     {"CivilFebruary1900", {Grid::Civil, 1900, 2, 29}, 15, {},
-     "Февраль, 1900          #######",
+     "Февраль, 1900            #####",
      {"Пн#    5  12 19 26    ########",
       "Вт#    6  13 20 27    ########",
       "Ср#    7  14 21 28    ########",
@@ -83,7 +83,7 @@ const GridCase kGridCases[] = {
       "Вс# 4  11 18 25       ########"},
      {}},
     {"JulianFebruary1900IsLeap", {Grid::Julian, 1900, 2, 29}, 8, {},
-     "Февраль, 1900(ст)      #######",
+     "Февраль, 1900(ст)        #####",
      {"Пн#    7  14 21 28    ########",
       "Вт# 1  8  15 22 29    ########",
       "Ср# 2  9  16 23       ########",
@@ -93,7 +93,7 @@ const GridCase kGridCases[] = {
       "Вс# 6  13 20 27       ########"},
      Mark{2, 16, 18}},
     {"CivilFebruary2000IsLeap", {Grid::Civil, 2000, 2, 29}, 7, {},
-     "Февраль, 2000          #######",
+     "Февраль, 2000            #####",
      {"Пн#    7  14 21 28    ########",
       "Вт# 1  8  15 22 29    ########",
       "Ср# 2  9  16 23       ########",
@@ -103,7 +103,7 @@ const GridCase kGridCases[] = {
       "Вс# 6  13 20 27       ########"},
      Mark{2, 16, 18}},
     {"JulianFebruary2000MarkedZero", {Grid::Julian, 2000, 2, 0}, 8, {},
-     "Февраль, 2000(ст)      #######",
+     "Февраль, 2000(ст)        #####",
      {"Пн# 1  8  15 22 29    ########",
       "Вт# 2  9  16 23       ########",
       "Ср# 3  10 17 24       ########",
@@ -114,7 +114,7 @@ const GridCase kGridCases[] = {
      {}},
     // The 1st on a Sunday: cells 7 to 37, and the sixth column in use.
     {"CivilAugust2004", {Grid::Civil, 2004, 8, 31}, 15, {},
-     "Август, 2004          ########",
+     "Август, 2004             #####",
      {"Пн#    2  9  16 23 30 ########",
       "Вт#    3  10 17 24 31 ########",
       "Ср#    4  11 18 25    ########",
@@ -126,7 +126,7 @@ const GridCase kGridCases[] = {
      Mark{2, 19, 22}},
     // Four full weeks: columns 5 and 6 are blanked, the month drawn before is gone.
     {"CivilFebruary2010WipesLongerMonth", {Grid::Civil, 2010, 2, 28}, 15, Month{Grid::Civil, 2004, 8, 31},
-     "Февраль, 2010          #######",
+     "Февраль, 2010            #####",
      {"Пн# 1  8  15 22       ########",
       "Вт# 2  9  16 23       ########",
       "Ср# 3  10 17 24       ########",
@@ -136,7 +136,7 @@ const GridCase kGridCases[] = {
       "Вс# 7  14 21 28       ########"},
      Mark{7, 13, 15}},
     {"JulianJanuary4713BC", {Grid::Julian, -4712, 1, 1}, 7, {},
-     "Январь, 4713 д.н.э.(ст)      #",
+     "Январь, 4713 д.н.э.(ст)  #####",
      {"Пн# 1  8  15 22 29    ########",
       "Вт# 2  9  16 23 30    ########",
       "Ср# 3  10 17 24 31    ########",
@@ -146,7 +146,7 @@ const GridCase kGridCases[] = {
       "Вс# 7  14 21 28       ########"},
      Mark{1, 4, 6}},
     {"CivilFebruaryOfYearZeroIsLeap", {Grid::Civil, 0, 2, 29}, 7, {},
-     "Февраль, 1 д.н.э.(J)       ###",
+     "Февраль, 1 д.н.э.(J)     #####",
      {"Пн#    2  9  16 23    ########",
       "Вт#    3  10 17 24    ########",
       "Ср#    4  11 18 25    ########",
@@ -156,7 +156,7 @@ const GridCase kGridCases[] = {
       "Вс# 1  8  15 22 29    ########"},
      Mark{7, 16, 18}},
     {"JulianFebruaryOfYearMinus4IsLeap", {Grid::Julian, -4, 2, 29}, 8, {},
-     "Февраль, 5 д.н.э.(ст)      ###",
+     "Февраль, 5 д.н.э.(ст)    #####",
      {"Пн#    7  14 21 28    ########",
       "Вт# 1  8  15 22 29    ########",
       "Ср# 2  9  16 23       ########",
@@ -230,6 +230,38 @@ TEST_P(MonthGridTest, DrawsTextAndColours) {
 
 INSTANTIATE_TEST_SUITE_P(EdgeMonths, MonthGridTest, testing::ValuesIn(kGridCases),
                          [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+
+// A title always takes 25 columns: it wipes the longest title of another era
+// drawn there before (paging from 4713 BC to AD 9, or the clock set so), and
+// the main screen's title at column 4 never reaches the calendar's grid at
+// column 30.
+TEST(MonthGrid, TitleWipesALongerOneAndStopsBeforeTheNextGrid) {
+  struct Case {
+    const char* what;
+    bool julian_before, julian_after;
+    double year_before, year_after;
+    const char* title;  // columns 4..30
+  } cases[] = {
+      {"Julian grid across the era", true, true, -4712, 9, "Сентябрь, 9(ст)          ##"},
+      {"civil grid across the era", false, false, -4712, 9, "Сентябрь, 9(J)           ##"},
+      {"Julian grid after the civil one", false, true, -4712, 2004, "Сентябрь, 2004(ст)       ##"},
+      {"the longest title itself", false, true, 2004, -4712, "Сентябрь, 4713 д.н.э.(ст)##"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.WriteAt(15, 1, std::string(80, '#'));
+    const auto draw = [&](bool julian, double year) {
+      if (julian) {
+        DrawJulianMonthGrid(screen, 17, 4, year, 9, 0, kWhite);
+      } else {
+        DrawMonthGrid(screen, 17, 4, year, 9, 0, kWhite);
+      }
+    };
+    draw(c.julian_before, c.year_before);
+    draw(c.julian_after, c.year_after);
+    EXPECT_EQ(Cp866ToUtf8(screen.RowBytes(15).substr(3, 27)), c.title) << c.what;
+  }
+}
 
 // A day that the month lacks, or a day with a fraction (after a fractional
 // day jump), marks no cell.

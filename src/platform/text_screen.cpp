@@ -22,6 +22,8 @@ void TextScreen::Write(std::string_view cp866) {
         cell = written;
         ++generation_;
       }
+    } else {
+      ++clipped_;
     }
     // The cursor stops just past column 80: a long text is clipped, not wrapped.
     if (cursor_column_ <= kColumns) ++cursor_column_;

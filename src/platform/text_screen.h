@@ -86,6 +86,9 @@ class TextScreen {
 
   // Counts every change of the cells, so a presenter can skip an unchanged screen.
   std::uint64_t Generation() const { return generation_; }
+  // Counts the characters that fell off the screen (written at a position
+  // outside the 80x25 cells): a drawing that fits the screen adds none.
+  std::uint64_t ClippedCharacters() const { return clipped_; }
 
   friend bool operator==(const TextScreen& a, const TextScreen& b) { return a.cells_ == b.cells_; }
 
@@ -97,6 +100,7 @@ class TextScreen {
   int foreground_ = kLightGrey;
   int background_ = kBlack;
   std::uint64_t generation_ = 0;
+  std::uint64_t clipped_ = 0;
 };
 
 }  // namespace astroclock

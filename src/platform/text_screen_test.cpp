@@ -58,15 +58,18 @@ TEST(TextScreen, ClipsAtColumn80AndNeverWraps) {
   EXPECT_EQ(screen.RowText(5), RowWith(75, "012345"));
   EXPECT_EQ(screen.RowText(6), kBlankRow) << "nothing wrapped onto the next row";
   EXPECT_EQ(screen.CursorColumn(), 81) << "the cursor stops just past the edge";
+  EXPECT_EQ(screen.ClippedCharacters(), 4u) << "6789 fell off";
   screen.Write("more"_cp866);
   EXPECT_EQ(screen.RowText(5), RowWith(75, "012345"));
   EXPECT_EQ(screen.RowText(6), kBlankRow);
+  EXPECT_EQ(screen.ClippedCharacters(), 8u);
 }
 
 TEST(TextScreen, WritingTheLastCellDoesNotScroll) {
   TextScreen screen;
   screen.WriteAt(1, 1, "top"_cp866);
   screen.WriteAt(25, 1, std::string(80, 'x'));
+  EXPECT_EQ(screen.ClippedCharacters(), 0u) << "the whole row fits";
   screen.Write("y"_cp866);
   EXPECT_EQ(screen.RowText(1), RowWith(1, "top"));
   EXPECT_EQ(screen.RowText(25), std::string(80, 'x'));
@@ -85,6 +88,7 @@ TEST(TextScreen, WritesOutsideTheScreenAreDropped) {
   // A text that starts left of the screen shows only its part on the screen.
   screen.WriteAt(7, -2, "abcdef"_cp866);
   EXPECT_EQ(screen.RowText(7), RowWith(1, "def"));
+  EXPECT_EQ(screen.ClippedCharacters(), 5u + 6 + 5 + 5 + 9 + 3);
 }
 
 TEST(TextScreen, NewLineStaysOnTheBottomRow) {

@@ -33,6 +33,21 @@ bool Stop(Program& program, const IllegalArgument& stop) {
   return false;
 }
 
+// The quarter line from column 40 to the edge of the screen, which wipes
+// whatever a line of another date's length left.  A date before 999 BC is
+// one character too long even without the blanks at the end, and one of the
+// blanks before the hours gives way, so that the minutes still show.
+std::string FittedQuarterLine(std::string line) {
+  constexpr std::size_t kRoom = TextScreen::kColumns - 40 + 1;
+  while (line.size() > kRoom && line.back() == ' ') line.pop_back();
+  if (line.size() > kRoom) {
+    const std::size_t gap = line.rfind("  ");
+    if (gap != std::string::npos) line.erase(gap, 1);
+  }
+  if (line.size() < kRoom) line.resize(kRoom, ' ');
+  return line;
+}
+
 }  // namespace
 
 bool DailyRecomputation(Program& program) {
@@ -60,7 +75,8 @@ bool DailyRecomputation(Program& program) {
                  std::string("Заход солнца:  "_cp866) + sun.SunsetText.substr(0, 6) + " " + sun.PolarNote);
 
   const NearestPhase quarter = NearestPhaseSearch(time.JdUt);
-  program.Daily.QuarterLine = QuarterLineText(quarter.Jd, quarter.Label, config.TimeZone, config.DstDisabled);
+  program.Daily.QuarterLine =
+      FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Label, config.TimeZone, config.DstDisabled));
   screen.WriteAt(8, 40, program.Daily.QuarterLine);
 
   DrawTodayInCalendar(program);

@@ -77,7 +77,11 @@ PassOutcome RunPass(Program& program) {
   // 12-14: the Moon.  While the fraction falls (the waning half), and after
   // each (re)start and daily recomputation, search back for the new moon.
   ComputeMoon(time);
-  if (time.IlluminatedFraction < loop.PreviousFraction || loop.NewMoonSearchPending) {
+  // A kept new moon 30 days back or more, or ahead of this moment, is not
+  // the last one: the clock was set, or the age would pass 30 days while
+  // the fraction grows after the new moon before midnight.
+  const bool kept_new_moon_stale = time.JdUt - time.LastNewMoonJd >= 30 || time.JdUt < time.LastNewMoonJd;
+  if (time.IlluminatedFraction < loop.PreviousFraction || loop.NewMoonSearchPending || kept_new_moon_stale) {
     time.LastNewMoonJd = LastNewMoonSearch(time.JdUt);
     loop.NewMoonSearchPending = false;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
@@ -291,8 +292,10 @@ TEST(RunMainLoop, RestartsWithoutPresentingTheClearedScreen) {
 }
 
 // The new moon is searched for after a (re)start, after each daily
-// recomputation, and in every pass while the fraction falls.
-constexpr double kUnsearched = 1000;
+// recomputation, and in every pass while the fraction falls.  A mark a few
+// hours off the true new moon shows whether a pass searched (a mark 30 days
+// back or more would itself be searched away).
+constexpr double kUnsearched = 2452347.4;
 
 TEST(NewMoonSearch, NotWhileTheMoonWaxes) {
   MainLoopHarness h(kTypicalMoment);
@@ -493,6 +496,47 @@ TEST(MainLoop, SunLinesThroughTheYear) {
     MainLoopHarness h(c.moment);
     h.StartAndRun(1);
     EXPECT_TRUE(Shows(h, 10, 40, c.row_10)) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace astroclock
+
+namespace astroclock {
+namespace {
+
+// A clock set to another era, or far across a lunation, is drawn over in
+// place: nothing is left of the longer lines of the moment before (a date
+// of 4713 BC, a 100 % Moon on day 15), nothing falls off the screen, and the
+// Moon's age counts from the new moon before the new moment.
+TEST(MainLoop, ClockSetFarAwayLeavesNothingOfTheLinesBefore) {
+  struct Jump {
+    const char* what;
+    LocalDateTime from, to;
+  } jumps[] = {
+      {"from 4713 BC to a new moon of 2002", {-4712, 9, 30, 0, 12, 0, 0, 0}, {2002, 3, 14, 4, 12, 20, 0, 0}},
+      {"from AD 32768 to AD 9", {32768, 9, 22, 0, 23, 59, 59, 0}, {9, 5, 1, 0, 0, 0, 0, 0}},
+      {"from a full moon back to the new moon", {2002, 3, 28, 4, 21, 0, 0, 0}, {2002, 3, 14, 4, 23, 0, 0, 0}},
+      {"a waxing Moon 100 days on", {2002, 3, 21, 4, 21, 30, 17, 0}, {2002, 6, 29, 6, 21, 30, 17, 0}},
+      {"back before the kept new moon", {2002, 3, 21, 4, 21, 30, 17, 0}, {2002, 3, 10, 0, 12, 0, 0, 0}},
+  };
+  for (const Jump& jump : jumps) {
+    MainLoopHarness jumped(jump.from);
+    jumped.StartAndRun(2);
+    jumped.clock.Set(jump.to);
+    jumped.keyboard.AttachClock(nullptr);  // the pass reads the clock at `to` itself
+    jumped.Run(1);
+    MainLoopHarness fresh(jump.to);
+    fresh.StartAndRun(1);
+    // The calendar (from column 30 of rows 13 to 24) keeps its own selection.
+    for (int row = 1; row <= 24; ++row) {
+      const int last = row <= 12 ? 80 : 29;
+      EXPECT_EQ(jumped.Cells(row, 1, last), fresh.Cells(row, 1, last)) << jump.what << ", row " << row;
+    }
+    const double age = 1 + std::floor(jumped.program.Time.JdUt - jumped.program.Time.LastNewMoonJd);
+    EXPECT_GE(age, 1) << jump.what;
+    EXPECT_LE(age, 30) << jump.what;
+    EXPECT_EQ(jumped.screen.ClippedCharacters(), 0u) << jump.what;
   }
 }
 

@@ -10,8 +10,19 @@ namespace {
 
 constexpr int kGlyphBlank = 10;
 constexpr int kGlyphColon = 11;
+// "Фаза луны:     ", " 100 ", "%  (", " 30 " and "й день)  ".
+constexpr std::size_t kMoonPhaseLineColumns = 37;
 
 std::string Text(std::string_view cp866) { return std::string(cp866); }
+
+// The longest date of the calendar's years: "29 фев 4713 до н.э.".
+constexpr std::size_t kLongestDate = 19;
+
+// A text that wipes whatever a longer one of its kind left.
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
 
 // The value a character of a clock text stands for in the big digits: a
 // blank counts as 0, so the hours always show two digits.
@@ -61,18 +72,22 @@ void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState&
   DrawGlyph(screen, font, 5, 25, DigitValue(clock[5]));
   DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kGlyphColon : kGlyphBlank);
   screen.WriteAt(9, 30, clock.substr(7, 2));
-  screen.WriteAt(3, 13, FormatDate(time.LocalDay, time.LocalMonth, time.LocalYear));
+  screen.WriteAt(3, 13, Padded(FormatDate(time.LocalDay, time.LocalMonth, time.LocalYear), kLongestDate));
 }
 
 void DrawTimeLines(TextScreen& screen, const ClockState& time) {
   screen.SetForeground(kWhite);
+  // Each date padded to the longest, so that a clock set to a year of
+  // fewer digits leaves nothing of the longer line behind.
   screen.WriteAt(12, 3,
-                 Text("Всемирное: "_cp866) + FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) + " " +
-                     FormatClock(time.UtHours));
+                 Text("Всемирное: "_cp866) +
+                     Padded(FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) + " " + FormatClock(time.UtHours),
+                            kLongestDate + 10));
   screen.WriteAt(11, 2,
                  Text("Московское: "_cp866) +
-                     FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) + " " +
-                     FormatClock(time.MoscowHours));
+                     Padded(FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) + " " +
+                                FormatClock(time.MoscowHours),
+                            kLongestDate + 10));
   screen.WriteAt(13, 3, std::string(32, ' '));
 }
 
@@ -84,9 +99,12 @@ void DrawSiderealLine(TextScreen& screen, const ClockState& time) {
 
 void DrawMoonPhaseLine(TextScreen& screen, const ClockState& time) {
   const double percent = RoundHalfEven(100 * time.IlluminatedFraction);
-  screen.WriteAt(7, 40,
-                 Text("Фаза луны:     "_cp866) + PrintedNumber(percent) + "%  (" +
-                     PrintedNumber(MoonAge(time.JdUt, time.LastNewMoonJd)) + Text("й день)  "_cp866));
+  std::string line = Text("Фаза луны:     "_cp866) + PrintedNumber(percent) + "%  (" +
+                     PrintedNumber(MoonAge(time.JdUt, time.LastNewMoonJd)) + Text("й день)  "_cp866);
+  // The two blanks at the end wipe one digit less of the percentage or of
+  // the age; a clock set from 100 % on day 15 to 0 % on day 1 shortens the
+  // line by three, so it always takes the room of its longest form.
+  screen.WriteAt(7, 40, Padded(line, kMoonPhaseLineColumns));
 }
 
 bool SunCoordinatesShown(const ClockState& time) {

@@ -1,0 +1,359 @@
+// The whole program on its test doubles, driven by any stream of keys while
+// the computer's clock jumps between them.
+//
+// The input: one byte for the place, eight for the moment the clock starts
+// at, then one byte per event.  An event below kFirstClockEvent is a key of
+// kKeys (every key of every screen, and polls that find none); the others
+// move the clock (to any moment from 4713 BC to AD 32768, just before a
+// local midnight, to the turns of summer time, by an hour, a day or more)
+// and are followed by the next event, so that the clock also moves while a
+// help, holidays or day-jump screen waits.  The run ends when the input does,
+// or after kMaxPolls keys, as when the program is asked to end.
+//
+// Checked after every pass: the selected Julian Day within the calendar's
+// range, no garbage number ("nan", "inf") anywhere, and the screen as every
+// item of it drawn once on a blank screen shows it; at every presented screen,
+// nothing written outside the 80x25 cells.  After every screen that
+// restarts the main loop, the first pass that goes on must draw exactly
+// what a program started afresh with the same selection would draw at that
+// moment: the whole main screen, nothing left of the screen before.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar_browser/calendar_navigation.h"
+#include "calendar_browser/calendar_state.h"
+#include "data/big_digit_font.h"
+#include "platform/fakes/fake_clock.h"
+#include "platform/fakes/recording_display.h"
+#include "platform/fakes/scripted_keyboard.h"
+#include "platform/keyboard.h"
+#include "screen_checks.h"
+#include "shell/configuration_text.h"
+#include "shell/main_loop.h"
+#include "shell/main_screen.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace astroclock;
+using fuzzing::Fail;
+
+constexpr int kMaxPolls = 200;
+constexpr std::uint8_t kFirstClockEvent = 192;
+constexpr std::int64_t kEarliestYear = -4712;
+constexpr std::int64_t kLatestYear = 32768;
+
+const std::vector<std::string>& Keys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k = {keys::kUp,       keys::kDown,         keys::kLeft,   keys::kRight,
+                                  keys::kHome,     keys::kPageUp,       keys::kPageDown, keys::kCtrlPageUp,
+                                  keys::kCtrlPageDown, keys::kF1,       "P",           "p",
+                                  "",              "",                  "+",           "-",
+                                  "=",             ".",                 keys::kBackspace, keys::kEnter,
+                                  keys::kEsc,      keys::kCtrlBackspace, keys::kResized, "x",
+                                  ExtendedKey(60), ""};
+    k.push_back(std::string(1, '\x87'));  // З
+    k.push_back(std::string(1, '\xA7'));  // з
+    for (char digit = '0'; digit <= '9'; ++digit) k.push_back(std::string(1, digit));
+    return k;
+  }();
+  return keys;
+}
+
+class InputBytes {
+ public:
+  InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return position_ >= size_; }
+  // Zero once the input has run out.
+  std::uint8_t Byte() { return Empty() ? 0 : data_[position_++]; }
+  std::uint32_t Number(int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | Byte();
+    return value;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t position_ = 0;
+};
+
+int DaysInMonth(std::int64_t year, int month) {
+  const std::int64_t next = month == 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, month + 1, 1);
+  return static_cast<int>(next - DaysFromCivil(year, month, 1));
+}
+
+LocalDateTime AnyMoment(InputBytes& input) {
+  LocalDateTime moment;
+  moment.Year = static_cast<int>(kEarliestYear + input.Number(2) % (kLatestYear - kEarliestYear + 1));
+  moment.Month = 1 + input.Byte() % 12;
+  moment.Day = 1 + input.Byte() % DaysInMonth(moment.Year, moment.Month);
+  moment.Hour = input.Byte() % 24;
+  moment.Minute = input.Byte() % 60;
+  moment.Second = input.Byte() % 60;
+  moment.Microsecond = static_cast<int>(input.Byte() * 3921);
+  return moment;
+}
+
+LocalDateTime DayAt(const LocalDateTime& date, int day, int hour, int minute, int second, int microsecond) {
+  LocalDateTime moment = date;
+  moment.Day = day;
+  moment.Hour = hour;
+  moment.Minute = minute;
+  moment.Second = second;
+  moment.Microsecond = microsecond;
+  return moment;
+}
+
+// The keyboard of the run: each poll reads events until a key.
+class FuzzedKeyboard : public Keyboard {
+ public:
+  FuzzedKeyboard(InputBytes& input, FakeClock& clock) : input_(input), clock_(clock) {}
+
+  std::string Poll(std::chrono::microseconds max_wait) override {
+    std::string key = keys::kQuit;
+    while (polls_ < kMaxPolls && !input_.Empty()) {
+      const std::uint8_t event = input_.Byte();
+      if (event < kFirstClockEvent) {
+        key = Keys()[event % Keys().size()];
+        break;
+      }
+      MoveClock(event - kFirstClockEvent);
+    }
+    ++polls_;
+    // A poll that finds no key waits as long as it may.
+    if (key.empty() && max_wait.count() > 0) clock_.Advance(max_wait);
+    last_key_ = key;
+    moment_ = clock_.Now();
+    return key;
+  }
+
+  const std::string& LastKey() const { return last_key_; }
+  // The clock when the last poll returned.
+  const LocalDateTime& Moment() const { return moment_; }
+  bool RefusesSetTime() const { return refuse_set_time_; }
+
+ private:
+  void MoveClock(int event) {
+    const LocalDateTime now = clock_.Now();
+    const std::uint8_t detail = input_.Byte();
+    switch (event % 8) {
+      case 0:
+        clock_.Set(AnyMoment(input_));
+        break;
+      case 1:  // up to a second before the local midnight
+        clock_.Set(DayAt(now, now.Day, 23, 59, 59, 999999 - detail * 3921));
+        break;
+      case 2: {  // the Saturday before the last Sunday of March or October, just before midnight
+        LocalDateTime month_end = DayAt(now, 31, 12, 0, 0, 0);
+        month_end.Month = (detail & 1) != 0 ? 10 : 3;
+        const int weekday = FakeClock(month_end).Now().Weekday;
+        clock_.Set(DayAt(month_end, 31 - weekday - 1, 23, 59, 59, 999999 - (detail >> 1) * 7874));
+        break;
+      }
+      case 3:
+        clock_.Advance(std::chrono::seconds(input_.Number(3)));
+        break;
+      case 4:
+        clock_.Advance((detail & 1) != 0 ? std::chrono::hours(1) : std::chrono::hours(24));
+        break;
+      case 5: {  // the last second of the year
+        LocalDateTime last = DayAt(now, 31, 23, 59, 59, 999999 - detail * 3921);
+        last.Month = 12;
+        clock_.Set(last);
+        break;
+      }
+      case 6: {  // the ends of the range
+        LocalDateTime end = (detail & 1) != 0 ? LocalDateTime{static_cast<int>(kLatestYear), 12, 31, 0, 23, 59, 59, 0}
+                                              : LocalDateTime{static_cast<int>(kEarliestYear), 1, 1, 0, 0, 0, 0, 0};
+        clock_.Set(end);
+        clock_.Advance(std::chrono::seconds((detail & 1) != 0 ? -(detail >> 1) : detail >> 1));
+        break;
+      }
+      case 7:
+        refuse_set_time_ = !refuse_set_time_;
+        clock_.RefuseSetTime(refuse_set_time_);
+        break;
+    }
+  }
+
+  InputBytes& input_;
+  FakeClock& clock_;
+  int polls_ = 0;
+  bool refuse_set_time_ = false;
+  std::string last_key_;
+  LocalDateTime moment_;
+};
+
+// Every presented screen, modal ones included, fits the 80x25 cells.
+class CheckingDisplay : public Display {
+ public:
+  void Present(const TextScreen& screen) override { fuzzing::CheckEverythingFits(screen, "a presented screen"); }
+};
+
+struct Place {
+  double Latitude, Longitude, TimeZone;
+  const char* Dst;
+  const char* Town;
+};
+
+constexpr Place kPlaces[] = {
+    {50.21511111111, 136.8953055556, 10, "yes", "Зареск."},
+    {55.75, 37.62, 3, "yes", "Москва."},
+    {70, 20, 1, "yes", "Тромсё."},  // polar day and night
+    {-70, -60, -3, "yes", "Станция."},
+    {90, 0, 0, "no", "Полюс."},
+    {-90, 180, 12, "no", "Южный полюс."},
+    {40.7, -74, -5, "yes", "Нью-Йорк."},
+    {27.7, 85.3, 5.75, "no", "Катманду."},
+    {1.87, -157.4, 14, "no", "Киритимати."},
+    {-14.3, -170.7, -11, "no", "Паго-Паго."},
+};
+
+Configuration PlaceConfiguration(std::uint8_t choice) {
+  const Place& place = kPlaces[choice % std::size(kPlaces)];
+  Configuration config;
+  config.Latitude = place.Latitude;
+  config.Longitude = place.Longitude;
+  config.TimeZone = place.TimeZone;
+  config.DstText = place.Dst;
+  config.TownText = Utf8ToCp866(place.Town);
+  DeriveConfiguration(config);
+  // A name longer than the help screen's row makes it wrap.
+  config.FileName = (choice / std::size(kPlaces)) % 2 != 0 ? "/home/" + std::string(300, 'n') + "/astroclock.ini"
+                                                           : "/usr/local/bin/astroclock.ini";
+  return config;
+}
+
+bool SameLook(const Cell& a, const Cell& b) {
+  return a.Character == b.Character && a.Background == b.Background &&
+         (a.Character == ' ' || a.Foreground == b.Foreground);
+}
+
+// Every item of the main screen drawn once, in the order of a pass, on a
+// blank screen, from what the program holds after the pass.  Whatever the
+// passes before drew, the screen must look like this (blanks in any
+// colour): nothing left of an earlier, longer text.
+void CheckScreenAsDrawnAfresh(const Program& program) {
+  const ClockState& time = program.Time;
+  TextScreen fresh;
+  DrawStatusAndKeyLines(fresh, program.Config.StatusLine, program.Notice.Text);
+  DrawBigClock(fresh, program.BigDigitFont, time);
+  DrawTimeLines(fresh, time);
+  DrawSiderealLine(fresh, time);
+  DrawMoonPhaseLine(fresh, time);
+  fresh.SetForeground(kWhite);
+  fresh.WriteAt(3, 40, Utf8ToCp866("Восход солнца: ") + program.Daily.SunriseText.substr(0, 6));
+  fresh.WriteAt(4, 40, Utf8ToCp866("Заход солнца:  ") + program.Daily.SunsetText.substr(0, 6) + " " +
+                           program.Daily.PolarNote);
+  fresh.WriteAt(8, 40, program.Daily.QuarterLine);
+  const CalendarDate today{time.LocalDay, time.LocalMonth, time.LocalYear};
+  DrawTodaysMonth(fresh, today);
+  CalendarState calendar = program.Calendar;
+  NavigateCalendar(fresh, calendar, "", today);
+  DrawSunLines(fresh, time);
+  DrawAltitudeAzimuth(fresh, time);
+
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      if (!SameLook(program.Screen.CellAt(row, column), fresh.CellAt(row, column))) {
+        Fail("row " + std::to_string(row) + ", column " + std::to_string(column) +
+             " differs from the screen drawn afresh\nshown:\n" + fuzzing::ScreenDump(program.Screen) +
+             "drawn afresh:\n" + fuzzing::ScreenDump(fresh));
+      }
+    }
+  }
+}
+
+void CheckPass(const Program& program) {
+  const double jd = program.Calendar.SelectedJd;
+  if (!(jd >= kEarliestSelectableJd && jd <= kLatestSelectableJd)) {
+    Fail("the selected Julian Day left the range: " + std::to_string(jd));
+  }
+  fuzzing::CheckRowsHaveNoGarbage(program.Screen, 1, "after a pass");
+  CheckScreenAsDrawnAfresh(program);
+}
+
+// What a pass after a restart starts from that a fresh start would not know.
+struct KeptState {
+  CalendarState Calendar;
+  ClockState Time;
+  DailyTexts Daily;
+  KeyLineNotice Notice;
+  std::string LastKey;
+  bool RedrawKeyArmed;
+};
+
+KeptState Keep(const Program& program) {
+  return {program.Calendar, program.Time, program.Daily, program.Notice, program.Loop.LastKey,
+          program.Loop.RedrawKeyArmed};
+}
+
+// The same pass in a program that starts from a blank screen.
+void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, const FuzzedKeyboard& keyboard) {
+  FakeClock clock(keyboard.Moment());
+  clock.RefuseSetTime(keyboard.RefusesSetTime());
+  ScriptedKeyboard keys({keyboard.LastKey()}, &clock);
+  RecordingDisplay display;
+  TextScreen screen;
+  Program fresh(screen, keys, display, clock);
+  fresh.Config = restarted.Config;
+  fresh.BigDigitFont = restarted.BigDigitFont;
+  fresh.Calendar = kept.Calendar;
+  fresh.Time = kept.Time;
+  fresh.Daily = kept.Daily;
+  fresh.Notice = kept.Notice;
+  fresh.Loop.LastKey = kept.LastKey;
+  fresh.Loop.RedrawKeyArmed = kept.RedrawKeyArmed;
+  ArmRestart(fresh);
+  if (RunPass(fresh) != PassOutcome::Continue) Fail("a fresh start ended where the restarted program went on");
+  if (!(screen == restarted.Screen)) {
+    std::string differences;
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      for (int column = 1; column <= TextScreen::kColumns; ++column) {
+        if (!(screen.CellAt(row, column) == restarted.Screen.CellAt(row, column))) {
+          differences += "row " + std::to_string(row) + " from column " + std::to_string(column) + "\n";
+          break;
+        }
+      }
+    }
+    Fail("after a restart the main screen differs from a fresh drawing at\n" + differences + "restarted:\n" +
+         fuzzing::ScreenDump(restarted.Screen) + "fresh:\n" + fuzzing::ScreenDump(screen));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  InputBytes input(data, size);
+  const Configuration config = PlaceConfiguration(input.Byte());
+  FakeClock clock(AnyMoment(input));
+  FuzzedKeyboard keyboard(input, clock);
+  CheckingDisplay display;
+  TextScreen screen;
+  Program program(screen, keyboard, display, clock);
+  program.Config = config;
+  program.BigDigitFont = std::string(BigDigitFont());
+
+  // The main loop's own course, with the checks between its passes.
+  bool after_restart = false;
+  for (;;) {
+    ArmRestart(program);
+    PassOutcome outcome;
+    for (;;) {
+      const std::optional<KeptState> kept = after_restart ? std::optional(Keep(program)) : std::nullopt;
+      outcome = RunPass(program);
+      if (outcome != PassOutcome::Continue) break;
+      display.Present(screen);
+      CheckPass(program);
+      if (kept) CompareWithAFreshStart(program, *kept, keyboard);
+      after_restart = false;
+    }
+    if (outcome == PassOutcome::Exit) break;
+    after_restart = true;
+  }
+  return 0;
+}

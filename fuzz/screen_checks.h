@@ -1,0 +1,65 @@
+// What the fuzz targets check of a drawn screen, and how they report it.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+
+namespace astroclock::fuzzing {
+
+// The finding, on stderr, then the abort that libFuzzer records with the input.
+[[noreturn]] inline void Fail(const std::string& what) {
+  std::fprintf(stderr, "\n*** %s\n", what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+inline std::string ScreenDump(const TextScreen& screen) {
+  std::string dump;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%2d|", row);
+    dump += number + screen.RowText(row) + "|\n";
+  }
+  return dump;
+}
+
+// A number that went wrong shows as nan or inf, in either case.  The
+// program's own texts are Russian (CP866 letters) apart from a few Latin
+// words (UT, JD, Esc, PgUp), none of which holds these letters.
+inline bool HasNumberGarbage(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+// Every row from `first_row` on is free of garbage numbers.
+inline void CheckRowsHaveNoGarbage(const TextScreen& screen, int first_row, const char* when) {
+  for (int row = first_row; row <= TextScreen::kRows; ++row) {
+    if (HasNumberGarbage(screen.RowBytes(row))) {
+      Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" + ScreenDump(screen));
+    }
+  }
+}
+
+// Nothing was written outside the 80x25 cells, and the cursor stands on the
+// screen or just past the end of a row's text.
+inline void CheckEverythingFits(const TextScreen& screen, const char* when) {
+  if (screen.ClippedCharacters() != 0) {
+    Fail(std::string(when) + ": " + std::to_string(screen.ClippedCharacters()) +
+         " characters fell off the screen\n" + ScreenDump(screen));
+  }
+  if (screen.CursorRow() < 1 || screen.CursorRow() > TextScreen::kRows || screen.CursorColumn() < 1 ||
+      screen.CursorColumn() > TextScreen::kColumns + 1) {
+    Fail(std::string(when) + ": the cursor stands at row " + std::to_string(screen.CursorRow()) + ", column " +
+         std::to_string(screen.CursorColumn()) + "\n" + ScreenDump(screen));
+  }
+}
+
+}  // namespace astroclock::fuzzing
