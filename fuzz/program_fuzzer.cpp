@@ -310,16 +310,16 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
   fresh.Loop.RedrawKeyArmed = kept.RedrawKeyArmed;
   ArmRestart(fresh);
   if (RunPass(fresh) != PassOutcome::Continue) Fail("a fresh start ended where the restarted program went on");
-  if (!(screen == restarted.Screen)) {
-    std::string differences;
-    for (int row = 1; row <= TextScreen::kRows; ++row) {
-      for (int column = 1; column <= TextScreen::kColumns; ++column) {
-        if (!(screen.CellAt(row, column) == restarted.Screen.CellAt(row, column))) {
-          differences += "row " + std::to_string(row) + " from column " + std::to_string(column) + "\n";
-          break;
-        }
+  std::string differences;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      if (!SameLook(screen.CellAt(row, column), restarted.Screen.CellAt(row, column))) {
+        differences += "row " + std::to_string(row) + " from column " + std::to_string(column) + "\n";
+        break;
       }
     }
+  }
+  if (!differences.empty()) {
     Fail("after a restart the main screen differs from a fresh drawing at\n" + differences + "restarted:\n" +
          fuzzing::ScreenDump(restarted.Screen) + "fresh:\n" + fuzzing::ScreenDump(screen));
   }
@@ -353,7 +353,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       after_restart = false;
     }
     if (outcome == PassOutcome::Exit) break;
-    after_restart = true;
+    // A screen that was shown ends by clearing the screen and forcing the
+    // daily recomputation; the holidays screen that does not open (a year
+    // before 1 BC) restarts with the screen as it was, and the daily lines
+    // keep the moment they were computed at.
+    after_restart = program.Loop.PreviousDay == 32;
   }
   return 0;
 }

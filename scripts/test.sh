@@ -10,7 +10,9 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTROCLOCK_WERROR=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The 200-year run of the main loop (label long, when configured with
+# -DASTROCLOCK_LONG_RUN=ON) is for developers: ctest --test-dir build -L long
+ctest --test-dir build --output-on-failure -j"$jobs" -LE long
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DASTROCLOCK_WERROR=ON -DASTROCLOCK_SANITIZE=ON \
       -DASTROCLOCK_BENCH=OFF

@@ -40,7 +40,11 @@ DecimalSearch SearchLastNewMoon(double t0) {
     }
     t += 2 * step;
   }
-  search.Jd = t;
+  // From a moment within the last step after a new moon every stage ends
+  // where it began, and the steps back and forth can round to a few units
+  // of the last place past it: the new moon is never after the moment
+  // searched back from (the Moon's age would read 0 days).
+  search.Jd = t < t0 ? t : t0;
   return search;
 }
 

@@ -52,6 +52,20 @@ TEST(LastNewMoonSearch, FromEveryStartOfALunation) {
   }
 }
 
+// From within the last step after a new moon the search ends where it
+// started; the rounding of its steps must not carry it past the start.  A
+// new moon of the theory at 11:00:00 UT on 30 January 2120 once gave a new
+// moon a ten-billionth of a day ahead, an age of 0 days.
+TEST(LastNewMoonSearch, NeverAfterItsStart) {
+  const double new_moon = LastNewMoonSearch(Jd(30, 1, 2120, 11) + 0.01);
+  ASSERT_NEAR(new_moon, Jd(30, 1, 2120, 11), kLastStep);
+  for (const double after : {0.0, 1e-9, 1e-7, 5e-7, kLastStep, 2 * kLastStep}) {
+    const double start = new_moon + after;
+    EXPECT_LE(LastNewMoonSearch(start), start) << after << " day after the new moon";
+  }
+  EXPECT_LE(LastNewMoonSearch(Jd(30, 1, 2120, 11)), Jd(30, 1, 2120, 11));
+}
+
 TEST(NearestPhaseSearch, MoscowEquinoxNoon2002) {
   const NearestPhase nearest = NearestPhaseSearch(2452354.875);
   EXPECT_EQ(nearest.Target, 90);
