@@ -67,7 +67,7 @@ bool OnEarth(const Configuration& config) {
 }
 
 void CheckPassScreen(const TextScreen& screen, const Configuration& config, const char* when) {
-  if (screen.RowBytes(1).find(config.StatusLine) == std::string::npos) {
+  if (fuzzing::RowCharacters(screen, 1).find(config.StatusLine) == std::string::npos) {
     Fail(std::string(when) + ": row 1 does not show the status line whole\n" + fuzzing::ScreenDump(screen));
   }
   // Row 1 holds the town's name, which may spell anything.

@@ -246,9 +246,10 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   DrawSiderealLine(fresh, time);
   DrawMoonPhaseLine(fresh, time);
   fresh.SetForeground(kWhite);
-  fresh.WriteAt(3, 40, Utf8ToCp866("Восход солнца: ") + program.Daily.SunriseText.substr(0, 6));
-  fresh.WriteAt(4, 40, Utf8ToCp866("Заход солнца:  ") + program.Daily.SunsetText.substr(0, 6) + " " +
-                           program.Daily.PolarNote);
+  constexpr std::string_view kSunrise = "Восход солнца: "_cp866;
+  constexpr std::string_view kSunset = "Заход солнца:  "_cp866;
+  fresh.WriteAt(3, 40, std::string(kSunrise) + program.Daily.SunriseText.substr(0, 6));
+  fresh.WriteAt(4, 40, std::string(kSunset) + program.Daily.SunsetText.substr(0, 6) + " " + program.Daily.PolarNote);
   fresh.WriteAt(8, 40, program.Daily.QuarterLine);
   const CalendarDate today{time.LocalDay, time.LocalMonth, time.LocalYear};
   DrawTodaysMonth(fresh, today);
@@ -257,6 +258,7 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   DrawSunLines(fresh, time);
   DrawAltitudeAzimuth(fresh, time);
 
+  if (fresh == program.Screen) return;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       if (!SameLook(program.Screen.CellAt(row, column), fresh.CellAt(row, column))) {
@@ -310,6 +312,7 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
   fresh.Loop.RedrawKeyArmed = kept.RedrawKeyArmed;
   ArmRestart(fresh);
   if (RunPass(fresh) != PassOutcome::Continue) Fail("a fresh start ended where the restarted program went on");
+  if (screen == restarted.Screen) return;
   std::string differences;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {

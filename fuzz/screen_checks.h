@@ -18,12 +18,22 @@ namespace astroclock::fuzzing {
   std::abort();
 }
 
+// A row's CP866 bytes, read here rather than by TextScreen::RowBytes, so
+// that the reading is not covered as the program's own code.
+inline std::string RowCharacters(const TextScreen& screen, int row) {
+  std::string text(TextScreen::kColumns, ' ');
+  for (int column = 1; column <= TextScreen::kColumns; ++column) {
+    text[column - 1] = static_cast<char>(screen.CellAt(row, column).Character);
+  }
+  return text;
+}
+
 inline std::string ScreenDump(const TextScreen& screen) {
   std::string dump;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     char number[8];
     std::snprintf(number, sizeof number, "%2d|", row);
-    dump += number + screen.RowText(row) + "|\n";
+    dump += number + Cp866ToUtf8(RowCharacters(screen, row)) + "|\n";
   }
   return dump;
 }
@@ -42,7 +52,7 @@ inline bool HasNumberGarbage(std::string_view text) {
 // Every row from `first_row` on is free of garbage numbers.
 inline void CheckRowsHaveNoGarbage(const TextScreen& screen, int first_row, const char* when) {
   for (int row = first_row; row <= TextScreen::kRows; ++row) {
-    if (HasNumberGarbage(screen.RowBytes(row))) {
+    if (HasNumberGarbage(RowCharacters(screen, row))) {
       Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" + ScreenDump(screen));
     }
   }
