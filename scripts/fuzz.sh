@@ -20,7 +20,8 @@ for fuzzer in build-fuzz/fuzz/*_fuzzer; do
   name=$(basename "$fuzzer" _fuzzer)
   mkdir -p "$work/$name" "$work/$name-artifacts"
   echo "== fuzzing $name for ${seconds}s"
-  if ! "$fuzzer" -max_total_time="$seconds" -seed=1 -print_final_stats=1 \
+  # An input that runs for 20 s has hung: that is a finding too.
+  if ! "$fuzzer" -max_total_time="$seconds" -seed=1 -timeout=20 -print_final_stats=1 \
        -artifact_prefix="$work/$name-artifacts/" "$work/$name" "fuzz/corpus/$name" \
        >"$work/$name.log" 2>&1; then
     tail -n 40 "$work/$name.log"
