@@ -12,6 +12,8 @@ namespace {
 
 // JD of 00:00 of 30 September 1582 (Julian): after it both calendars are shown.
 constexpr double kLastSingleGridJd = 2299155.5;
+// "JD=", a printed number of a sign, 16 digits and the point, ten blanks.
+constexpr std::size_t kJulianDayLineColumns = 3 + 19 + 10;
 // "Фаза луны: ", " 100 ", "% " and the longest label, "(Перв. четверть) ".
 constexpr std::size_t kPhaseLineColumns = 35;
 // The light-grey-on-black attribute that the rectangle is blanked with.
@@ -79,10 +81,14 @@ void DrawGrids(TextScreen& screen, CalendarState& calendar) {
   }
 }
 
-// The Julian Day number of the selected day's noon; the blanks wipe a longer number.
+// The Julian Day number of the selected day's noon.  The blanks wipe a
+// longer number: after a day jump by a count with many decimals it may have
+// 16 digits, so the line always takes the room of the longest.
 void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
+  std::string line = "JD=" + PrintedNumber(calendar.SelectedJd + 0.5) + "          ";
+  if (line.size() < kJulianDayLineColumns) line.resize(kJulianDayLineColumns, ' ');
   screen.SetForeground(kGreen);
-  screen.WriteAt(24, 45, "JD=" + PrintedNumber(calendar.SelectedJd + 0.5) + "          ");
+  screen.WriteAt(24, 45, line);
 }
 
 void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {

@@ -255,6 +255,18 @@ TEST(Navigation, PhaseLineWipesTheLongerOne) {
   }
 }
 
+// After a day jump by a count with many decimals the Julian Day has 16
+// digits; the line of a whole day drawn after it leaves none of them.
+TEST(Navigation, JulianDayLineWipesALongerNumber) {
+  TextScreen screen;
+  CalendarState calendar = Selected({2.123456789, 1, 2000});
+  NavigateCalendar(screen, calendar, "", kToday);
+  ASSERT_EQ(Trimmed(Text(screen, 24, 45, 36)), "JD= 2451546.123456789");
+  calendar = Selected({1, 1, -4712});
+  NavigateCalendar(screen, calendar, "", kToday);
+  EXPECT_EQ(Trimmed(Text(screen, 24, 1, 80)), std::string(44, ' ') + "JD= 0");
+}
+
 TEST(Navigation, FirstSelectionIsTodayOnce) {
   CalendarState calendar;
   SelectTodayOnce(calendar, {21, 3, 2002});
