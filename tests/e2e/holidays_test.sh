@@ -3,14 +3,6 @@
 # PgUp pages, Esc returns to the clock without ending the program.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-
-# Columns first..last of a screen row; the row is UTF-8, so count characters, not bytes.
-columns() {
-  local LC_ALL=C.UTF-8 line
-  line=$(e2e_row "$1")
-  line=${line:$(($2 - 1)):$(($3 - $2 + 1))}
-  echo "${line%"${line##*[! ]}"}"
-}
 e2e_start --frozen "2002-03-21 21:30:17"
 e2e_wait_for 'JD= 2452355( |$)'
 
@@ -27,7 +19,7 @@ e2e_keys Escape
 e2e_wait_for 'JD= 2452720( |$)'
 e2e_wait_gone 'Празднование'
 e2e_running || e2e_fail "Esc on the holidays screen ended the program"
-e2e_expect_eq "$(columns 15 30 39)" "Март, 2003" "the year reached stays selected"
+e2e_expect_eq "$(e2e_columns 15 30 39)" "Март, 2003" "the year reached stays selected"
 
 # The Cyrillic letter on the same key opens it as well.
 e2e_type "з"

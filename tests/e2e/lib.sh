@@ -258,6 +258,15 @@ e2e_screen() { e2e_tmux capture-pane -p -t e2e "$@"; }
 # One row of the screen, 1-based.
 e2e_row() { e2e_screen "${@:2}" | sed -n "${1}p"; }
 
+# Columns first..last of a screen row, trailing blanks dropped: e2e_columns 15 30 39.
+# The row is UTF-8, so it counts characters, not bytes.
+e2e_columns() {
+  local LC_ALL=C.UTF-8 line
+  line=$(e2e_row "$1")
+  line=${line:$(($2 - 1)):$(($3 - $2 + 1))}
+  echo "${line%"${line##*[! ]}"}"
+}
+
 # A tmux format of the pane: e2e_pane '#{alternate_on}' or '#{cursor_x},#{cursor_y}'.
 e2e_pane() { e2e_tmux display-message -p -t e2e "$1"; }
 
