@@ -33,14 +33,14 @@ using fuzzing::Fail;
 
 // Moments that reach the different parts of the sky panel and the calendar.
 constexpr LocalDateTime kMoments[8] = {
-    {2002, 3, 21, 4, 21, 30, 17, 0},       // the equinox evening of the typical pass
-    {2004, 6, 21, 1, 12, 0, 0, 0},         // midsummer noon: polar day in the north
-    {2004, 12, 22, 3, 0, 0, 0, 500000},    // midwinter midnight
-    {2004, 3, 28, 0, 0, 0, 0, 0},          // the first minute of summer time
+    {2002, 3, 21, 4, 21, 30, 17, 0},        // the equinox evening of the typical pass
+    {2004, 6, 21, 1, 12, 0, 0, 0},          // midsummer noon: polar day in the north
+    {2004, 12, 22, 3, 0, 0, 0, 500000},     // midwinter midnight
+    {2004, 3, 28, 0, 0, 0, 0, 0},           // the first minute of summer time
     {2004, 10, 30, 6, 23, 59, 59, 990000},  // the last moment of summer time
-    {-4712, 1, 1, 1, 0, 0, 0, 0},          // the first day of the calendar
-    {32768, 12, 31, 0, 23, 59, 59, 0},     // beyond the last selectable day
-    {1582, 10, 15, 5, 12, 0, 0, 0},        // the first Gregorian day
+    {-4712, 1, 1, 1, 0, 0, 0, 0},           // the first day of the calendar
+    {32768, 12, 31, 0, 23, 59, 59, 0},      // beyond the last selectable day
+    {1582, 10, 15, 5, 12, 0, 0, 0},         // the first Gregorian day
 };
 
 // The figures of the status line: everything before the town's label.
@@ -55,7 +55,8 @@ void CheckStatusLine(const Configuration& config) {
   if (line.size() > TextScreen::kColumns) {
     Fail("the status line has " + std::to_string(line.size()) + " characters: " + Cp866ToUtf8(line));
   }
-  if (fuzzing::HasNumberGarbage(StatusFigures(line))) Fail("garbage in the status line: " + Cp866ToUtf8(line));
+  if (fuzzing::HasNumberGarbage(StatusFigures(line)))
+    Fail("garbage in the status line: " + Cp866ToUtf8(line));
 }
 
 // A place on the Earth, in a zone of at most a day: its screen fits the

@@ -2,8 +2,8 @@
 // the computer's clock jumps between them.
 //
 // The input: one byte for the place, eight for the moment the clock starts
-// at, then one byte per event.  An event below kFirstClockEvent is a key of
-// kKeys (every key of every screen, and polls that find none); the others
+// at, then one byte per event.  An event below kFirstClockEvent is one of
+// Keys() (every key of every screen, and polls that find none); the others
 // move the clock (to any moment from 4713 BC to AD 32768, just before a
 // local midnight, to the turns of summer time, by an hour, a day or more)
 // and are followed by the next event, so that the clock also moves while a
@@ -48,13 +48,32 @@ constexpr std::int64_t kLatestYear = 32768;
 
 const std::vector<std::string>& Keys() {
   static const std::vector<std::string> keys = [] {
-    std::vector<std::string> k = {keys::kUp,       keys::kDown,         keys::kLeft,   keys::kRight,
-                                  keys::kHome,     keys::kPageUp,       keys::kPageDown, keys::kCtrlPageUp,
-                                  keys::kCtrlPageDown, keys::kF1,       "P",           "p",
-                                  "",              "",                  "+",           "-",
-                                  "=",             ".",                 keys::kBackspace, keys::kEnter,
-                                  keys::kEsc,      keys::kCtrlBackspace, keys::kResized, "x",
-                                  ExtendedKey(60), ""};
+    std::vector<std::string> k = {keys::kUp,
+                                  keys::kDown,
+                                  keys::kLeft,
+                                  keys::kRight,
+                                  keys::kHome,
+                                  keys::kPageUp,
+                                  keys::kPageDown,
+                                  keys::kCtrlPageUp,
+                                  keys::kCtrlPageDown,
+                                  keys::kF1,
+                                  "P",
+                                  "p",
+                                  "",
+                                  "",
+                                  "+",
+                                  "-",
+                                  "=",
+                                  ".",
+                                  keys::kBackspace,
+                                  keys::kEnter,
+                                  keys::kEsc,
+                                  keys::kCtrlBackspace,
+                                  keys::kResized,
+                                  "x",
+                                  ExtendedKey(60),
+                                  ""};
     k.push_back(std::string(1, '\x87'));  // З
     k.push_back(std::string(1, '\xA7'));  // з
     for (char digit = '0'; digit <= '9'; ++digit) k.push_back(std::string(1, digit));
@@ -167,8 +186,9 @@ class FuzzedKeyboard : public Keyboard {
         break;
       }
       case 6: {  // the ends of the range
-        LocalDateTime end = (detail & 1) != 0 ? LocalDateTime{static_cast<int>(kLatestYear), 12, 31, 0, 23, 59, 59, 0}
-                                              : LocalDateTime{static_cast<int>(kEarliestYear), 1, 1, 0, 0, 0, 0, 0};
+        LocalDateTime end = (detail & 1) != 0
+                                ? LocalDateTime{static_cast<int>(kLatestYear), 12, 31, 0, 23, 59, 59, 0}
+                                : LocalDateTime{static_cast<int>(kEarliestYear), 1, 1, 0, 0, 0, 0, 0};
         clock_.Set(end);
         clock_.Advance(std::chrono::seconds((detail & 1) != 0 ? -(detail >> 1) : detail >> 1));
         break;
@@ -191,7 +211,9 @@ class FuzzedKeyboard : public Keyboard {
 // Every presented screen, modal ones included, fits the 80x25 cells.
 class CheckingDisplay : public Display {
  public:
-  void Present(const TextScreen& screen) override { fuzzing::CheckEverythingFits(screen, "a presented screen"); }
+  void Present(const TextScreen& screen) override {
+    fuzzing::CheckEverythingFits(screen, "a presented screen");
+  }
 };
 
 struct Place {
@@ -223,8 +245,9 @@ Configuration PlaceConfiguration(std::uint8_t choice) {
   config.TownText = Utf8ToCp866(place.Town);
   DeriveConfiguration(config);
   // A name longer than the help screen's row makes it wrap.
-  config.FileName = (choice / std::size(kPlaces)) % 2 != 0 ? "/home/" + std::string(300, 'n') + "/astroclock.ini"
-                                                           : "/usr/local/bin/astroclock.ini";
+  config.FileName = (choice / std::size(kPlaces)) % 2 != 0
+                        ? "/home/" + std::string(300, 'n') + "/astroclock.ini"
+                        : "/usr/local/bin/astroclock.ini";
   return config;
 }
 
@@ -249,7 +272,8 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   constexpr std::string_view kSunrise = "Восход солнца: "_cp866;
   constexpr std::string_view kSunset = "Заход солнца:  "_cp866;
   fresh.WriteAt(3, 40, std::string(kSunrise) + program.Daily.SunriseText.substr(0, 6));
-  fresh.WriteAt(4, 40, std::string(kSunset) + program.Daily.SunsetText.substr(0, 6) + " " + program.Daily.PolarNote);
+  fresh.WriteAt(4, 40,
+                std::string(kSunset) + program.Daily.SunsetText.substr(0, 6) + " " + program.Daily.PolarNote);
   fresh.WriteAt(8, 40, program.Daily.QuarterLine);
   const CalendarDate today{time.LocalDay, time.LocalMonth, time.LocalYear};
   DrawTodaysMonth(fresh, today);
@@ -290,8 +314,8 @@ struct KeptState {
 };
 
 KeptState Keep(const Program& program) {
-  return {program.Calendar, program.Time, program.Daily, program.Notice, program.Loop.LastKey,
-          program.Loop.RedrawKeyArmed};
+  return {program.Calendar, program.Time,         program.Daily,
+          program.Notice,   program.Loop.LastKey, program.Loop.RedrawKeyArmed};
 }
 
 // The same pass in a program that starts from a blank screen.
@@ -311,7 +335,8 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
   fresh.Loop.LastKey = kept.LastKey;
   fresh.Loop.RedrawKeyArmed = kept.RedrawKeyArmed;
   ArmRestart(fresh);
-  if (RunPass(fresh) != PassOutcome::Continue) Fail("a fresh start ended where the restarted program went on");
+  if (RunPass(fresh) != PassOutcome::Continue)
+    Fail("a fresh start ended where the restarted program went on");
   if (screen == restarted.Screen) return;
   std::string differences;
   for (int row = 1; row <= TextScreen::kRows; ++row) {

@@ -53,7 +53,8 @@ inline bool HasNumberGarbage(std::string_view text) {
 inline void CheckRowsHaveNoGarbage(const TextScreen& screen, int first_row, const char* when) {
   for (int row = first_row; row <= TextScreen::kRows; ++row) {
     if (HasNumberGarbage(RowCharacters(screen, row))) {
-      Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" + ScreenDump(screen));
+      Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" +
+           ScreenDump(screen));
     }
   }
 }
@@ -67,8 +68,8 @@ inline void CheckEverythingFits(const TextScreen& screen, const char* when) {
   }
   if (screen.CursorRow() < 1 || screen.CursorRow() > TextScreen::kRows || screen.CursorColumn() < 1 ||
       screen.CursorColumn() > TextScreen::kColumns + 1) {
-    Fail(std::string(when) + ": the cursor stands at row " + std::to_string(screen.CursorRow()) + ", column " +
-         std::to_string(screen.CursorColumn()) + "\n" + ScreenDump(screen));
+    Fail(std::string(when) + ": the cursor stands at row " + std::to_string(screen.CursorRow()) +
+         ", column " + std::to_string(screen.CursorColumn()) + "\n" + ScreenDump(screen));
   }
 }
 

@@ -51,9 +51,9 @@ int ShownMoonAge(const MainLoopHarness& h) {
 // Local clock readings of one day, in order: every hour, and around its
 // midnights; at a turn of summer time also a minute before and after.
 std::vector<std::chrono::microseconds> ReadingsOfADay(bool summer_time_turns) {
+  using std::chrono::hours;
   using std::chrono::microseconds;
   using std::chrono::minutes;
-  using std::chrono::hours;
   std::vector<microseconds> readings = {microseconds(0), microseconds(10000)};
   if (summer_time_turns) readings.push_back(minutes(1));
   for (int hour = 1; hour < 24; ++hour) readings.push_back(hours(hour));
@@ -103,8 +103,8 @@ RunFigures RunHourByHour(const LocalDateTime& first_day, int years) {
 
       const int age = ShownMoonAge(h);
       if (age < 1 || age > 30) {
-        ADD_FAILURE() << "the Moon's age reads " << age << " at " << midnight.Year << "-" << midnight.Month << "-"
-                      << midnight.Day << " +" << reading.count() << " us: " << h.Cells(7, 40, 80);
+        ADD_FAILURE() << "the Moon's age reads " << age << " at " << midnight.Year << "-" << midnight.Month
+                      << "-" << midnight.Day << " +" << reading.count() << " us: " << h.Cells(7, 40, 80);
         return figures;
       }
       if (age > figures.largest_age) figures.largest_age = age;

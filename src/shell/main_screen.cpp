@@ -80,14 +80,14 @@ void DrawTimeLines(TextScreen& screen, const ClockState& time) {
   // Each date padded to the longest, so that a clock set to a year of
   // fewer digits leaves nothing of the longer line behind.
   screen.WriteAt(12, 3,
-                 Text("Всемирное: "_cp866) +
-                     Padded(FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) + " " + FormatClock(time.UtHours),
-                            kLongestDate + 10));
-  screen.WriteAt(11, 2,
-                 Text("Московское: "_cp866) +
-                     Padded(FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) + " " +
-                                FormatClock(time.MoscowHours),
-                            kLongestDate + 10));
+                 Text("Всемирное: "_cp866) + Padded(FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) +
+                                                        " " + FormatClock(time.UtHours),
+                                                    kLongestDate + 10));
+  screen.WriteAt(
+      11, 2,
+      Text("Московское: "_cp866) + Padded(FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) +
+                                              " " + FormatClock(time.MoscowHours),
+                                          kLongestDate + 10));
   screen.WriteAt(13, 3, std::string(32, ' '));
 }
 
