@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTROCLOCK_WERROR=ON
+# Release, as scripts/run.sh builds it: g++ warns about some code only at -O3.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DASTROCLOCK_WERROR=ON -DASTROCLOCK_TESTS=ON -DASTROCLOCK_BENCH=ON
 cmake --build build -j"$jobs"
 # The 200-year run of the main loop (label long, when configured with
 # -DASTROCLOCK_LONG_RUN=ON) is for developers: ctest --test-dir build -L long

@@ -89,7 +89,12 @@ std::string AngleSign(double degrees) {
 
 }  // namespace
 
-std::string NumberText(double value) { return (value < 0 ? "-" : " ") + Digits(value); }
+std::string NumberText(double value) {
+  // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+  // one-character literal + string.
+  std::string text(1, value < 0 ? '-' : ' ');
+  return text += Digits(value);
+}
 
 std::string PrintedNumber(double value) { return NumberText(value) + " "; }
 

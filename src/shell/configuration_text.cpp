@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calendar_math/text_format.h"
 #include "data/version.h"
@@ -106,15 +107,16 @@ void ParseConfigurationLine(std::string_view line, Configuration& configuration)
 }
 
 std::string ZoneText(double time_zone) {
-  if (time_zone >= 0) return "+" + NumberText(time_zone).substr(1);
+  if (time_zone >= 0) return std::string(1, '+') += NumberText(time_zone).substr(1);
   return NumberText(time_zone);
 }
 
 void DeriveConfiguration(Configuration& configuration) {
   configuration.DstDisabled = configuration.DstText.starts_with("no");
   const std::size_t stop = configuration.TownText.find('.');
-  configuration.TownLabel = "(";
-  if (stop != std::string::npos) configuration.TownLabel += configuration.TownText.substr(0, stop);
+  std::string label(1, '(');
+  if (stop != std::string::npos) label += configuration.TownText.substr(0, stop);
+  configuration.TownLabel = std::move(label);
   // Named, so that clang 14 never has to print the literals in the notes of
   // a failed constant evaluation (it crashes on them).
   constexpr std::string_view kLatitudeTitle = "Широта: "_cp866;
