@@ -9,11 +9,9 @@
 
 namespace astroclock {
 
-MoonPhase MoonPhaseAt(double jd) {
-  const double sun = SunPosition(jd).Longitude;
-  const double moon = MoonLongitude(jd) / kDegree;
+MoonPhase PhaseFromLongitudes(double moon_longitude, double sun_longitude) {
   MoonPhase phase;
-  phase.Elongation = moon - sun;
+  phase.Elongation = moon_longitude - sun_longitude;
   if (phase.Elongation < 0) phase.Elongation += 360;
   double folded = phase.Elongation;  // 0..180
   if (folded > 180) folded = 360 - folded;
@@ -22,6 +20,8 @@ MoonPhase MoonPhaseAt(double jd) {
   phase.IlluminatedFraction = c * c;
   return phase;
 }
+
+MoonPhase MoonPhaseAt(double jd) { return PhaseFromLongitudes(MoonLongitude(jd) / kDegree, SunPosition(jd).Longitude); }
 
 double DeltaT(double jd) {
   const double t = (jd - 2415020) / 36525;

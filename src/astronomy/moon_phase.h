@@ -16,6 +16,11 @@ struct MoonPhase {
   double IlluminatedFraction = 0;  // 0 at new moon, 1 at full moon
 };
 
+// The phase that two ecliptic longitudes (degrees) of one moment give: the
+// elongation brought into 0..360, and the fraction cos² of half the phase
+// angle, the elongation folded into 0..180 first.
+MoonPhase PhaseFromLongitudes(double moon_longitude, double sun_longitude);
+
 // The phase at the moment jd.
 // MoonPhaseAt(2452354.875) ~ {81.25, 0.424}
 MoonPhase MoonPhaseAt(double jd);

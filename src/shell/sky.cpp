@@ -5,6 +5,7 @@
 #include "astronomy/angles.h"
 #include "astronomy/horizon.h"
 #include "astronomy/moon.h"
+#include "astronomy/moon_phase.h"
 #include "astronomy/sun.h"
 
 namespace astroclock {
@@ -30,18 +31,9 @@ void ComputeHorizon(ClockState& time, const Configuration& config) {
   time.LocalSiderealTime = ReduceHours(horizon.SiderealTime);
 }
 
-double IlluminatedFractionOf(double moon_longitude, double sun_longitude) {
-  double elongation = moon_longitude - sun_longitude;
-  if (elongation < 0) elongation += 360;                                   // [0, 360)
-  const double folded = elongation > 180 ? 360 - elongation : elongation;  // [0, 180]
-  const double phase_angle = 180 - folded;                                 // 0 at full moon
-  const double half = std::cos(phase_angle / 2 * kDegree);
-  return half * half;
-}
-
 void ComputeMoon(ClockState& time) {
   time.MoonLongitude = MoonPosition(time.JdUt, time.JdUt).Longitude / kDegree;
-  time.IlluminatedFraction = IlluminatedFractionOf(time.MoonLongitude, time.SunLongitude);
+  time.IlluminatedFraction = PhaseFromLongitudes(time.MoonLongitude, time.SunLongitude).IlluminatedFraction;
 }
 
 void TurnToShownAltitudeAzimuth(ClockState& time) {

@@ -17,10 +17,6 @@ void ComputeHorizon(ClockState& time, const Configuration& config);
 // The Moon's longitude in degrees and its illuminated fraction.
 void ComputeMoon(ClockState& time);
 
-// The illuminated fraction from the ecliptic longitudes of the Moon and the
-// Sun in degrees: 0 at new moon, 1 at full moon.
-double IlluminatedFractionOf(double moon_longitude, double sun_longitude);
-
 // The altitude and azimuth as shown: the altitude corrected for refraction,
 // the azimuth counted from the north.
 void TurnToShownAltitudeAzimuth(ClockState& time);
