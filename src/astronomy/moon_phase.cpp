@@ -21,7 +21,9 @@ MoonPhase PhaseFromLongitudes(double moon_longitude, double sun_longitude) {
   return phase;
 }
 
-MoonPhase MoonPhaseAt(double jd) { return PhaseFromLongitudes(MoonLongitude(jd) / kDegree, SunPosition(jd).Longitude); }
+MoonPhase MoonPhaseAt(double jd) {
+  return PhaseFromLongitudes(MoonLongitude(jd) / kDegree, SunPosition(jd).Longitude);
+}
 
 double DeltaT(double jd) {
   const double t = (jd - 2415020) / 36525;

@@ -15,7 +15,7 @@ namespace {
 
 // A reading as the computer's clock gives it, the weekday included.
 LocalDateTime Reading(int year, int month, int day, int hour, int minute, int second, int microsecond = 0) {
-  FakeClock clock({year, month, day, 0, hour, minute, second, microsecond});
+  FakeClock clock(LocalMoment(year, month, day, hour, minute, second, microsecond));
   return clock.Now();
 }
 

@@ -7,32 +7,22 @@
 namespace astroclock {
 namespace {
 
-LocalDateTime At(int year, int month, int day, int hour, int minute, int second, int microsecond = 0) {
-  LocalDateTime moment;
-  moment.Year = year;
-  moment.Month = month;
-  moment.Day = day;
-  moment.Hour = hour;
-  moment.Minute = minute;
-  moment.Second = second;
-  moment.Microsecond = microsecond;
-  return moment;
-}
-
 TEST(RoundClock, ToTheNearestMinuteOnAFakeClock) {
   struct Case {
     LocalDateTime before;
     LocalDateTime after;
   };
   const Case cases[] = {
-      {At(2002, 3, 21, 12, 34, 30, 990000), At(2002, 3, 21, 12, 34, 0)},  // hundredths play no part
-      {At(2002, 3, 21, 12, 34, 31), At(2002, 3, 21, 12, 35, 0)},
-      {At(2002, 3, 21, 8, 0, 5, 500000), At(2002, 3, 21, 8, 0, 0)},
-      {At(2002, 3, 21, 12, 59, 45), At(2002, 3, 21, 13, 0, 0)},
-      {At(2002, 3, 21, 0, 0, 0), At(2002, 3, 21, 0, 0, 0)},
-      {At(2002, 3, 21, 23, 59, 30, 999999), At(2002, 3, 21, 23, 59, 0)},
-      {At(2003, 12, 31, 23, 59, 31), At(2004, 1, 1, 0, 0, 0)},  // the date moves on with the hour
-      {At(2004, 2, 28, 23, 59, 59), At(2004, 2, 29, 0, 0, 0)},  // into a leap day
+      {LocalMoment(2002, 3, 21, 12, 34, 30, 990000),
+       LocalMoment(2002, 3, 21, 12, 34, 0)},  // hundredths play no part
+      {LocalMoment(2002, 3, 21, 12, 34, 31), LocalMoment(2002, 3, 21, 12, 35, 0)},
+      {LocalMoment(2002, 3, 21, 8, 0, 5, 500000), LocalMoment(2002, 3, 21, 8, 0, 0)},
+      {LocalMoment(2002, 3, 21, 12, 59, 45), LocalMoment(2002, 3, 21, 13, 0, 0)},
+      {LocalMoment(2002, 3, 21, 0, 0, 0), LocalMoment(2002, 3, 21, 0, 0, 0)},
+      {LocalMoment(2002, 3, 21, 23, 59, 30, 999999), LocalMoment(2002, 3, 21, 23, 59, 0)},
+      {LocalMoment(2003, 12, 31, 23, 59, 31),
+       LocalMoment(2004, 1, 1, 0, 0, 0)},  // the date moves on with the hour
+      {LocalMoment(2004, 2, 28, 23, 59, 59), LocalMoment(2004, 2, 29, 0, 0, 0)},  // into a leap day
   };
   for (const Case& c : cases) {
     FakeClock clock(c.before);
@@ -43,13 +33,13 @@ TEST(RoundClock, ToTheNearestMinuteOnAFakeClock) {
     expected.Weekday = now.Weekday;
     EXPECT_EQ(now, expected) << c.before.Hour << ":" << c.before.Minute << ":" << c.before.Second;
   }
-  FakeClock new_year(At(2003, 12, 31, 23, 59, 31));
+  FakeClock new_year(LocalMoment(2003, 12, 31, 23, 59, 31));
   RoundClock(new_year);
   EXPECT_EQ(new_year.Now().Weekday, 4);  // 1 January 2004 was a Thursday
 }
 
 TEST(RoundClock, RefusedByTheSystem) {
-  FakeClock clock(At(2002, 3, 21, 12, 34, 40));
+  FakeClock clock(LocalMoment(2002, 3, 21, 12, 34, 40));
   clock.RefuseSetTime(true);
   EXPECT_FALSE(RoundClock(clock));
   EXPECT_EQ(clock.Now().Minute, 34);

@@ -4,7 +4,9 @@ namespace astroclock {
 namespace {
 constexpr std::int64_t kMicrosecondsPerDay = 86400LL * 1000000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 // The era arithmetic of the proleptic Gregorian calendar: 400-year eras of
@@ -12,7 +14,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
   year -= month <= 2;
   const std::int64_t era = FloorDiv(year, 400);
-  const std::int64_t year_of_era = year - era * 400;                                  // [0, 399]
+  const std::int64_t year_of_era = year - era * 400;                                          // [0, 399]
   const std::int64_t day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;  // [0, 365]
   const std::int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
   return era * 146097 + day_of_era - 719468;
@@ -29,6 +31,18 @@ void CivilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day) 
   day = static_cast<int>(day_of_year - (153 * mp + 2) / 5 + 1);
   month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   year = year_of_era + era * 400 + (month <= 2);
+}
+
+LocalDateTime LocalMoment(int year, int month, int day, int hour, int minute, int second, int microsecond) {
+  LocalDateTime moment;
+  moment.Year = year;
+  moment.Month = month;
+  moment.Day = day;
+  moment.Hour = hour;
+  moment.Minute = minute;
+  moment.Second = second;
+  moment.Microsecond = microsecond;
+  return moment;
 }
 
 FakeClock::FakeClock(const LocalDateTime& start) { Set(start); }

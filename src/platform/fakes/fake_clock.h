@@ -40,6 +40,11 @@ class FakeClock : public Clock {
   int now_calls_ = 0;
 };
 
+// A local date and time as a test writes it; the weekday is left unset
+// (FakeClock::Now() fills it in), and nothing is normalised (hour 24 stays 24).
+LocalDateTime LocalMoment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                          int microsecond = 0);
+
 // Days since 1970-01-01 of a proleptic Gregorian date, and back; any year.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
 void CivilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day);

@@ -11,18 +11,6 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-LocalDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int us = 0) {
-  LocalDateTime t;
-  t.Year = year;
-  t.Month = month;
-  t.Day = day;
-  t.Hour = hour;
-  t.Minute = minute;
-  t.Second = second;
-  t.Microsecond = us;
-  return t;
-}
-
 struct WeekdayCase {
   int year, month, day, weekday;
 };
@@ -40,7 +28,7 @@ TEST(FakeClock, WeekdaysOfTheProlepticGregorianCalendar) {
       {32768, 1, 1, 1},    // the last year the holidays screen reaches
   };
   for (const auto& c : cases) {
-    FakeClock clock(At(c.year, c.month, c.day));
+    FakeClock clock(LocalMoment(c.year, c.month, c.day));
     const LocalDateTime now = clock.Now();
     EXPECT_EQ(now.Weekday, c.weekday) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(now.Year, c.year);
@@ -59,15 +47,17 @@ struct CarryCase {
 
 TEST(FakeClock, AdvanceCarriesThroughEveryField) {
   const CarryCase cases[] = {
-      {At(2004, 3, 27, 23, 59, 59, 999999), 1, At(2004, 3, 28), 0, "midnight"},
-      {At(2023, 12, 31, 23, 59, 59, 999999), 1, At(2024, 1, 1), 1, "new year"},
-      {At(2024, 2, 28, 12), 86400000000LL, At(2024, 2, 29, 12), 4, "leap day"},
-      {At(2100, 2, 28, 12), 86400000000LL, At(2100, 3, 1, 12), 1, "no leap day in 2100"},
-      {At(2000, 2, 28, 12), 86400000000LL, At(2000, 2, 29, 12), 2, "but in 2000"},
-      {At(0, 1, 1), -1, At(-1, 12, 31, 23, 59, 59, 999999), 5, "back into a negative year"},
-      {At(-1, 12, 31, 23, 59, 59, 999999), 1, At(0, 1, 1), 6, "and out of it"},
-      {At(2002, 3, 21, 21, 30, 17, 0), 995000, At(2002, 3, 21, 21, 30, 17, 995000), 4, "hundredths"},
-      {At(2002, 3, 21, 10), -11LL * 3600000000LL, At(2002, 3, 20, 23), 3, "backwards over midnight"},
+      {LocalMoment(2004, 3, 27, 23, 59, 59, 999999), 1, LocalMoment(2004, 3, 28), 0, "midnight"},
+      {LocalMoment(2023, 12, 31, 23, 59, 59, 999999), 1, LocalMoment(2024, 1, 1), 1, "new year"},
+      {LocalMoment(2024, 2, 28, 12), 86400000000LL, LocalMoment(2024, 2, 29, 12), 4, "leap day"},
+      {LocalMoment(2100, 2, 28, 12), 86400000000LL, LocalMoment(2100, 3, 1, 12), 1, "no leap day in 2100"},
+      {LocalMoment(2000, 2, 28, 12), 86400000000LL, LocalMoment(2000, 2, 29, 12), 2, "but in 2000"},
+      {LocalMoment(0, 1, 1), -1, LocalMoment(-1, 12, 31, 23, 59, 59, 999999), 5, "back into a negative year"},
+      {LocalMoment(-1, 12, 31, 23, 59, 59, 999999), 1, LocalMoment(0, 1, 1), 6, "and out of it"},
+      {LocalMoment(2002, 3, 21, 21, 30, 17, 0), 995000, LocalMoment(2002, 3, 21, 21, 30, 17, 995000), 4,
+       "hundredths"},
+      {LocalMoment(2002, 3, 21, 10), -11LL * 3600000000LL, LocalMoment(2002, 3, 20, 23), 3,
+       "backwards over midnight"},
   };
   for (const auto& c : cases) {
     FakeClock clock(c.start);
@@ -79,7 +69,7 @@ TEST(FakeClock, AdvanceCarriesThroughEveryField) {
 }
 
 TEST(FakeClock, HundredthsOfTheMicroseconds) {
-  FakeClock clock(At(2002, 3, 21, 21, 30, 17, 999999));
+  FakeClock clock(LocalMoment(2002, 3, 21, 21, 30, 17, 999999));
   EXPECT_EQ(clock.Now().Hundredths(), 99);
   clock.Advance(microseconds(1));
   EXPECT_EQ(clock.Now().Hundredths(), 0);
@@ -87,30 +77,30 @@ TEST(FakeClock, HundredthsOfTheMicroseconds) {
 }
 
 TEST(FakeClock, SetTimeCarriesAndIsRecorded) {
-  FakeClock clock(At(2004, 10, 30, 23, 59, 40));
-  EXPECT_TRUE(clock.SetTime(At(2004, 10, 30, 24, 0, 0)));
+  FakeClock clock(LocalMoment(2004, 10, 30, 23, 59, 40));
+  EXPECT_TRUE(clock.SetTime(LocalMoment(2004, 10, 30, 24, 0, 0)));
   EXPECT_EQ(clock.Now(), [] {
-    LocalDateTime t = At(2004, 10, 31);
+    LocalDateTime t = LocalMoment(2004, 10, 31);
     t.Weekday = 0;
     return t;
   }()) << "hour 24 is 0:00 of the next day";
-  EXPECT_TRUE(clock.SetTime(At(2004, 12, 31, 23, 60, 0)));
+  EXPECT_TRUE(clock.SetTime(LocalMoment(2004, 12, 31, 23, 60, 0)));
   EXPECT_EQ(clock.Now().Year, 2005) << "minute 60 carries into the next year";
   ASSERT_EQ(clock.SetTimeCalls().size(), 2u);
   EXPECT_EQ(clock.SetTimeCalls()[0].Hour, 24);
 }
 
 TEST(FakeClock, RefusedSetTimeChangesNothing) {
-  FakeClock clock(At(2004, 10, 30, 12, 0, 30));
+  FakeClock clock(LocalMoment(2004, 10, 30, 12, 0, 30));
   clock.RefuseSetTime(true);
   const LocalDateTime before = clock.Now();
-  EXPECT_FALSE(clock.SetTime(At(2004, 10, 30, 12, 1, 0)));
+  EXPECT_FALSE(clock.SetTime(LocalMoment(2004, 10, 30, 12, 1, 0)));
   EXPECT_EQ(clock.Now(), before);
   EXPECT_EQ(clock.SetTimeCalls().size(), 1u) << "the attempt is still recorded";
 }
 
 TEST(FakeClock, PauseAdvancesWithoutWaiting) {
-  FakeClock clock(At(2004, 1, 1, 23, 59, 58));
+  FakeClock clock(LocalMoment(2004, 1, 1, 23, 59, 58));
   clock.Pause(milliseconds(4000));
   EXPECT_EQ(clock.Now().Day, 2);
   EXPECT_EQ(clock.Now().Second, 2);
