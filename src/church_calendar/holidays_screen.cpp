@@ -1,5 +1,6 @@
 #include "church_calendar/holidays_screen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -10,6 +11,8 @@
 
 namespace astroclock {
 namespace {
+
+constexpr int kWesternEasterColumn = 57;
 
 std::string YearText(double year) {
   if (year >= 1) return NumberText(year);
@@ -58,9 +61,15 @@ void DrawHolidays(TextScreen& screen, double year) {
   screen.NewLine();
 
   const std::array<FeastDay, kFeastCount> feasts = FeastsOfYear(year);
+  // The Western Easter stands beside rows 10 and 11 at column 57, one blank
+  // after the dates there; from AD 10000 on those dates are a digit longer,
+  // and the block moves right so that a blank still parts them.
+  int western_column = kWesternEasterColumn;
   for (std::size_t i = 0; i < kFeastCount; ++i) {
     if (i == kEasterFeast) screen.SetForeground(kLightCyan);
     screen.Write(std::string(feasts[i].Label) + CivilDateText(feasts[i].JulianDay));
+    if (screen.CursorRow() == 10 || screen.CursorRow() == 11)
+      western_column = std::max(western_column, screen.CursorColumn() + 1);
     screen.SetForeground(kWhite);
     screen.NewLine();
   }
@@ -69,8 +78,8 @@ void DrawHolidays(TextScreen& screen, double year) {
   if (western_easter) {
     const EasterDate western = GregorianEaster(year);
     screen.SetForeground(kDarkGrey);
-    screen.WriteAt(10, 57, "Григорианская пасха:"_cp866);
-    screen.WriteAt(11, 57, FormatDate(western.Day, western.Month, year));
+    screen.WriteAt(10, western_column, "Григорианская пасха:"_cp866);
+    screen.WriteAt(11, western_column, FormatDate(western.Day, western.Month, year));
   }
   screen.SetForeground(western_easter ? kDarkGrey : kWhite);
   screen.WriteAt(24, 5, "( PgUp, PgDn, Ctrl-PgUp/PgDn, Home )");

@@ -174,6 +174,28 @@ INSTANTIATE_TEST_SUITE_P(Years, HolidaysScreenTest, testing::ValuesIn(kHolidaysC
                            return "Year" + std::to_string(static_cast<int>(info.param.year));
                          });
 
+// Every reachable year, the five-digit ones included: on rows 10 and 11 a
+// blank always parts the feast's date from the Western Easter beside it.
+TEST(HolidaysScreen, TextsNeverRunTogether) {
+  for (double year = 1583; year <= kLatestSelectableYear; ++year) {
+    TextScreen screen;
+    DrawHolidays(screen, year);
+    for (int row : {10, 11}) {
+      int western = 45;
+      while (western <= 80 && (screen.CellAt(row, western).Character == ' ' ||
+                               screen.CellAt(row, western).Foreground != kDarkGrey))
+        ++western;
+      ASSERT_LE(western, 80) << year << " row " << row;
+      EXPECT_EQ(screen.CellAt(row, western - 1).Character, ' ') << year << " row " << row;
+      EXPECT_NE(screen.CellAt(row, western - 2).Character, ' ') << year << " row " << row;
+    }
+    // The block keeps its column while the dates have four-digit years.
+    if (year < 10000) {
+      ASSERT_EQ(screen.CellAt(10, 57).Foreground, kDarkGrey) << year;
+    }
+  }
+}
+
 const CalendarDate kToday{21, 3, 2002};
 
 CalendarState SelectedDate(double day, double month, double year) {
