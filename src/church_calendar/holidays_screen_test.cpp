@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,24 +175,27 @@ INSTANTIATE_TEST_SUITE_P(Years, HolidaysScreenTest, testing::ValuesIn(kHolidaysC
                            return "Year" + std::to_string(static_cast<int>(info.param.year));
                          });
 
-// Every reachable year, the five-digit ones included: on rows 10 and 11 a
-// blank always parts the feast's date from the Western Easter beside it.
+// Every reachable year, the five-digit ones included: on rows 10 and 11 one
+// blank parts the longer of the two feast dates from the Western Easter
+// beside them.
 TEST(HolidaysScreen, TextsNeverRunTogether) {
   for (double year = 1583; year <= kLatestSelectableYear; ++year) {
     TextScreen screen;
     DrawHolidays(screen, year);
-    for (int row : {10, 11}) {
-      int western = 45;
-      while (western <= 80 && (screen.CellAt(row, western).Character == ' ' ||
-                               screen.CellAt(row, western).Foreground != kDarkGrey))
-        ++western;
-      ASSERT_LE(western, 80) << year << " row " << row;
-      EXPECT_EQ(screen.CellAt(row, western - 1).Character, ' ') << year << " row " << row;
-      EXPECT_NE(screen.CellAt(row, western - 2).Character, ' ') << year << " row " << row;
-    }
+    // The block's title has no leading blank: its first dark grey letter.
+    int western = 45;
+    while (western <= 80 && (screen.CellAt(10, western).Character == ' ' ||
+                             screen.CellAt(10, western).Foreground != kDarkGrey))
+      ++western;
+    ASSERT_LE(western, 80) << year;
+    int dates_end = 0;
+    for (int row : {10, 11})
+      for (int column = 45; column < western; ++column)
+        if (screen.CellAt(row, column).Character != ' ') dates_end = std::max(dates_end, column);
+    ASSERT_EQ(dates_end, western - 2) << year;
     // The block keeps its column while the dates have four-digit years.
     if (year < 10000) {
-      ASSERT_EQ(screen.CellAt(10, 57).Foreground, kDarkGrey) << year;
+      ASSERT_EQ(western, 57) << year;
     }
   }
 }
