@@ -18,9 +18,7 @@ namespace {
 void BM_NavigateCalendarOneKey(benchmark::State& state) {
   TextScreen screen;
   CalendarState calendar;
-  calendar.SelectedDay = 21;
-  calendar.SelectedMonth = 3;
-  calendar.SelectedYear = 2002;
+  calendar.Selected = {21, 3, 2002};
   const CalendarDate today{21, 3, 2002};
   bool forward = true;
   for (auto _ : state) {
@@ -35,9 +33,7 @@ BENCHMARK(BM_NavigateCalendarOneKey);
 void BM_NavigateCalendarOneKeyJulian(benchmark::State& state) {
   TextScreen screen;
   CalendarState calendar;
-  calendar.SelectedDay = 1;
-  calendar.SelectedMonth = 1;
-  calendar.SelectedYear = 1000;
+  calendar.Selected = {1, 1, 1000};
   const CalendarDate today{21, 3, 2002};
   bool forward = true;
   for (auto _ : state) {

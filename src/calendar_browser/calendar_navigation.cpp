@@ -19,16 +19,6 @@ constexpr std::size_t kPhaseLineColumns = 35;
 // The light-grey-on-black attribute that the rectangle is blanked with.
 constexpr int kBlankAttribute = 7;
 
-void SetSelection(CalendarState& calendar, const CalendarDate& date) {
-  calendar.SelectedDay = date.Day;
-  calendar.SelectedMonth = date.Month;
-  calendar.SelectedYear = date.Year;
-}
-
-CalendarDate Selection(const CalendarState& calendar) {
-  return {calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear};
-}
-
 void MoveByDays(CalendarState& calendar, const std::string& key) {
   if (key == keys::kUp) calendar.SelectedJd -= 1;
   if (key == keys::kDown) calendar.SelectedJd += 1;
@@ -41,14 +31,14 @@ void MoveByDays(CalendarState& calendar, const std::string& key) {
 
 // Day and month stay; only the year moves.
 void MoveByYears(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
-  if (key == keys::kHome) SetSelection(calendar, today);
-  if (key == keys::kPageDown) calendar.SelectedYear -= 1;
-  if (key == keys::kPageUp) calendar.SelectedYear += 1;
-  if (key == keys::kCtrlPageUp) calendar.SelectedYear += 10;
-  if (key == keys::kCtrlPageDown) calendar.SelectedYear -= 10;
-  if ((key == keys::kPageDown || key == keys::kCtrlPageDown) &&
-      calendar.SelectedYear < kEarliestSelectableYear) {
-    calendar.SelectedYear = kEarliestSelectableYear;
+  if (key == keys::kHome) calendar.Selected = today;
+  double& year = calendar.Selected.Year;
+  if (key == keys::kPageDown) year -= 1;
+  if (key == keys::kPageUp) year += 1;
+  if (key == keys::kCtrlPageUp) year += 10;
+  if (key == keys::kCtrlPageDown) year -= 10;
+  if ((key == keys::kPageDown || key == keys::kCtrlPageDown) && year < kEarliestSelectableYear) {
+    year = kEarliestSelectableYear;
   }
 }
 
@@ -56,28 +46,28 @@ void MoveByYears(CalendarState& calendar, const std::string& key, const Calendar
 // calendar lacks becomes the day it stands for.  Past the latest date the
 // selection stops there, whichever key carried it.
 void Normalise(CalendarState& calendar) {
-  calendar.SelectedJd = DateToJulianDay(Selection(calendar));
+  calendar.SelectedJd = DateToJulianDay(calendar.Selected);
   if (calendar.SelectedJd > kLatestSelectableJd) calendar.SelectedJd = kLatestSelectableJd;
-  SetSelection(calendar, JulianDayToDate(calendar.SelectedJd));
+  calendar.Selected = JulianDayToDate(calendar.SelectedJd);
 }
 
 void DrawGrids(TextScreen& screen, CalendarState& calendar) {
   if (calendar.SelectedJd > kLastSingleGridJd) {
-    if (calendar.TwoGridLayout == 0) {
+    if (calendar.Layout != CalendarLayout::CivilAndJulian) {
       screen.ClearWindow(15, 30, 24, 78, kBlankAttribute);
-      calendar.TwoGridLayout = 1;
+      calendar.Layout = CalendarLayout::CivilAndJulian;
     }
-    DrawMonthGrid(screen, 17, 30, calendar.SelectedYear, calendar.SelectedMonth, calendar.SelectedDay,
-                  kLightGrey);
-    DrawJulianMonthGrid(screen, 17, 56, calendar.OldStyleYear, calendar.OldStyleMonth, calendar.OldStyleDay,
-                        kDarkGrey);
+    const CalendarDate& civil = calendar.Selected;
+    DrawMonthGrid(screen, 17, 30, civil.Year, civil.Month, civil.Day, kLightGrey);
+    const CalendarDate& julian = calendar.OldStyle;
+    DrawJulianMonthGrid(screen, 17, 56, julian.Year, julian.Month, julian.Day, kDarkGrey);
   } else {
-    if (calendar.TwoGridLayout == 1) {
+    if (calendar.Layout != CalendarLayout::JulianOnly) {
       screen.ClearWindow(15, 30, 24, 78, kBlankAttribute);
-      calendar.TwoGridLayout = 0;
+      calendar.Layout = CalendarLayout::JulianOnly;
     }
-    DrawJulianMonthGrid(screen, 17, 45, calendar.OldStyleYear, calendar.OldStyleMonth, calendar.OldStyleDay,
-                        kLightGrey);
+    const CalendarDate& julian = calendar.OldStyle;
+    DrawJulianMonthGrid(screen, 17, 45, julian.Year, julian.Month, julian.Day, kLightGrey);
   }
 }
 
@@ -108,15 +98,12 @@ void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
 
 void NavigateCalendar(TextScreen& screen, CalendarState& calendar, const std::string& key,
                       const CalendarDate& today) {
-  calendar.SelectedJd = DateToJulianDay(Selection(calendar));
+  calendar.SelectedJd = DateToJulianDay(calendar.Selected);
   MoveByDays(calendar, key);
-  SetSelection(calendar, JulianDayToDate(calendar.SelectedJd));
+  calendar.Selected = JulianDayToDate(calendar.SelectedJd);
   MoveByYears(calendar, key, today);
   Normalise(calendar);
-  const CalendarDate old_style = JulianDayToJulianDate(calendar.SelectedJd);
-  calendar.OldStyleDay = old_style.Day;
-  calendar.OldStyleMonth = old_style.Month;
-  calendar.OldStyleYear = old_style.Year;
+  calendar.OldStyle = JulianDayToJulianDate(calendar.SelectedJd);
 
   DrawGrids(screen, calendar);
   DrawJulianDayLine(screen, calendar);
@@ -125,10 +112,10 @@ void NavigateCalendar(TextScreen& screen, CalendarState& calendar, const std::st
 }
 
 void SelectTodayOnce(CalendarState& calendar, const CalendarDate& today) {
-  if (calendar.SelectionInitialised != 0) return;
-  SetSelection(calendar, today);
+  if (calendar.HasSelection) return;
+  calendar.Selected = today;
   calendar.SelectedJd = DateToJulianDay(today);
-  calendar.SelectionInitialised = 1;
+  calendar.HasSelection = true;
 }
 
 void DrawTodaysMonth(TextScreen& screen, const CalendarDate& today) {

@@ -14,15 +14,11 @@ const CalendarDate kToday{21, 3, 2002};
 
 CalendarState Selected(const CalendarDate& date) {
   CalendarState calendar;
-  calendar.SelectedDay = date.Day;
-  calendar.SelectedMonth = date.Month;
-  calendar.SelectedYear = date.Year;
+  calendar.Selected = date;
   return calendar;
 }
 
-CalendarDate Selection(const CalendarState& calendar) {
-  return {calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear};
-}
+CalendarDate Selection(const CalendarState& calendar) { return calendar.Selected; }
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -131,10 +127,10 @@ TEST_P(NavigationTest, MovesAndDrawsTheSelectedDate) {
 
   EXPECT_EQ(Selection(calendar), c.expected);
   EXPECT_EQ(calendar.SelectedJd, DateToJulianDay(c.expected));
-  EXPECT_EQ((CalendarDate{calendar.OldStyleDay, calendar.OldStyleMonth, calendar.OldStyleYear}), c.old_style);
+  EXPECT_EQ(calendar.OldStyle, c.old_style);
 
   const bool two_grids = !c.civil_title.empty();
-  EXPECT_EQ(calendar.TwoGridLayout, two_grids ? 1 : 0);
+  EXPECT_EQ(calendar.Layout, two_grids ? CalendarLayout::CivilAndJulian : CalendarLayout::JulianOnly);
   if (two_grids) {
     EXPECT_EQ(Trimmed(Text(screen, 15, 30, 26)), c.civil_title);
     EXPECT_EQ(Trimmed(Text(screen, 15, 56, 25)), c.julian_title);
@@ -203,7 +199,7 @@ TEST(Navigation, NoClearingForAFirstSingleGrid) {
   CalendarState calendar = Selected({1, 1, 1000});
   NavigateCalendar(screen, calendar, "", kToday);
   EXPECT_EQ(screen.CellAt(16, 30).Character, 'Z');
-  EXPECT_EQ(calendar.TwoGridLayout, 0);
+  EXPECT_EQ(calendar.Layout, CalendarLayout::JulianOnly);
 }
 
 // The phase at 12:00 UT of the selected day (ephemeris time), in dark grey
@@ -272,7 +268,7 @@ TEST(Navigation, FirstSelectionIsTodayOnce) {
   SelectTodayOnce(calendar, {21, 3, 2002});
   EXPECT_EQ(Selection(calendar), (CalendarDate{21, 3, 2002}));
   EXPECT_EQ(calendar.SelectedJd, 2452354.5);
-  EXPECT_EQ(calendar.SelectionInitialised, 1);
+  EXPECT_TRUE(calendar.HasSelection);
 
   TextScreen screen;
   NavigateCalendar(screen, calendar, keys::kPageUp, kToday);

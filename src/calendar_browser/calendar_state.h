@@ -4,6 +4,8 @@
 // selection is today's date from the first daily recomputation on.
 #pragma once
 
+#include "calendar_math/julian_day.h"
+
 namespace astroclock {
 
 // The range of the selection, which the calendar keys, the holidays screen's
@@ -14,23 +16,23 @@ inline constexpr double kLatestSelectableJd = 13689590.5;
 inline constexpr double kEarliestSelectableYear = -4712;
 inline constexpr double kLatestSelectableYear = 32768;
 
+// What the calendar area holds: before October 1582 the Julian month alone,
+// after it the civil and the Julian month side by side.
+enum class CalendarLayout { JulianOnly, CivilAndJulian };
+
 struct CalendarState {
   // The selected date in the civil calendar (astronomical years), always
   // normalised.  The day is whole, except after a day jump by a fractional
   // count: the fraction then stays through every key but Home.
-  double SelectedDay = 0;
-  double SelectedMonth = 0;
-  double SelectedYear = 0;
+  CalendarDate Selected;
   double SelectedJd = 0;  // of the selected date's 00:00 when the day is whole; never below -0.5
   // The same day in the Julian calendar (old style).
-  double OldStyleDay = 0;
-  double OldStyleMonth = 0;
-  double OldStyleYear = 0;
-  // 1 while the two grids (civil and Julian) are on the screen, 0 while the
-  // single Julian grid is, or nothing has been drawn yet.
-  double TwoGridLayout = 0;
-  // 0 until the selection has been set to today for the first time.
-  double SelectionInitialised = 0;
+  CalendarDate OldStyle;
+  // The layout on the screen.  Before anything is drawn the area is blank,
+  // which a single grid needs no wiping of either.
+  CalendarLayout Layout = CalendarLayout::JulianOnly;
+  // False until the selection has been set to today for the first time.
+  bool HasSelection = false;
 };
 
 }  // namespace astroclock

@@ -24,8 +24,8 @@ bool IsReformMonth(GridCalendar calendar, double year, double month) {
 double MonthLength(GridCalendar calendar, double year, double month) {
   if (IsReformMonth(calendar, year, month)) return 21;  // 1..4, then 15..31
   if (month == 2) {
-    const double leap = calendar == GridCalendar::Civil ? IsLeapYear(year) : IsJulianLeapYear(year);
-    return leap == 1 ? 29 : 28;
+    const bool leap = calendar == GridCalendar::Civil ? IsLeapYear(year) : IsJulianLeapYear(year);
+    return leap ? 29 : 28;
   }
   if (month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12)
     return 31;

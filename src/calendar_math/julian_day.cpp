@@ -82,13 +82,13 @@ CalendarDate JulianDayToJulianDate(double jd) { return JdToDate(jd, false); }
 double WeekdayOfDate(const CalendarDate& date) { return Weekday(DateToJulianDay(date)); }
 double WeekdayOfJulianDate(const CalendarDate& date) { return Weekday(JulianDateToJulianDay(date)); }
 
-double IsJulianLeapYear(double year) { return SignedMod(year, 4) == 0 ? 1 : 0; }
+bool IsJulianLeapYear(double year) { return SignedMod(year, 4) == 0; }
 
-double IsLeapYear(double year) {
+bool IsLeapYear(double year) {
   if (year < 1582) return IsJulianLeapYear(year);
   const bool by_four = SignedMod(year, 4) == 0 && SignedMod(year, 100) != 0;
   const bool by_four_hundred = SignedMod(year, 100) == 0 && SignedMod(year / 100, 4) == 0;
-  return by_four || by_four_hundred ? 1 : 0;
+  return by_four || by_four_hundred;
 }
 
 }  // namespace astroclock

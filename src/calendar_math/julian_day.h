@@ -5,9 +5,9 @@
 // The civil calendar is Julian up to 4 October 1582 and Gregorian from
 // 15 October 1582; the Julian calendar is also kept on its own (old style).
 // Years are astronomical: year 0 is 1 BC, year -4712 is 4713 BC.
-// The arithmetic is kept exactly as the reference gives it (doubles, floor,
-// the constants 1720994.5 and 30.6001), so that every screen shows the same
-// digits.  Nothing here validates: 29 February of a common year runs on
+// The arithmetic is the classic one in doubles (floor, the constants
+// 1720994.5 and 30.6001), and every screen's digits depend on its exact order
+// of operations: keep it.  Nothing here validates: 29 February of a common year runs on
 // into 1 March, which the calendar browser relies on.
 #pragma once
 
@@ -43,9 +43,9 @@ CalendarDate JulianDayToJulianDate(double jd);
 double WeekdayOfDate(const CalendarDate& date);
 double WeekdayOfJulianDate(const CalendarDate& date);
 
-// 1 for a leap year, else 0.  Civil rule from 1582 on, Julian rule before.
-// IsLeapYear(1900) == 0, IsLeapYear(-4) == 1
-double IsLeapYear(double year);
-double IsJulianLeapYear(double year);
+// Whether February has 29 days.  Civil rule from 1582 on, Julian rule before.
+// IsLeapYear(1900) == false, IsLeapYear(-4) == true
+bool IsLeapYear(double year);
+bool IsJulianLeapYear(double year);
 
 }  // namespace astroclock

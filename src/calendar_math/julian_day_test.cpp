@@ -36,8 +36,8 @@ TEST(DateToJulianDay, KnownDates) {
       {{29, 2, 2001}, 2451969.5, "runs on into 1 March"},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(DateToJulianDay(c.date), c.jd, 1e-9) << c.date.Day << "." << c.date.Month << "."
-                                                     << c.date.Year << " " << c.why;
+    EXPECT_NEAR(DateToJulianDay(c.date), c.jd, 1e-9)
+        << c.date.Day << "." << c.date.Month << "." << c.date.Year << " " << c.why;
   }
   EXPECT_EQ(JulianDateToJulianDay({1, 1, -4712}), -0.5);
 }
@@ -62,10 +62,11 @@ TEST(Weekday, KnownDays) {
 
 TEST(LeapYear, Rules) {
   struct {
-    double year, civil, julian;
+    double year;
+    bool civil, julian;
   } const cases[] = {
-      {1900, 0, 1}, {2000, 1, 1}, {1500, 1, 1}, {0, 1, 1},
-      {-1, 0, 0},   {-4, 1, 1},   {2004, 1, 1}, {2001, 0, 0},
+      {1900, false, true}, {2000, true, true}, {1500, true, true}, {0, true, true},
+      {-1, false, false},  {-4, true, true},   {2004, true, true}, {2001, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsLeapYear(c.year), c.civil) << c.year;
@@ -84,8 +85,8 @@ TEST(JulianDay, RoundTripEveryYear) {
     }
     const double civil_february = DateToJulianDay({1, 3, year}) - DateToJulianDay({1, 2, year});
     const double julian_february = JulianDateToJulianDay({1, 3, year}) - JulianDateToJulianDay({1, 2, year});
-    ASSERT_EQ(civil_february, 28 + IsLeapYear(year)) << year;
-    ASSERT_EQ(julian_february, 28 + IsJulianLeapYear(year)) << year;
+    ASSERT_EQ(civil_february, IsLeapYear(year) ? 29 : 28) << year;
+    ASSERT_EQ(julian_february, IsJulianLeapYear(year) ? 29 : 28) << year;
   }
 }
 
@@ -96,13 +97,12 @@ TEST(JulianDay, EveryDayIsFollowedByTheNext) {
   double previous_weekday = WeekdayOfDate(previous);
   for (double jd = 0.5; jd < 3550000; jd += 1) {
     const CalendarDate date = JulianDayToDate(jd);
-    const bool next_in_month = date.Day == previous.Day + 1 && date.Month == previous.Month &&
-                               date.Year == previous.Year;
-    const bool next_month = date.Day == 1 && (date.Month == previous.Month + 1 ||
-                                              (date.Month == 1 && previous.Month == 12 &&
-                                               date.Year == previous.Year + 1));
-    const bool reform = previous.Day == 4 && previous.Month == 10 && previous.Year == 1582 &&
-                        date.Day == 15;
+    const bool next_in_month =
+        date.Day == previous.Day + 1 && date.Month == previous.Month && date.Year == previous.Year;
+    const bool next_month =
+        date.Day == 1 && (date.Month == previous.Month + 1 ||
+                          (date.Month == 1 && previous.Month == 12 && date.Year == previous.Year + 1));
+    const bool reform = previous.Day == 4 && previous.Month == 10 && previous.Year == 1582 && date.Day == 15;
     ASSERT_TRUE(next_in_month || next_month || reform) << "JD " << jd;
     ASSERT_EQ(DateToJulianDay(date), jd);
     const double weekday = WeekdayOfDate(date);

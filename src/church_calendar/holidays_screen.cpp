@@ -30,12 +30,8 @@ bool IsPageKey(const std::string& key) {
 }
 
 void ApplyPageKey(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
-  double& year = calendar.SelectedYear;
-  if (key == keys::kHome) {
-    calendar.SelectedYear = today.Year;
-    calendar.SelectedMonth = today.Month;
-    calendar.SelectedDay = today.Day;
-  }
+  if (key == keys::kHome) calendar.Selected = today;
+  double& year = calendar.Selected.Year;
   if (key == keys::kPageDown) year -= 1;
   if (key == keys::kPageUp) year += 1;
   if (key == keys::kCtrlPageDown) year -= 10;
@@ -88,9 +84,9 @@ void DrawHolidays(TextScreen& screen, double year) {
 
 ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
                       const CalendarDate& today) {
-  if (calendar.SelectedYear < 0) return ModalEnd::NotOpened;
+  if (calendar.Selected.Year < 0) return ModalEnd::NotOpened;
   for (;;) {
-    DrawHolidays(screen, calendar.SelectedYear);
+    DrawHolidays(screen, calendar.Selected.Year);
     display.Present(screen);
     std::string key;
     // A resized terminal shows the same screen again.

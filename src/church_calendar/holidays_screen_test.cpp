@@ -204,9 +204,7 @@ const CalendarDate kToday{21, 3, 2002};
 
 CalendarState SelectedDate(double day, double month, double year) {
   CalendarState calendar;
-  calendar.SelectedDay = day;
-  calendar.SelectedMonth = month;
-  calendar.SelectedYear = year;
+  calendar.Selected = {day, month, year};
   return calendar;
 }
 
@@ -249,10 +247,10 @@ TEST_P(HolidaysPageKeyTest, PagesAndKeepsTheYearSelected) {
   DrawHolidays(expected, c.year_shown);
   EXPECT_EQ(display.Presents(), 2);
   EXPECT_EQ(display.Last().RowText(1), expected.RowText(1));
-  EXPECT_EQ(calendar.SelectedYear, c.year_shown);
+  EXPECT_EQ(calendar.Selected.Year, c.year_shown);
   // Day and month stay as they were: the calendar normalises them later.
-  EXPECT_EQ(calendar.SelectedDay, 29);
-  EXPECT_EQ(calendar.SelectedMonth, 2);
+  EXPECT_EQ(calendar.Selected.Day, 29);
+  EXPECT_EQ(calendar.Selected.Month, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HolidaysPageKeyTest, testing::ValuesIn(kPageCases),
@@ -265,9 +263,9 @@ TEST(HolidaysScreen, HomeSelectsToday) {
   CalendarState calendar = SelectedDate(29, 2, 1900);
 
   EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Leave);
-  EXPECT_EQ(calendar.SelectedDay, 21);
-  EXPECT_EQ(calendar.SelectedMonth, 3);
-  EXPECT_EQ(calendar.SelectedYear, 2002);
+  EXPECT_EQ(calendar.Selected.Day, 21);
+  EXPECT_EQ(calendar.Selected.Month, 3);
+  EXPECT_EQ(calendar.Selected.Year, 2002);
   EXPECT_EQ(Trimmed(display.Last().RowText(1)), "  Празднование православных праздников в  2002 году");
 }
 
@@ -283,7 +281,7 @@ TEST(HolidaysScreen, NegativeYearDoesNotOpen) {
   EXPECT_EQ(screen, before);
   EXPECT_EQ(display.Presents(), 0);
   EXPECT_EQ(keyboard.Polls(), 0);
-  EXPECT_EQ(calendar.SelectedYear, -1);
+  EXPECT_EQ(calendar.Selected.Year, -1);
 }
 
 // Esc, like any key that is not a page key, leaves the screen; the program
@@ -301,7 +299,7 @@ TEST(HolidaysScreen, WaitsForAKeyAndLeavesOnAnyOther) {
     EXPECT_EQ(display.Presents(), 1);
     EXPECT_EQ(keyboard.Polls(), 4);
     for (const auto wait : keyboard.Waits()) EXPECT_EQ(wait, std::chrono::seconds(1));
-    EXPECT_EQ(calendar.SelectedYear, 2024);
+    EXPECT_EQ(calendar.Selected.Year, 2024);
   }
 }
 
@@ -320,7 +318,7 @@ TEST(HolidaysScreen, ResizedTerminalShowsTheSameYearAgain) {
   CalendarState calendar = SelectedDate(5, 5, 2024);
   EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Leave);
   EXPECT_EQ(display.Presents(), 2);
-  EXPECT_EQ(calendar.SelectedYear, 2024);
+  EXPECT_EQ(calendar.Selected.Year, 2024);
 }
 
 }  // namespace

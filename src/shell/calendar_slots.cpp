@@ -13,7 +13,7 @@ CalendarDate Today(const Program& program) {
 
 // A key read in the very first pass comes before the clock has been read
 // and before the selection is today's: there is no date yet to move.
-bool SelectionReady(const Program& program) { return program.Calendar.SelectionInitialised != 0; }
+bool SelectionReady(const Program& program) { return program.Calendar.HasSelection; }
 
 PassOutcome AfterModal(Program& program, ModalEnd end) {
   if (end == ModalEnd::Quit) return PassOutcome::Exit;

@@ -62,7 +62,7 @@ TEST_F(CalendarInTheLoop, FirstPassSelectsAndDrawsToday) {
   EXPECT_EQ(CivilTitle(), "Март, 2002");
   EXPECT_EQ(Text(screen_, 15, 56, 25), "Март, 2002(ст)");
   EXPECT_EQ(JdLine(), "JD= 2452355");
-  EXPECT_EQ(program_.Calendar.SelectionInitialised, 1);
+  EXPECT_TRUE(program_.Calendar.HasSelection);
 }
 
 TEST_F(CalendarInTheLoop, CalendarKeysMoveTheSelection) {
@@ -103,7 +103,7 @@ TEST_F(CalendarInTheLoop, HolidaysPageAndReturnToTheClock) {
 TEST_F(CalendarInTheLoop, HolidaysKeyWithANegativeYearChangesNothing) {
   Pass();
   Pass({keys::kCtrlPageDown});
-  program_.Calendar.SelectedYear = -1;
+  program_.Calendar.Selected.Year = -1;
   const TextScreen before = screen_;
   const int presents = display_.Presents();
   EXPECT_EQ(Pass({"p"}), PassOutcome::Restart);

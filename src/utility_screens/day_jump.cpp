@@ -81,13 +81,9 @@ ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, Cale
   }
 
   redraw_key_armed = true;
-  calendar.SelectedJd =
-      DateToJulianDay({calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear});
+  calendar.SelectedJd = DateToJulianDay(calendar.Selected);
   calendar.SelectedJd = JumpedJulianDay(calendar.SelectedJd, direction * CountOfEntry(entry));
-  const CalendarDate date = JulianDayToDate(calendar.SelectedJd);
-  calendar.SelectedDay = date.Day;
-  calendar.SelectedMonth = date.Month;
-  calendar.SelectedYear = date.Year;
+  calendar.Selected = JulianDayToDate(calendar.SelectedJd);
   return ModalEnd::Leave;
 }
 

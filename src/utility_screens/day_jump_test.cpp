@@ -14,9 +14,7 @@ namespace {
 
 CalendarState SelectedDate(const CalendarDate& date) {
   CalendarState calendar;
-  calendar.SelectedDay = date.Day;
-  calendar.SelectedMonth = date.Month;
-  calendar.SelectedYear = date.Year;
+  calendar.Selected = date;
   calendar.SelectedJd = DateToJulianDay(date);
   return calendar;
 }
@@ -87,7 +85,7 @@ TEST_P(DayJumpTest, MovesTheSelectedDate) {
   EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, c.key, armed), ModalEnd::Leave);
   EXPECT_TRUE(keyboard.Empty());
   EXPECT_EQ(calendar.SelectedJd, c.jd);
-  EXPECT_EQ((CalendarDate{calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear}), c.date);
+  EXPECT_EQ(calendar.Selected, c.date);
   EXPECT_TRUE(armed);
 }
 
@@ -143,9 +141,7 @@ TEST(DayJump, EscCancels) {
 
   EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, "+", armed), ModalEnd::Leave);
   EXPECT_EQ(calendar.SelectedJd, before.SelectedJd);
-  EXPECT_EQ(calendar.SelectedDay, before.SelectedDay);
-  EXPECT_EQ(calendar.SelectedMonth, before.SelectedMonth);
-  EXPECT_EQ(calendar.SelectedYear, before.SelectedYear);
+  EXPECT_EQ(calendar.Selected, before.Selected);
   EXPECT_FALSE(armed);
 }
 
@@ -177,11 +173,10 @@ TEST(DayJump, StartsFromTheSelectedDate) {
   RecordingDisplay display;
   ScriptedKeyboard keyboard(Typed("1"));
   CalendarState calendar = SelectedDate(k2000);
-  calendar.SelectedYear = 2030;
+  calendar.Selected.Year = 2030;
   bool armed = false;
   JumpDays(screen, keyboard, display, calendar, "+", armed);
-  EXPECT_EQ((CalendarDate{calendar.SelectedDay, calendar.SelectedMonth, calendar.SelectedYear}),
-            (CalendarDate{2, 1, 2030}));
+  EXPECT_EQ(calendar.Selected, (CalendarDate{2, 1, 2030}));
 }
 
 TEST(DayJump, CountOfEntry) {
