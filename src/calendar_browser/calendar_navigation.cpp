@@ -33,10 +33,7 @@ void MoveByDays(CalendarState& calendar, const std::string& key) {
 void MoveByYears(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
   if (key == keys::kHome) calendar.Selected = today;
   double& year = calendar.Selected.Year;
-  if (key == keys::kPageDown) year -= 1;
-  if (key == keys::kPageUp) year += 1;
-  if (key == keys::kCtrlPageUp) year += 10;
-  if (key == keys::kCtrlPageDown) year -= 10;
+  year = YearAfterPageKey(year, key);
   if ((key == keys::kPageDown || key == keys::kCtrlPageDown) && year < kEarliestSelectableYear) {
     year = kEarliestSelectableYear;
   }
@@ -109,6 +106,14 @@ void NavigateCalendar(TextScreen& screen, CalendarState& calendar, const std::st
   DrawJulianDayLine(screen, calendar);
   DrawPhaseLine(screen, calendar);
   screen.SetForeground(kWhite);
+}
+
+double YearAfterPageKey(double year, const std::string& key) {
+  if (key == keys::kPageDown) return year - 1;
+  if (key == keys::kPageUp) return year + 1;
+  if (key == keys::kCtrlPageDown) return year - 10;
+  if (key == keys::kCtrlPageUp) return year + 10;
+  return year;
 }
 
 void SelectTodayOnce(CalendarState& calendar, const CalendarDate& today) {

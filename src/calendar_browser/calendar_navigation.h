@@ -31,6 +31,11 @@ namespace astroclock {
 void NavigateCalendar(TextScreen& screen, CalendarState& calendar, const std::string& key,
                       const CalendarDate& today);
 
+// The year that a page key steps to: PgUp and PgDn one year, Ctrl-PgUp and
+// Ctrl-PgDn ten; any other key keeps it.  Each screen bounds it itself.
+// YearAfterPageKey(2024, keys::kCtrlPageDown) == 2014
+double YearAfterPageKey(double year, const std::string& key);
+
 // The first time it is called, makes today's date the selection; later calls
 // leave the selection alone, so it survives midnight and every restart.
 void SelectTodayOnce(CalendarState& calendar, const CalendarDate& today);

@@ -53,11 +53,6 @@ std::array<double, kCells + 1> FillCells(GridCalendar calendar, double year, dou
   return cells;
 }
 
-std::string YearText(double year) {
-  if (year >= 1) return NumberText(year);
-  return NumberText(std::fabs(year - 1)) + std::string(" д.н.э."_cp866);
-}
-
 // What a title and its blanks take: the longest title of the calendar's
 // years, "Сентябрь, 4713 д.н.э.(ст)".
 constexpr std::size_t kTitleColumns = 25;

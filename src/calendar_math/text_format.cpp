@@ -135,6 +135,11 @@ std::string FormatDate(double day, double month, double year) {
   return PadBlanks(day, 2) + " " + MonthEntry(kMonthAbbreviations, month) + " " + year_text;
 }
 
+std::string YearText(double year) {
+  if (year >= 1) return NumberText(year);
+  return NumberText(std::fabs(year - 1)) + Text(" д.н.э."_cp866);
+}
+
 std::string FormatAngle(double degrees) {
   const std::string sign = AngleSign(degrees);
   const double a = std::fabs(degrees);

@@ -56,6 +56,11 @@ std::string FormatClock(double hours);
 // FormatDate(7, 1, 2004) == " 7 янв 2004", FormatDate(25, 12, 0) == "25 дек 1 до н.э."
 std::string FormatDate(double day, double month, double year);
 
+// A year as the titles write it: a printed number from AD 1 on, the
+// number of the year BC and " д.н.э." before.
+// YearText(2002) == " 2002", YearText(0) == " 1 д.н.э.", YearText(-4712) == " 4713 д.н.э."
+std::string YearText(double year);
+
 // Sign, degrees and whole minutes: FormatAngle(50.2151111) == "+ 50°12'"
 std::string FormatAngle(double degrees);
 

@@ -213,6 +213,15 @@ TEST(FormatDate, NonFinite) {
   EXPECT_EQ(Utf8(FormatDate(1, 1, 1e30)), " 1 янв 1E+30");
 }
 
+// The titles count the years BC from 1: year 0 is 1 BC.
+TEST(YearText, CommonEraAndBeforeIt) {
+  EXPECT_EQ(Utf8(YearText(2002)), " 2002");
+  EXPECT_EQ(Utf8(YearText(1)), " 1");
+  EXPECT_EQ(Utf8(YearText(0)), " 1 д.н.э.");
+  EXPECT_EQ(Utf8(YearText(-4712)), " 4713 д.н.э.");
+  EXPECT_EQ(Utf8(YearText(32768)), " 32768");
+}
+
 TEST(FormatAngle, Examples) {
   EXPECT_EQ(Utf8(FormatAngle(50.2151111)), "+ 50°12'");
   EXPECT_EQ(Utf8(FormatAngle(0)), "+ 0°00'");

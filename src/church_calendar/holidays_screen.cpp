@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "calendar_browser/calendar_navigation.h"
 #include "calendar_math/text_format.h"
 #include "church_calendar/easter.h"
 #include "church_calendar/feasts.h"
@@ -13,11 +14,6 @@ namespace astroclock {
 namespace {
 
 constexpr int kWesternEasterColumn = 57;
-
-std::string YearText(double year) {
-  if (year >= 1) return NumberText(year);
-  return NumberText(std::fabs(year - 1)) + std::string(" д.н.э."_cp866);
-}
 
 std::string CivilDateText(double jd) {
   const CalendarDate date = JulianDayToDate(jd);
@@ -32,10 +28,7 @@ bool IsPageKey(const std::string& key) {
 void ApplyPageKey(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
   if (key == keys::kHome) calendar.Selected = today;
   double& year = calendar.Selected.Year;
-  if (key == keys::kPageDown) year -= 1;
-  if (key == keys::kPageUp) year += 1;
-  if (key == keys::kCtrlPageDown) year -= 10;
-  if (key == keys::kCtrlPageUp) year += 10;
+  year = YearAfterPageKey(year, key);
   if (year < 0) year = 0;
   if (year > kLatestSelectableYear) year = kLatestSelectableYear;
 }
