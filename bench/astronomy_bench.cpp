@@ -15,6 +15,7 @@
 #include "astronomy/horizon.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_phase.h"
+#include "astronomy/phase_search.h"
 #include "astronomy/sun.h"
 #include "astronomy/sunrise.h"
 

@@ -5,7 +5,6 @@
 #include "astronomy/angles.h"
 #include "astronomy/moon.h"
 #include "astronomy/sun.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 
@@ -32,20 +31,19 @@ double DeltaT(double jd) {
 
 MoonPhase PhaseOfCalendarDate(double jd0) { return MoonPhaseAt(jd0 + 0.5 + DeltaT(jd0)); }
 
-std::string CalendarPhaseLabel(double e) {
-  if (e >= 45 && e < 135) return std::string("(Перв. четверть) "_cp866);
-  if (e >= 135 && e < 180) return std::string("(Полнолуние\x1b)    "_cp866);
-  if (e >= 180 && e < 225) return std::string("(\x1bПолнолуние)    "_cp866);
-  if (e >= 225 && e < 315) return std::string("(Посл. четверть) "_cp866);
-  if (e >= 315) return std::string("(Новолуние\x1b)    "_cp866);
-  return std::string("(\x1bНоволуние)    "_cp866);
+PhaseClass PhaseClassOf(double e) {
+  if (e >= 45 && e < 135) return {90, PrincipalPhase::FirstQuarter};
+  if (e >= 135 && e < 225) return {180, PrincipalPhase::FullMoon};
+  if (e >= 225 && e < 315) return {270, PrincipalPhase::LastQuarter};
+  return {0, PrincipalPhase::NewMoon};
 }
 
-PhaseClass PhaseClassOf(double e) {
-  if (e >= 45 && e < 135) return {90, std::string("Перв. четверть: "_cp866)};
-  if (e >= 135 && e < 225) return {180, std::string("Полнолуние:     "_cp866)};
-  if (e >= 225 && e < 315) return {270, std::string("Посл. четверть: "_cp866)};
-  return {0, std::string("Новолуние:      "_cp866)};
+// The new moon's class wraps round 0: ahead from 315 up to 360, passed from
+// 0 up to 45 (and for an elongation that is no number at all).
+bool PrincipalPhaseAhead(double e) {
+  const PhaseClass phase_class = PhaseClassOf(e);
+  if (phase_class.Phase == PrincipalPhase::NewMoon) return e >= 315;
+  return e < phase_class.Target;
 }
 
 double MoonAge(double jd_ut, double last_new_moon_jd) { return 1 + std::floor(jd_ut - last_new_moon_jd); }

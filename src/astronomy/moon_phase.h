@@ -1,13 +1,10 @@
-// The Moon's phase: elongation, illuminated fraction, the four phase classes,
-// the searches for the last new moon and the nearest quarter event, and the
-// texts the screens show for them.
+// The Moon's phase: elongation, illuminated fraction, the four principal
+// phases and the classes of elongation around them, the Moon's age.
 //
 // All derived from the ecliptic longitudes of the Sun (sun.h) and the Moon
-// (moon.h) at one moment.  Moments are Julian Days on the UT scale.  Texts
-// are CP866.
+// (moon.h) at one moment.  Moments are Julian Days on the UT scale.  The
+// searches for the moments of the phases are in phase_search.h.
 #pragma once
-
-#include <string>
 
 namespace astroclock {
 
@@ -34,49 +31,25 @@ double DeltaT(double jd);
 // PhaseOfCalendarDate(2452361.5) ~ {176.2, 0.999}  (28 March 2002)
 MoonPhase PhaseOfCalendarDate(double jd0);
 
-// The calendar panel's name of the phase class of an elongation, with the
-// arrow (code 27) after the name while a full or new moon is ahead and before
-// it once passed, and trailing blanks to wipe a longer label.
-// CalendarPhaseLabel(176.2) == "(Полнолуние\x1b)    ",
-// CalendarPhaseLabel(90) == "(Перв. четверть) "
-std::string CalendarPhaseLabel(double elongation);
+enum class PrincipalPhase { NewMoon, FirstQuarter, FullMoon, LastQuarter };
 
-// The quarter event that a moment's elongation class looks for.
-// Classes: first quarter 45 <= E < 135, full moon 135 <= E < 225,
-// last quarter 225 <= E < 315, new moon otherwise.
+// The principal phase that a moment's elongation lies around, which the
+// quarter search looks for.  Classes: first quarter 45 <= E < 135, full moon
+// 135 <= E < 225, last quarter 225 <= E < 315, new moon otherwise.
 struct PhaseClass {
-  double Target = 0;  // the event's elongation: 0, 90, 180 or 270 degrees
-  std::string Label;  // the main screen's 16-character name, e.g. "Перв. четверть: "
+  double Target = 0;  // the phase's elongation: 0, 90, 180 or 270 degrees
+  PrincipalPhase Phase = PrincipalPhase::NewMoon;
 };
+// PhaseClassOf(81.25) == {90, PrincipalPhase::FirstQuarter}
 PhaseClass PhaseClassOf(double elongation);
 
-// The most recent new moon before t0, by a backward decimal search down to
-// steps of 0.000001 day.  The result lies after the new moon of the theory,
-// by at most 0.000001 day.  LastNewMoonSearch(2452354.875) ~ 2452347.5872
-double LastNewMoonSearch(double t0);
+// Whether the principal phase of the elongation's class is still to come:
+// the elongation short of its target (for the new moon, from 315 on).
+// PrincipalPhaseAhead(176.2) == true, PrincipalPhaseAhead(10) == false
+bool PrincipalPhaseAhead(double elongation);
 
 // Moon's age in whole days, counted from 1 on the day of the new moon.
 // MoonAge(2452354.875, 2452347.5872) == 8
 double MoonAge(double jd_ut, double last_new_moon_jd);
-
-struct NearestPhase {
-  double Target = 0;  // as PhaseClass
-  std::string Label;  // as PhaseClass
-  double Jd = 0;      // the event's moment, at most 0.000001 day early
-};
-
-// The quarter event of t0's class, found by a forward decimal search that
-// starts 8 days before t0; it lies within about 4.5 days of t0.
-// NearestPhaseSearch(2452354.875) ~ {90, "Перв. четверть: ", 2452355.6047}
-NearestPhase NearestPhaseSearch(double t0);
-
-// The main screen's quarter line: the label, the event's local date, one
-// blank, its local hours and minutes, four blanks.  The local time is the
-// legal one in force at the event: summer time when both the event's standard
-// date and its summer-time date are summer-time dates (unless disabled).
-// QuarterLineText(2452355.6047, "Перв. четверть: ", 3, true)
-//   == "Перв. четверть: 22 мар 2002   5:30    "
-std::string QuarterLineText(double nearest_phase_jd, const std::string& label, double time_zone,
-                            bool dst_disabled);
 
 }  // namespace astroclock

@@ -6,12 +6,12 @@
 #include "astronomy/horizon.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_phase.h"
+#include "astronomy/phase_search.h"
 #include "astronomy/sun.h"
 #include "astronomy/sunrise.h"
 #include "calendar_math/julian_day.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {
@@ -45,8 +45,8 @@ TEST(MoscowEquinoxNoon2002, TheWholeEngine) {
   EXPECT_EQ(MoonAge(jd_ut, last_new_moon), 8);
 
   const NearestPhase nearest = NearestPhaseSearch(jd_ut);
-  EXPECT_EQ(Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Label, time_zone, true)),
-            "Перв. четверть: 22 мар 2002   5:30    ");
+  EXPECT_EQ(nearest.Phase, PrincipalPhase::FirstQuarter);
+  EXPECT_NEAR(nearest.Jd, 2452355.6047, 0.0001);  // 22 March, 5:30 in Moscow
 
   SunriseInputs in;
   in.JdLocalMidnight = date_jd - (dst_offset + time_zone) / 24;

@@ -11,9 +11,7 @@ namespace astroclock {
 namespace {
 
 // The Moon's longitude minus the Sun's at t, in degrees, not reduced.
-double LongitudeDifference(double t) {
-  return MoonLongitude(t) / kDegree - SunPosition(t).Longitude;
-}
+double LongitudeDifference(double t) { return MoonLongitude(t) / kDegree - SunPosition(t).Longitude; }
 
 }  // namespace
 
@@ -78,9 +76,9 @@ double LastNewMoonSearch(double t0) { return SearchLastNewMoon(t0).Jd; }
 NearestPhase NearestPhaseSearch(double t0) {
   double elongation = LongitudeDifference(t0);
   if (elongation < 0) elongation += 360;
-  PhaseClass phase_class = PhaseClassOf(elongation);
+  const PhaseClass phase_class = PhaseClassOf(elongation);
   const double jd = SearchPhaseForward(t0, phase_class.Target).Jd;
-  return {phase_class.Target, std::move(phase_class.Label), jd};
+  return {phase_class.Target, phase_class.Phase, jd};
 }
 
 }  // namespace astroclock

@@ -1,5 +1,5 @@
-// The two decimal searches behind LastNewMoonSearch and NearestPhaseSearch
-// (moon_phase.h), with a record of how many samples each stage took.
+// When the Moon's principal phases fall: the last new moon before a moment,
+// and the phase nearest to it, by decimal searches of the elongation.
 //
 // A stage samples the elongation at steps of 1, 0.1, ... 0.000001 day until
 // the sample after the event, then steps back; the next stage narrows from
@@ -10,7 +10,27 @@
 
 #include <array>
 
+#include "astronomy/moon_phase.h"
+
 namespace astroclock {
+
+// The most recent new moon before t0, by a backward decimal search down to
+// steps of 0.000001 day.  The result lies after the new moon of the theory,
+// by at most 0.000001 day.  LastNewMoonSearch(2452354.875) ~ 2452347.5872
+double LastNewMoonSearch(double t0);
+
+struct NearestPhase {
+  double Target = 0;  // as PhaseClass
+  PrincipalPhase Phase = PrincipalPhase::NewMoon;
+  double Jd = 0;  // the phase's moment, at most 0.000001 day early
+};
+
+// The principal phase of t0's class, found by a forward decimal search that
+// starts 8 days before t0; it lies within about 4.5 days of t0.
+// NearestPhaseSearch(2452354.875) ~ {90, PrincipalPhase::FirstQuarter, 2452355.6047}
+NearestPhase NearestPhaseSearch(double t0);
+
+// The two searches with a record of how many samples each stage took.
 
 inline constexpr int kSearchStages = 7;
 

@@ -6,7 +6,6 @@
 
 #include "astronomy/moon_phase.h"
 #include "calendar_math/julian_day.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {
@@ -69,7 +68,7 @@ TEST(LastNewMoonSearch, NeverAfterItsStart) {
 TEST(NearestPhaseSearch, MoscowEquinoxNoon2002) {
   const NearestPhase nearest = NearestPhaseSearch(2452354.875);
   EXPECT_EQ(nearest.Target, 90);
-  EXPECT_EQ(Cp866ToUtf8(nearest.Label), "Перв. четверть: ");
+  EXPECT_EQ(nearest.Phase, PrincipalPhase::FirstQuarter);
   EXPECT_NEAR(nearest.Jd, 2452355.6047, 0.0001);  // 22 March 02:30:44 UT
 }
 

@@ -1,6 +1,7 @@
 #include "calendar_browser/calendar_navigation.h"
 
 #include "astronomy/moon_phase.h"
+#include "calendar_browser/calendar_phase_label.h"
 #include "calendar_browser/month_grid.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"

@@ -2,11 +2,12 @@
 
 #include <chrono>
 
-#include "astronomy/moon_phase.h"
+#include "astronomy/phase_search.h"
 #include "astronomy/sunrise.h"
 #include "calendar_math/text_format.h"
 #include "platform/cp866.h"
 #include "shell/calendar_slots.h"
+#include "shell/quarter_line.h"
 
 namespace astroclock {
 namespace {
@@ -76,7 +77,7 @@ bool DailyRecomputation(Program& program) {
 
   const NearestPhase quarter = NearestPhaseSearch(time.JdUt);
   program.Daily.QuarterLine =
-      FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Label, config.TimeZone, config.DstDisabled));
+      FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Phase, config.TimeZone, config.DstDisabled));
   screen.WriteAt(8, 40, program.Daily.QuarterLine);
 
   DrawTodayInCalendar(program);

@@ -1,6 +1,6 @@
 #include "shell/main_loop.h"
 
-#include "astronomy/moon_phase.h"
+#include "astronomy/phase_search.h"
 #include "platform/keyboard.h"
 #include "shell/calendar_slots.h"
 #include "shell/clock_reading.h"

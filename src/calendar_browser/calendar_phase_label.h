@@ -1,0 +1,16 @@
+// The name of the Moon's phase on the calendar panel's phase line.
+#pragma once
+
+#include <string>
+
+namespace astroclock {
+
+// The phase class of an elongation (degrees) by name, in brackets.  Around
+// new and full moon an arrow (code 27) tells the side: after the name while
+// the phase is still to come, before it once passed.  Trailing blanks make
+// every label as long as the longest, so that a label wipes the one before.
+// CalendarPhaseLabel(176.2) == "(Полнолуние\x1b)    ",
+// CalendarPhaseLabel(90) == "(Перв. четверть) "
+std::string CalendarPhaseLabel(double elongation);
+
+}  // namespace astroclock
