@@ -25,6 +25,31 @@ struct EventResult {
   std::optional<IllegalArgument> Stop;
 };
 
+// A clock across the date line from its place keeps a date a whole day away
+// from the one the place's longitude gives: Kiritimati's UT+14 at 157.4 W runs
+// 24.5 hours ahead of its mean solar time, where a clock on the place's own
+// side of the line is at most half a day off.
+enum class DateLine { kSameSide, kClockDayAhead, kClockDayBehind };
+
+DateLine DateLineOf(const SunriseInputs& in) {
+  const double clock_lead_hours = in.TimeZone + in.DstOffset - in.Longitude / 15;
+  if (clock_lead_hours > 12) return DateLine::kClockDayAhead;
+  if (clock_lead_hours < -12) return DateLine::kClockDayBehind;
+  return DateLine::kSameSide;
+}
+
+// The clock time finds the event about the solar noon that comes 12 hours
+// plus the clock's lead after the local midnight: a clock a day ahead of its
+// longitude finds the noon of the next date (a sunrise at 30:24 for 6:24), a
+// clock a day behind the noon of the date before.  The same event of the
+// clock's own date is a day away.  A time within the date, and every time on
+// the place's own side of the line, stays as computed.
+double OnTheClocksDate(double hours, DateLine date_line) {
+  if (date_line == DateLine::kClockDayAhead && hours >= 24) return hours - 24;
+  if (date_line == DateLine::kClockDayBehind && hours < 0) return hours + 24;
+  return hours;
+}
+
 EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double previous_hours) {
   const double sin_lat = std::sin(in.Latitude * kRadiansPerDegree);
   // A latitude's cosine is never negative; at the poles the short pi makes it
@@ -32,6 +57,7 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
   const double cos_lat = std::fabs(std::cos(in.Latitude * kRadiansPerDegree));
   // The Sun's centre 35' of refraction and 16' of semi-diameter below the horizon.
   const double sin_h0 = std::cos((90 + 0.58333 + 0.266667) * kRadiansPerDegree);
+  const DateLine date_line = DateLineOf(in);
 
   EventResult event;
   event.Hours = previous_hours;
@@ -68,8 +94,9 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
       return event;
     }
     const double hour_angle_hours = (180 * (hour_angle_sign * hour_angle.Radians) / kPi) / 15;
-    event.Hours = hour_angle_hours + 12 - in.Longitude / 15 + in.TimeZone + EquationOfTime(mean_longitude) +
-                  in.DstOffset;
+    event.Hours = OnTheClocksDate(hour_angle_hours + 12 - in.Longitude / 15 + in.TimeZone +
+                                      EquationOfTime(mean_longitude) + in.DstOffset,
+                                  date_line);
     off = hour_angle_hours / 24;  // from midnight, not from noon
   }
   event.Text = FormatClock(event.Hours);

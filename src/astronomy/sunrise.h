@@ -45,7 +45,9 @@ struct SunriseInputs {
 
 struct SunriseResult {
   // Local clock times, not reduced (below 0 or from 24 up means the day
-  // before or after).  A polar case leaves the last value stored.
+  // before or after), except that a clock across the date line from its
+  // place gets the times of its own date: Kiritimati's UT+14 sees its sunrise
+  // at 6:24, not 30:24.  A polar case leaves the last value stored.
   double SunriseHours = 0;
   double SunsetHours = 0;
   std::string SunriseText;  // FormatClock of the time, or "нет   "

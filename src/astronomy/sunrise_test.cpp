@@ -149,6 +149,64 @@ TEST(SunRiseSet, TimesFarFromTheZoneMeridianAreNotReduced) {
   EXPECT_EQ(ahead.SunsetText.substr(0, 4), " 24:");
 }
 
+// A clock across the date line from its place keeps the next or the
+// previous date; the times are those of the clock's own date, as if the
+// longitude were counted on the clock's side of the line.
+TEST(SunRiseSet, AcrossTheDateLineTheTimesAreOfTheClocksDate) {
+  struct Case {
+    const char* place;
+    double latitude, longitude, time_zone;
+    const char *sunrise_text, *sunset_text;
+  } const cases[] = {
+      // Were 30:24 and 42:38: the Sun of the next date.
+      {"Kiritimati, UT+14", 1.87, -157.4, 14, "  6:24:01", " 18:38:01"},
+      {"Apia, UT+13", -13.83, -171.77, 13, "  6:49:07", " 18:07:53"},
+      // Made up, a day behind: Suva's sky on a clock of UT-12 (were -17:23
+      // and -6:20), next to Suva on its own clock.
+      {"Suva, UT-12", -18.14, 178.44, -12, "  6:36:33", " 17:39:12"},
+      {"Suva, UT+12", -18.14, 178.44, 12, "  6:36:21", " 17:39:00"},
+  };
+  for (const auto& c : cases) {
+    const SunriseResult r = SunRiseSet(Day(c.latitude, c.longitude, c.time_zone, 0, {21, 6, 2024}));
+    EXPECT_FALSE(r.Stop) << c.place;
+    EXPECT_EQ(r.SunriseText, c.sunrise_text) << c.place;
+    EXPECT_EQ(r.SunsetText, c.sunset_text) << c.place;
+    EXPECT_EQ(r.PolarNote, kNoNote) << c.place;
+    // The longitude within half a turn of the zone's meridian: 202.6 E for Kiritimati.
+    const double own_side = c.longitude + 360 * std::round((c.time_zone * 15 - c.longitude) / 360);
+    const SunriseResult same = SunRiseSet(Day(c.latitude, own_side, c.time_zone, 0, {21, 6, 2024}));
+    EXPECT_NEAR(r.SunriseHours, same.SunriseHours, 1e-9) << c.place;
+    EXPECT_NEAR(r.SunsetHours, same.SunsetHours, 1e-9) << c.place;
+  }
+}
+
+// Only a time outside the date moves: a clock thirteen hours ahead of its
+// longitude (or behind it) has one event within its date, as computed, and
+// the other a day away.
+TEST(SunRiseSet, AcrossTheDateLineATimeWithinTheDateStays) {
+  const SunriseResult ahead = SunRiseSet(Day(0, 0, 13, 0, {21, 3, 2024}));
+  EXPECT_EQ(ahead.SunriseText, " 19:04:39");
+  EXPECT_EQ(ahead.SunsetText, "  7:11:18");  // 31:11 before
+  const SunriseResult behind = SunRiseSet(Day(0, 0, -13, 0, {21, 3, 2024}));
+  EXPECT_EQ(behind.SunriseText, " 17:04:20");  // -6:55 before
+  EXPECT_EQ(behind.SunsetText, "  5:10:59");
+}
+
+TEST(SunRiseSet, AcrossTheDateLinePolarDayAndNightKeepTheLastTimes) {
+  // Mys Shmidta, 68.92 N 179.48 W on UT+12.
+  for (const CalendarDate date : {CalendarDate{21, 6, 2024}, CalendarDate{21, 12, 2024}}) {
+    SunriseInputs in = Day(68.92, -179.48, 12, 0, date);
+    in.PreviousSunriseHours = 10.5;
+    in.PreviousSunsetHours = 13.8;
+    const SunriseResult r = SunRiseSet(in);
+    EXPECT_EQ(Utf8(r.SunriseText), "нет   ");
+    EXPECT_EQ(Utf8(r.SunsetText), "нет   ");
+    EXPECT_EQ(Utf8(r.PolarNote), date.Month == 6 ? "(полярный день)" : "(полярная ночь)");
+    EXPECT_EQ(r.SunriseHours, 10.5);
+    EXPECT_EQ(r.SunsetHours, 13.8);
+  }
+}
+
 // Published rising and setting times (upper limb, standard refraction),
 // which the short theory meets to within a minute or two.
 TEST(SunRiseSet, MatchesTheRealSky) {

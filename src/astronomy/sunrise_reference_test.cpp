@@ -1,0 +1,76 @@
+// Sunrise and sunset against python3-ephem, at real places around the date
+// line and at both ends of the zones (UT-12 .. UT+14): the table is written by
+// tests/reference/sunrise.py, and the ctest reference.sunrise checks that it
+// still is what the script writes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "astronomy/sunrise.h"
+#include "calendar_math/julian_day.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+enum class Sky { kRisesAndSets, kAlwaysUp, kNeverUp };
+
+struct ReferenceDay {
+  const char* place;
+  double latitude, longitude, time_zone, dst_offset;
+  CalendarDate date;
+  Sky sky;
+  double sunrise, sunset;  // local clock hours from the local midnight; 0 when the Sun stays up or down
+};
+
+const ReferenceDay kReference[] = {
+#include "astronomy/sunrise_reference.inc"
+};
+
+// The short theory takes the Sun at the local midnight shifted by the hour
+// angle, about half a day from the event, and has no nutation or aberration.
+// The table's worst is 1.5 minutes up to 40 degrees of latitude.  Beyond 60
+// degrees the length of the day answers strongly to the declination, and the
+// worst is 3.7 minutes, on the short days before and after the polar night.
+double ToleranceMinutes(double latitude) { return std::fabs(latitude) < 60 ? 2 : 4; }
+
+std::string Where(const ReferenceDay& r) {
+  return std::string(r.place) + ", " + std::to_string(static_cast<int>(r.date.Day)) + "." +
+         std::to_string(static_cast<int>(r.date.Month)) + "." + std::to_string(static_cast<int>(r.date.Year));
+}
+
+TEST(SunRiseSet, MatchesEphemAroundTheDateLine) {
+  for (const ReferenceDay& r : kReference) {
+    SunriseInputs in;
+    in.JdLocalMidnight = DateToJulianDay(r.date) - (r.dst_offset + r.time_zone) / 24;
+    in.DstOffset = r.dst_offset;
+    in.Latitude = r.latitude;
+    in.Longitude = r.longitude;
+    in.TimeZone = r.time_zone;
+    const SunriseResult s = SunRiseSet(in);
+    ASSERT_FALSE(s.Stop) << Where(r);
+    switch (r.sky) {
+      case Sky::kRisesAndSets: {
+        EXPECT_EQ(s.PolarNote, std::string(16, ' ')) << Where(r);
+        const double tolerance = ToleranceMinutes(r.latitude) / 60;
+        EXPECT_NEAR(s.SunriseHours, r.sunrise, tolerance) << Where(r);
+        EXPECT_NEAR(s.SunsetHours, r.sunset, tolerance) << Where(r);
+        EXPECT_EQ(s.SunriseText, FormatClock(s.SunriseHours)) << Where(r);
+        EXPECT_EQ(s.SunsetText, FormatClock(s.SunsetHours)) << Where(r);
+        break;
+      }
+      case Sky::kAlwaysUp:
+      case Sky::kNeverUp:
+        EXPECT_EQ(Cp866ToUtf8(s.SunriseText), "нет   ") << Where(r);
+        EXPECT_EQ(Cp866ToUtf8(s.SunsetText), "нет   ") << Where(r);
+        EXPECT_EQ(Cp866ToUtf8(s.PolarNote), r.sky == Sky::kAlwaysUp ? "(полярный день)" : "(полярная ночь)")
+            << Where(r);
+        break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace astroclock
