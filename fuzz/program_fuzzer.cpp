@@ -268,13 +268,8 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   DrawTimeLines(fresh, time);
   DrawSiderealLine(fresh, time);
   DrawMoonPhaseLine(fresh, time);
-  fresh.SetForeground(kWhite);
-  constexpr std::string_view kSunrise = "Восход солнца: "_cp866;
-  constexpr std::string_view kSunset = "Заход солнца:  "_cp866;
-  fresh.WriteAt(3, 40, std::string(kSunrise) + program.Daily.SunriseText.substr(0, 6));
-  fresh.WriteAt(4, 40,
-                std::string(kSunset) + program.Daily.SunsetText.substr(0, 6) + " " + program.Daily.PolarNote);
-  fresh.WriteAt(8, 40, program.Daily.QuarterLine);
+  DrawSunriseSunset(fresh, program.Daily.Sun);
+  DrawQuarterLine(fresh, program.Daily.Quarter, program.Config.TimeZone, program.Config.DstDisabled);
   const CalendarDate today{time.LocalDay, time.LocalMonth, time.LocalYear};
   DrawTodaysMonth(fresh, today);
   CalendarState calendar = program.Calendar;
@@ -307,7 +302,7 @@ void CheckPass(const Program& program) {
 struct KeptState {
   CalendarState Calendar;
   ClockState Time;
-  DailyTexts Daily;
+  DailySky Daily;
   KeyLineNotice Notice;
   std::string LastKey;
   bool RedrawKeyArmed;

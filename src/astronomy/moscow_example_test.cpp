@@ -55,9 +55,9 @@ TEST(MoscowEquinoxNoon2002, TheWholeEngine) {
   in.Longitude = longitude;
   in.TimeZone = time_zone;
   const SunriseResult sunrise = SunRiseSet(in);
-  EXPECT_EQ(sunrise.SunriseText.substr(0, 6), "  6:31");
-  EXPECT_EQ(sunrise.SunsetText.substr(0, 6), " 18:44");
-  EXPECT_EQ(sunrise.PolarNote, std::string(16, ' '));
+  EXPECT_EQ(FormatClock(sunrise.SunriseHours).substr(0, 6), "  6:31");
+  EXPECT_EQ(FormatClock(sunrise.SunsetHours).substr(0, 6), " 18:44");
+  EXPECT_EQ(PolarStateOfDay(sunrise), PolarState::None);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include "astronomy/angles.h"
 #include "astronomy/sun.h"
-#include "calendar_math/text_format.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {
@@ -14,14 +12,11 @@ constexpr double kRadiansPerDegree = kPi / 180;
 
 bool IsLegal(double v) { return v >= -1 && v <= 1; }  // false for NaN too
 
-std::string NoneText() { return std::string("нет   "_cp866); }
-
 // One event: the four-step iteration, the hour angle negative for the
 // sunrise and positive for the sunset.
 struct EventResult {
   double Hours = 0;
-  std::string Text;
-  std::string PolarNote;  // empty unless the Sun stays above or below all day
+  PolarState Polar = PolarState::None;
   std::optional<IllegalArgument> Stop;
 };
 
@@ -79,13 +74,11 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
     const double cos_dec = std::cos(declination.Radians);
     const double q = (sin_h0 - sin_dec * sin_lat) / (cos_dec * cos_lat);
     if (q < -1) {
-      event.Text = NoneText();
-      event.PolarNote = std::string("(полярный день)"_cp866);
+      event.Polar = PolarState::PolarDay;
       return event;
     }
     if (q > 1) {
-      event.Text = NoneText();
-      event.PolarNote = std::string("(полярная ночь)"_cp866);
+      event.Polar = PolarState::PolarNight;
       return event;
     }
     const AngleSearchResult hour_angle = ArcCosSearch(q);
@@ -99,7 +92,6 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
                                   date_line);
     off = hour_angle_hours / 24;  // from midnight, not from noon
   }
-  event.Text = FormatClock(event.Hours);
   return event;
 }
 
@@ -133,26 +125,27 @@ AngleSearchResult ArcCosSearch(double v) {
 
 SunriseResult SunRiseSet(const SunriseInputs& inputs) {
   SunriseResult result;
-  result.PolarNote = std::string(16, ' ');
   result.SunriseHours = inputs.PreviousSunriseHours;
   result.SunsetHours = inputs.PreviousSunsetHours;
 
   EventResult sunrise = RiseOrSet(inputs, -1, inputs.PreviousSunriseHours);
   result.SunriseHours = sunrise.Hours;
-  result.SunriseText = std::move(sunrise.Text);
-  if (!sunrise.PolarNote.empty()) result.PolarNote = std::move(sunrise.PolarNote);
+  result.SunrisePolar = sunrise.Polar;
   if (sunrise.Stop) {
     result.Stop = std::move(sunrise.Stop);
     return result;
   }
 
-  // Computed even after a polar sunrise; its note wins.
+  // Computed even after a polar sunrise.
   EventResult sunset = RiseOrSet(inputs, +1, inputs.PreviousSunsetHours);
   result.SunsetHours = sunset.Hours;
-  result.SunsetText = std::move(sunset.Text);
-  if (!sunset.PolarNote.empty()) result.PolarNote = std::move(sunset.PolarNote);
+  result.SunsetPolar = sunset.Polar;
   if (sunset.Stop) result.Stop = std::move(sunset.Stop);
   return result;
+}
+
+PolarState PolarStateOfDay(const SunriseResult& sun) {
+  return sun.SunsetPolar != PolarState::None ? sun.SunsetPolar : sun.SunrisePolar;
 }
 
 }  // namespace astroclock

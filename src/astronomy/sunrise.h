@@ -43,6 +43,10 @@ struct SunriseInputs {
   double PreviousSunsetHours = 0;
 };
 
+// Whether the Sun crosses the horizon at all: at polar day it stays above,
+// at polar night below.
+enum class PolarState { None, PolarDay, PolarNight };
+
 struct SunriseResult {
   // Local clock times, not reduced (below 0 or from 24 up means the day
   // before or after), except that a clock across the date line from its
@@ -50,14 +54,18 @@ struct SunriseResult {
   // at 6:24, not 30:24.  A polar case leaves the last value stored.
   double SunriseHours = 0;
   double SunsetHours = 0;
-  std::string SunriseText;  // FormatClock of the time, or "нет   "
-  std::string SunsetText;
-  std::string PolarNote;  // 16 blanks, "(полярный день)" or "(полярная ночь)"
+  // What ended each event's iteration: None when the event happens.
+  PolarState SunrisePolar = PolarState::None;
+  PolarState SunsetPolar = PolarState::None;
   std::optional<IllegalArgument> Stop;  // an inverse search's stop; the program ends
 };
 
-// Moscow (55.75, 37.62, zone 3), 21 March 2002: times ~ 6.5332 and 18.7393,
-// texts "  6:31:59" and " 18:44:21", note of 16 blanks.
+// Moscow (55.75, 37.62, zone 3), 21 March 2002: times ~ 6.5332 and 18.7393
+// (6:31:59 and 18:44:21), no polar state.
 SunriseResult SunRiseSet(const SunriseInputs& inputs);
+
+// The polar state of the day: the sunset's when it has one, else the
+// sunrise's (near the polar circle one event can end polar, the other not).
+PolarState PolarStateOfDay(const SunriseResult& sun);
 
 }  // namespace astroclock

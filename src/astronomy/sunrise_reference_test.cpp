@@ -9,8 +9,6 @@
 
 #include "astronomy/sunrise.h"
 #include "calendar_math/julian_day.h"
-#include "calendar_math/text_format.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {
@@ -53,20 +51,17 @@ TEST(SunRiseSet, MatchesEphemAroundTheDateLine) {
     ASSERT_FALSE(s.Stop) << Where(r);
     switch (r.sky) {
       case Sky::kRisesAndSets: {
-        EXPECT_EQ(s.PolarNote, std::string(16, ' ')) << Where(r);
+        EXPECT_EQ(PolarStateOfDay(s), PolarState::None) << Where(r);
         const double tolerance = ToleranceMinutes(r.latitude) / 60;
         EXPECT_NEAR(s.SunriseHours, r.sunrise, tolerance) << Where(r);
         EXPECT_NEAR(s.SunsetHours, r.sunset, tolerance) << Where(r);
-        EXPECT_EQ(s.SunriseText, FormatClock(s.SunriseHours)) << Where(r);
-        EXPECT_EQ(s.SunsetText, FormatClock(s.SunsetHours)) << Where(r);
         break;
       }
       case Sky::kAlwaysUp:
       case Sky::kNeverUp:
-        EXPECT_EQ(Cp866ToUtf8(s.SunriseText), "нет   ") << Where(r);
-        EXPECT_EQ(Cp866ToUtf8(s.SunsetText), "нет   ") << Where(r);
-        EXPECT_EQ(Cp866ToUtf8(s.PolarNote), r.sky == Sky::kAlwaysUp ? "(полярный день)" : "(полярная ночь)")
+        EXPECT_EQ(s.SunrisePolar, r.sky == Sky::kAlwaysUp ? PolarState::PolarDay : PolarState::PolarNight)
             << Where(r);
+        EXPECT_EQ(s.SunsetPolar, s.SunrisePolar) << Where(r);
         break;
     }
   }

@@ -7,14 +7,10 @@
 
 #include "astronomy/angles.h"
 #include "calendar_math/julian_day.h"
-#include "platform/cp866.h"
+#include "calendar_math/text_format.h"
 
 namespace astroclock {
 namespace {
-
-std::string Utf8(const std::string& cp866) { return Cp866ToUtf8(cp866); }
-
-const std::string kNoNote(16, ' ');
 
 // The inputs of the daily recomputation for a place and a local date.
 SunriseInputs Day(double latitude, double longitude, double time_zone, double dst_offset,
@@ -86,9 +82,9 @@ TEST(SunRiseSet, MoscowThroughTheYear) {
     EXPECT_FALSE(r.Stop);
     EXPECT_NEAR(r.SunriseHours, c.sunrise, 0.0001) << c.date.Month;
     EXPECT_NEAR(r.SunsetHours, c.sunset, 0.0001) << c.date.Month;
-    EXPECT_EQ(r.SunriseText, c.sunrise_text);
-    EXPECT_EQ(r.SunsetText, c.sunset_text);
-    EXPECT_EQ(r.PolarNote, kNoNote);
+    EXPECT_EQ(FormatClock(r.SunriseHours), c.sunrise_text);
+    EXPECT_EQ(FormatClock(r.SunsetHours), c.sunset_text);
+    EXPECT_EQ(PolarStateOfDay(r), PolarState::None);
   }
 }
 
@@ -97,17 +93,17 @@ TEST(SunRiseSet, PolarDayAndNightKeepTheLastTimes) {
     double latitude;
     CalendarDate date;
     double dst_offset;
-    const char* note;
+    PolarState polar;
   } const cases[] = {
-      {70, {21, 6, 2002}, 1, "(полярный день)"},
-      {70, {22, 12, 2002}, 0, "(полярная ночь)"},
-      {-70, {21, 6, 2002}, 0, "(полярная ночь)"},
-      {-70, {22, 12, 2002}, 0, "(полярный день)"},
+      {70, {21, 6, 2002}, 1, PolarState::PolarDay},
+      {70, {22, 12, 2002}, 0, PolarState::PolarNight},
+      {-70, {21, 6, 2002}, 0, PolarState::PolarNight},
+      {-70, {22, 12, 2002}, 0, PolarState::PolarDay},
       // At the poles the cosine of the latitude must not turn negative.
-      {90, {21, 6, 2002}, 1, "(полярный день)"},
-      {90, {22, 12, 2002}, 0, "(полярная ночь)"},
-      {-90, {21, 6, 2002}, 0, "(полярная ночь)"},
-      {-90, {22, 12, 2002}, 0, "(полярный день)"},
+      {90, {21, 6, 2002}, 1, PolarState::PolarDay},
+      {90, {22, 12, 2002}, 0, PolarState::PolarNight},
+      {-90, {21, 6, 2002}, 0, PolarState::PolarNight},
+      {-90, {22, 12, 2002}, 0, PolarState::PolarDay},
   };
   for (const auto& c : cases) {
     SunriseInputs in = Day(c.latitude, 20, 2, c.dst_offset, c.date);
@@ -115,15 +111,15 @@ TEST(SunRiseSet, PolarDayAndNightKeepTheLastTimes) {
     in.PreviousSunsetHours = 23.1;
     const SunriseResult r = SunRiseSet(in);
     EXPECT_FALSE(r.Stop);
-    EXPECT_EQ(Utf8(r.SunriseText), "нет   ") << c.latitude << " " << c.date.Month;
-    EXPECT_EQ(Utf8(r.SunsetText), "нет   ") << c.latitude << " " << c.date.Month;
-    EXPECT_EQ(Utf8(r.PolarNote), c.note) << c.latitude << " " << c.date.Month;
+    EXPECT_EQ(r.SunrisePolar, c.polar) << c.latitude << " " << c.date.Month;
+    EXPECT_EQ(r.SunsetPolar, c.polar) << c.latitude << " " << c.date.Month;
+    EXPECT_EQ(PolarStateOfDay(r), c.polar) << c.latitude << " " << c.date.Month;
     EXPECT_EQ(r.SunriseHours, 1.8);
     EXPECT_EQ(r.SunsetHours, 23.1);
   }
 }
 
-TEST(SunRiseSet, EveryRunClearsTheNoteAndSetsBothTexts) {
+TEST(SunRiseSet, EveryRunStartsWithoutAPolarState) {
   SunriseInputs polar = Day(70, 20, 2, 1, {21, 6, 2002});
   const SunriseResult night = SunRiseSet(polar);
   EXPECT_EQ(night.SunriseHours, 0);  // nothing stored before any run
@@ -131,9 +127,9 @@ TEST(SunRiseSet, EveryRunClearsTheNoteAndSetsBothTexts) {
   next.PreviousSunriseHours = night.SunriseHours;
   next.PreviousSunsetHours = night.SunsetHours;
   const SunriseResult r = SunRiseSet(next);
-  EXPECT_EQ(r.PolarNote, kNoNote);
-  EXPECT_EQ(r.SunriseText.size(), 9u);
-  EXPECT_EQ(r.SunsetText.size(), 9u);
+  EXPECT_EQ(PolarStateOfDay(r), PolarState::None);
+  EXPECT_EQ(r.SunrisePolar, PolarState::None);
+  EXPECT_EQ(r.SunsetPolar, PolarState::None);
   EXPECT_GT(r.SunriseHours, 3);
   EXPECT_LT(r.SunsetHours, 22);
 }
@@ -143,10 +139,10 @@ TEST(SunRiseSet, TimesFarFromTheZoneMeridianAreNotReduced) {
   // local midnight, and with it the Sun's place, moves by a few hours).
   const SunriseResult behind = SunRiseSet(Day(55.75, 37.62, -6, 0, {21, 3, 2002}));
   EXPECT_NEAR(behind.SunriseHours, 6.5332 - 9, 0.03);
-  EXPECT_EQ(behind.SunriseText.substr(0, 3), "- 2");
+  EXPECT_EQ(FormatClock(behind.SunriseHours).substr(0, 3), "- 2");
   const SunriseResult ahead = SunRiseSet(Day(55.75, 37.62, 9, 0, {21, 3, 2002}));
   EXPECT_NEAR(ahead.SunsetHours, 18.7393 + 6, 0.03);
-  EXPECT_EQ(ahead.SunsetText.substr(0, 4), " 24:");
+  EXPECT_EQ(FormatClock(ahead.SunsetHours).substr(0, 4), " 24:");
 }
 
 // A clock across the date line from its place keeps the next or the
@@ -169,9 +165,9 @@ TEST(SunRiseSet, AcrossTheDateLineTheTimesAreOfTheClocksDate) {
   for (const auto& c : cases) {
     const SunriseResult r = SunRiseSet(Day(c.latitude, c.longitude, c.time_zone, 0, {21, 6, 2024}));
     EXPECT_FALSE(r.Stop) << c.place;
-    EXPECT_EQ(r.SunriseText, c.sunrise_text) << c.place;
-    EXPECT_EQ(r.SunsetText, c.sunset_text) << c.place;
-    EXPECT_EQ(r.PolarNote, kNoNote) << c.place;
+    EXPECT_EQ(FormatClock(r.SunriseHours), c.sunrise_text) << c.place;
+    EXPECT_EQ(FormatClock(r.SunsetHours), c.sunset_text) << c.place;
+    EXPECT_EQ(PolarStateOfDay(r), PolarState::None) << c.place;
     // The longitude within half a turn of the zone's meridian: 202.6 E for Kiritimati.
     const double own_side = c.longitude + 360 * std::round((c.time_zone * 15 - c.longitude) / 360);
     const SunriseResult same = SunRiseSet(Day(c.latitude, own_side, c.time_zone, 0, {21, 6, 2024}));
@@ -185,11 +181,11 @@ TEST(SunRiseSet, AcrossTheDateLineTheTimesAreOfTheClocksDate) {
 // the other a day away.
 TEST(SunRiseSet, AcrossTheDateLineATimeWithinTheDateStays) {
   const SunriseResult ahead = SunRiseSet(Day(0, 0, 13, 0, {21, 3, 2024}));
-  EXPECT_EQ(ahead.SunriseText, " 19:04:39");
-  EXPECT_EQ(ahead.SunsetText, "  7:11:18");  // 31:11 before
+  EXPECT_EQ(FormatClock(ahead.SunriseHours), " 19:04:39");
+  EXPECT_EQ(FormatClock(ahead.SunsetHours), "  7:11:18");  // 31:11 before
   const SunriseResult behind = SunRiseSet(Day(0, 0, -13, 0, {21, 3, 2024}));
-  EXPECT_EQ(behind.SunriseText, " 17:04:20");  // -6:55 before
-  EXPECT_EQ(behind.SunsetText, "  5:10:59");
+  EXPECT_EQ(FormatClock(behind.SunriseHours), " 17:04:20");  // -6:55 before
+  EXPECT_EQ(FormatClock(behind.SunsetHours), "  5:10:59");
 }
 
 TEST(SunRiseSet, AcrossTheDateLinePolarDayAndNightKeepTheLastTimes) {
@@ -199,9 +195,9 @@ TEST(SunRiseSet, AcrossTheDateLinePolarDayAndNightKeepTheLastTimes) {
     in.PreviousSunriseHours = 10.5;
     in.PreviousSunsetHours = 13.8;
     const SunriseResult r = SunRiseSet(in);
-    EXPECT_EQ(Utf8(r.SunriseText), "нет   ");
-    EXPECT_EQ(Utf8(r.SunsetText), "нет   ");
-    EXPECT_EQ(Utf8(r.PolarNote), date.Month == 6 ? "(полярный день)" : "(полярная ночь)");
+    const PolarState polar = date.Month == 6 ? PolarState::PolarDay : PolarState::PolarNight;
+    EXPECT_EQ(r.SunrisePolar, polar);
+    EXPECT_EQ(r.SunsetPolar, polar);
     EXPECT_EQ(r.SunriseHours, 10.5);
     EXPECT_EQ(r.SunsetHours, 13.8);
   }

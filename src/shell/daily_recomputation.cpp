@@ -7,7 +7,7 @@
 #include "calendar_math/text_format.h"
 #include "platform/cp866.h"
 #include "shell/calendar_slots.h"
-#include "shell/quarter_line.h"
+#include "shell/main_screen.h"
 
 namespace astroclock {
 namespace {
@@ -34,21 +34,6 @@ bool Stop(Program& program, const IllegalArgument& stop) {
   return false;
 }
 
-// The quarter line from column 40 to the edge of the screen, which wipes
-// whatever a line of another date's length left.  A date before 999 BC is
-// one character too long even without the blanks at the end, and one of the
-// blanks before the hours gives way, so that the minutes still show.
-std::string FittedQuarterLine(std::string line) {
-  constexpr std::size_t kRoom = TextScreen::kColumns - 40 + 1;
-  while (line.size() > kRoom && line.back() == ' ') line.pop_back();
-  if (line.size() > kRoom) {
-    const std::size_t gap = line.rfind("  ");
-    if (gap != std::string::npos) line.erase(gap, 1);
-  }
-  if (line.size() < kRoom) line.resize(kRoom, ' ');
-  return line;
-}
-
 }  // namespace
 
 bool DailyRecomputation(Program& program) {
@@ -66,19 +51,11 @@ bool DailyRecomputation(Program& program) {
   if (sun.Stop) return Stop(program, *sun.Stop);
   time.SunriseHours = sun.SunriseHours;
   time.SunsetHours = sun.SunsetHours;
-  program.Daily.SunriseText = sun.SunriseText;
-  program.Daily.SunsetText = sun.SunsetText;
-  program.Daily.PolarNote = sun.PolarNote;
+  program.Daily.Sun = sun;
+  DrawSunriseSunset(program.Screen, sun);
 
-  TextScreen& screen = program.Screen;
-  screen.WriteAt(3, 40, std::string("Восход солнца: "_cp866) + sun.SunriseText.substr(0, 6));
-  screen.WriteAt(4, 40,
-                 std::string("Заход солнца:  "_cp866) + sun.SunsetText.substr(0, 6) + " " + sun.PolarNote);
-
-  const NearestPhase quarter = NearestPhaseSearch(time.JdUt);
-  program.Daily.QuarterLine =
-      FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Phase, config.TimeZone, config.DstDisabled));
-  screen.WriteAt(8, 40, program.Daily.QuarterLine);
+  program.Daily.Quarter = NearestPhaseSearch(time.JdUt);
+  DrawQuarterLine(program.Screen, program.Daily.Quarter, config.TimeZone, config.DstDisabled);
 
   DrawTodayInCalendar(program);
   return true;

@@ -7,8 +7,8 @@
 
 namespace astroclock {
 
-// Draws rows 3, 4 and 8 from column 40 in the colour in force, and the
-// calendar's part.  False when the sunrise computation had to stop (an
+// Draws rows 3, 4 and 8 from column 40 and the calendar's part, and keeps
+// what they were drawn from in program.Daily.  False when the sunrise computation had to stop (an
 // argument outside -1..1): the message is then on the screen and in
 // program.Result, and the program ends.
 bool DailyRecomputation(Program& program);

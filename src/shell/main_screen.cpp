@@ -4,6 +4,7 @@
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "platform/cp866.h"
+#include "shell/quarter_line.h"
 
 namespace astroclock {
 namespace {
@@ -22,6 +23,40 @@ constexpr std::size_t kLongestDate = 19;
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
+}
+
+// An event's clock time as hours and minutes, with the seconds dropped.
+std::string EventTime(double hours, PolarState polar) {
+  if (polar != PolarState::None) return Text("нет   "_cp866);
+  return FormatClock(hours).substr(0, 6);
+}
+
+// As long as the longest note, so that it wipes the one before.
+std::string PolarNote(PolarState polar) {
+  switch (polar) {
+    case PolarState::PolarDay:
+      return Text("(полярный день)"_cp866);
+    case PolarState::PolarNight:
+      return Text("(полярная ночь)"_cp866);
+    case PolarState::None:
+      break;
+  }
+  return std::string(16, ' ');
+}
+
+// The quarter line from column 40 to the edge of the screen, which wipes
+// whatever a line of another date's length left.  A date before 999 BC is
+// one character too long even without the blanks at the end, and one of the
+// blanks before the hours gives way, so that the minutes still show.
+std::string FittedQuarterLine(std::string line) {
+  constexpr std::size_t kRoom = TextScreen::kColumns - 40 + 1;
+  while (line.size() > kRoom && line.back() == ' ') line.pop_back();
+  if (line.size() > kRoom) {
+    const std::size_t gap = line.rfind("  ");
+    if (gap != std::string::npos) line.erase(gap, 1);
+  }
+  if (line.size() < kRoom) line.resize(kRoom, ' ');
+  return line;
 }
 
 // The value a character of a clock text stands for in the big digits: a
@@ -142,6 +177,20 @@ void DrawAltitudeAzimuth(TextScreen& screen, const ClockState& time) {
   while (screen.CursorColumn() <= 56) screen.Write(" ");
   screen.WriteAt(5, 57, Text("Азимут:"_cp866) + FormatAngle(time.Azimuth) + "   ");
   screen.SetForeground(kWhite);
+}
+
+void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun) {
+  screen.SetForeground(kWhite);
+  screen.WriteAt(3, 40, Text("Восход солнца: "_cp866) + EventTime(sun.SunriseHours, sun.SunrisePolar));
+  screen.WriteAt(4, 40,
+                 Text("Заход солнца:  "_cp866) + EventTime(sun.SunsetHours, sun.SunsetPolar) + " " +
+                     PolarNote(PolarStateOfDay(sun)));
+}
+
+void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double time_zone, bool dst_disabled) {
+  screen.SetForeground(kWhite);
+  screen.WriteAt(8, 40,
+                 FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Phase, time_zone, dst_disabled)));
 }
 
 }  // namespace astroclock

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "astronomy/phase_search.h"
+#include "astronomy/sunrise.h"
 #include "platform/text_screen.h"
 #include "shell/clock_state.h"
 
@@ -58,6 +60,14 @@ bool SundialTimeShown(const ClockState& time);
 // Rows 9 and 10: the Sun's longitude and declination, or the sundial time by
 // day and the equation of time by night.
 void DrawSunLines(TextScreen& screen, const ClockState& time);
+
+// Rows 3 and 4 from column 40, in white: today's sunrise and sunset in hours
+// and minutes («нет» for one that does not happen), and the polar note.
+void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun);
+
+// Row 8 from column 40 to the edge, in white: the nearest principal phase of
+// the Moon with its local date and time (quarter_line.h).
+void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double time_zone, bool dst_disabled);
 
 // Row 5: the shown altitude and azimuth (as the pass leaves them in `time`),
 // in light grey; white afterwards.

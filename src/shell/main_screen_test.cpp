@@ -16,6 +16,38 @@ std::string Cells(const TextScreen& screen, int row, int first, int last) {
   return Cp866ToUtf8(screen.RowBytes(row).substr(first - 1, last - first + 1));
 }
 
+// The daily lines from the sunrise values: hours and minutes with the seconds
+// dropped, «нет» for an event that does not happen, and the day's note,
+// which near the polar circle comes from the one event that ended polar.
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+TEST(DrawSunriseSunset, TimesNoneAndTheNote) {
+  using enum PolarState;
+  struct Case {
+    SunriseResult sun;
+    const char *row3, *row4;
+  } const cases[] = {
+      {{6.5332, 18.7393, None, None, {}}, "Восход солнца:   6:31", "Заход солнца:   18:44"},
+      {{1.8, 23.1, PolarDay, PolarDay, {}}, "Восход солнца: нет", "Заход солнца:  нет    (полярный день)"},
+      {{1.8, 23.1, PolarNight, PolarNight, {}},
+       "Восход солнца: нет",
+       "Заход солнца:  нет    (полярная ночь)"},
+      {{1.8, 23.99, PolarDay, None, {}}, "Восход солнца: нет", "Заход солнца:   23:59 (полярный день)"},
+      {{-0.25, 24.5, None, PolarNight, {}}, "Восход солнца: - 0:15", "Заход солнца:  нет    (полярная ночь)"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    DrawSunriseSunset(screen, c.sun);
+    EXPECT_EQ(Trimmed(Cells(screen, 3, 40, 80)), c.row3);
+    EXPECT_EQ(Trimmed(Cells(screen, 4, 40, 80)), c.row4);
+    EXPECT_EQ(screen.CellAt(3, 40).Foreground, kWhite);
+    EXPECT_EQ(screen.CellAt(4, 40).Foreground, kWhite);
+  }
+}
+
 TEST(StatusLineColumn, CentredWithHalvesToTheEvenColumn) {
   EXPECT_EQ(StatusLineColumn(80), 1);
   EXPECT_EQ(StatusLineColumn(79), 2) << "41 - 39.5 = 1.5";

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <string>
 
+#include "astronomy/phase_search.h"
+#include "astronomy/sunrise.h"
 #include "calendar_browser/calendar_state.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -21,11 +23,9 @@
 namespace astroclock {
 
 // What the once-a-day recomputation drew from, kept until its next run.
-struct DailyTexts {
-  std::string SunriseText;  // FormatClock of the time, or "нет   "
-  std::string SunsetText;
-  std::string PolarNote;    // 16 blanks, "(полярный день)" or "(полярная ночь)"
-  std::string QuarterLine;  // the nearest quarter of the Moon, with its local date and time
+struct DailySky {
+  SunriseResult Sun;
+  NearestPhase Quarter;  // the Moon's principal phase nearest to that moment
 };
 
 // A short message that stands in the key line's place for a few seconds.
@@ -53,7 +53,7 @@ struct Program {
   MainLoopState Loop;
   ClockState Time;
   CalendarState Calendar;
-  DailyTexts Daily;
+  DailySky Daily;
   KeyLineNotice Notice;
 
   // The reading of the computer's clock that Time was derived from, with
