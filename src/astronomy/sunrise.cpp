@@ -8,8 +8,6 @@
 namespace astroclock {
 namespace {
 
-constexpr double kRadiansPerDegree = kPi / 180;
-
 bool IsLegal(double v) { return v >= -1 && v <= 1; }  // false for NaN too
 
 // One event: the four-step iteration, the hour angle negative for the
@@ -46,12 +44,12 @@ double OnTheClocksDate(double hours, DateLine date_line) {
 }
 
 EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double previous_hours) {
-  const double sin_lat = std::sin(in.Latitude * kRadiansPerDegree);
+  const double sin_lat = std::sin(in.Latitude * kDegree);
   // A latitude's cosine is never negative; at the poles the short pi makes it
   // a hair below zero, which would swap polar day and polar night.
-  const double cos_lat = std::fabs(std::cos(in.Latitude * kRadiansPerDegree));
+  const double cos_lat = std::fabs(std::cos(in.Latitude * kDegree));
   // The Sun's centre 35' of refraction and 16' of semi-diameter below the horizon.
-  const double sin_h0 = std::cos((90 + 0.58333 + 0.266667) * kRadiansPerDegree);
+  const double sin_h0 = std::cos((90 + 0.58333 + 0.266667) * kDegree);
   const DateLine date_line = DateLineOf(in);
 
   EventResult event;
@@ -62,10 +60,10 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
     const double mean_longitude = 280.472 + 0.9856474 * n;
     const double g = 357.528 + 0.9856003 * n;
     const double longitude =
-        mean_longitude + 1.915 * std::sin(g * kRadiansPerDegree) + 0.02 * std::sin(2 * g * kRadiansPerDegree);
+        mean_longitude + 1.915 * std::sin(g * kDegree) + 0.02 * std::sin(2 * g * kDegree);
     const double obliquity = 23.439 - 4e-07 * n;
     const AngleSearchResult declination =
-        ArcSinSearch(std::sin(longitude * kRadiansPerDegree) * std::sin(obliquity * kRadiansPerDegree));
+        ArcSinSearch(std::sin(longitude * kDegree) * std::sin(obliquity * kDegree));
     if (declination.Stop) {
       event.Stop = declination.Stop;
       return event;
