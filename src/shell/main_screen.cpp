@@ -3,14 +3,13 @@
 #include "astronomy/moon_phase.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
+#include "data/big_digit_font.h"
 #include "platform/cp866.h"
 #include "shell/quarter_line.h"
 
 namespace astroclock {
 namespace {
 
-constexpr int kGlyphBlank = 10;
-constexpr int kGlyphColon = 11;
 // "Фаза луны:     ", " 100 ", "%  (", " 30 " and "й день)  ".
 constexpr std::size_t kMoonPhaseLineColumns = 37;
 
@@ -105,7 +104,7 @@ void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState&
   DrawGlyph(screen, font, 5, 10, DigitValue(clock[2]));
   DrawGlyph(screen, font, 5, 20, DigitValue(clock[4]));
   DrawGlyph(screen, font, 5, 25, DigitValue(clock[5]));
-  DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kGlyphColon : kGlyphBlank);
+  DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kBigDigitColon : kBigDigitBlank);
   screen.WriteAt(9, 30, clock.substr(7, 2));
   screen.WriteAt(3, 13, Padded(FormatDate(time.LocalDay, time.LocalMonth, time.LocalYear), kLongestDate));
 }
