@@ -59,6 +59,16 @@ int FileProbe(const std::string& name) {
   return kFileWritable;
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+bool IsTheProgram(const ProgramFiles& files, const std::string& name) {
+  return files.ProgramFile && IdentityOf(name) == files.ProgramFile;
+}
+
 ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string& fallback_folder,
                                 const FolderProbe& folder_writable) {
   ProgramFiles files;

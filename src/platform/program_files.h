@@ -11,7 +11,9 @@
 // the path is kept throughout.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,9 +44,30 @@ inline constexpr int kFileAbsent = 0;
 inline constexpr int kFileWritable = 1;
 inline constexpr int kFileReadOnly = 2;
 
+// A file as the system knows it, whatever name it is reached by: two names
+// of one file (a hard link, a symbolic link, a copy's new name after a
+// rename) give the same identity.
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file a name leads to, links followed; none when
+// nothing is there.
+std::optional<FileIdentity> IdentityOf(const std::string& name);
+
+// Names the running program's own file for IdentityOf, however it was
+// started and even after the file has been renamed.
+inline constexpr const char* kRunningProgramFile = "/proc/self/exe";
+
 // Where the program's files are, all paths as the system takes them.
 struct ProgramFiles {
   ProgramNames Program;
+  // The running program's own file, so that none of the names below is
+  // ever taken for a file of its own (a program copied to "clock.ini" and
+  // started so); none when the system does not say.
+  std::optional<FileIdentity> ProgramFile;
   std::string IniName;  // the configuration file
   std::string OldName;  // its backup, always in the configuration file's folder
   std::string IcoName;  // the icon
@@ -53,6 +76,9 @@ struct ProgramFiles {
 };
 
 using FolderProbe = std::function<bool(const std::string& folder)>;
+
+// Whether `name` leads to the running program itself.
+bool IsTheProgram(const ProgramFiles& files, const std::string& name);
 
 // Chooses the folder of each file: next to the program when the file is
 // already there or the program's folder is writable (`folder_writable`

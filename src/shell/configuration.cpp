@@ -75,6 +75,14 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
   // lacks the signature (the rename did nothing: the two names were one file)
   // must not send the program round in circles.
   for (int attempt = 0;; ++attempt) {
+    // A copy of the program started under the file's name: reading it would
+    // take the program for a file of another version and set it aside.
+    if (IsTheProgram(files, ini)) {
+      return OnDefaults(files, "Настройки по умолчанию: файл не тронут, это сама программа"_cp866,
+                        std::string("Файл настроек "_cp866) + ini_shown +
+                            std::string(" - это сама программа, он не тронут"_cp866),
+                        0);
+    }
     if (FileProbe(ini) == kFileAbsent) {
       const FileResult created =
           CreateNewFile(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
@@ -108,6 +116,13 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
                           std::string("Не могу заменить файл настроек "_cp866) + ini_shown, 0);
       }
+      if (IsTheProgram(files, old)) {
+        return OnDefaults(files, "Настройки по умолчанию: файл не обновлен, копия - сама программа"_cp866,
+                          std::string("Не могу заменить файл настроек "_cp866) + ini_shown +
+                              std::string(": его копия "_cp866) + Utf8ToCp866(old) +
+                              std::string(" - это сама программа"_cp866),
+                          0);
+      }
       if (FileProbe(old) == kFileWritable) DeleteFile(old);
       if (FileProbe(old) == kFileReadOnly) return BackupIsReadOnly(files, screen, display, clock);
       const FileResult moved = RenameFile(ini, old);
@@ -121,8 +136,11 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
     }
     if (!lines.empty()) lines.erase(lines.begin());  // the signature line is never an entry
     ConfigurationOutcome outcome;
-    outcome.Values = ParseConfigurationBody(lines);
+    const CheckedConfiguration checked = ReadConfigurationBody(lines);
+    outcome.Values = checked.Values;
     outcome.Values.FileName = ini_shown;
+    outcome.Notice = RejectionNotice(checked.Rejected);
+    outcome.ValueReport = RejectionReport(checked.Rejected, ini_shown);
     return outcome;
   }
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -43,12 +44,15 @@ struct ConfigurationOutcome {
   std::string FatalMessage;  // CP866
 
   // The file could not be used (not created, read or set aside: no writable
-  // folder, a full disk); the program runs on the defaults of the default
-  // file all the same.  Notice is short, for the key line (at most
-  // kNoticeWidth characters); NoticeDetail names the file and the reason,
-  // for stderr at exit.  Both empty when all went well.
-  std::string Notice;        // CP866
-  std::string NoticeDetail;  // CP866
+  // folder, a full disk, the file being the program itself); the program
+  // runs on the defaults of the default file all the same.  Or some values
+  // of the file were out of range and kept their defaults.  Notice is
+  // short, for the key line (at most kNoticeWidth characters); NoticeDetail
+  // names the file and the reason, ValueReport the values, one line each:
+  // for stderr at exit.  All empty when all went well.
+  std::string Notice;                    // CP866
+  std::string NoticeDetail;              // CP866
+  std::vector<std::string> ValueReport;  // CP866
 };
 
 inline constexpr int kNoticeWidth = 64;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -170,12 +172,117 @@ TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
       {"a very long line", "v.2.193\r\ntown=" + std::string(100000, 'y') + ".\r\ntimezone=+2\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+2 (yyyyyyyyyyyyyyyyyyyyyyyyyy)"},
+      {"CR line ends, as old editors write", "v.2.193\rlatitude=+55.75\rtimezone=+3\rtown=Moscow.\rdst=no\r",
+       "Широта: + 55°45' Долгота: + 136°53' Час. пояс: UT+3 (Moscow)"},
+      {"CR line ends and CR LF mixed", "v.2.193\r\rtimezone=-5\r\ntown=Lima.",
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 (Lima)"},
   };
   for (const Case& c : cases) {
     folder.Write("astroclock.ini", c.content);
     EXPECT_EQ(Status(), c.status_line) << c.name;
     EXPECT_EQ(folder.Read("astroclock.ini"), c.content) << c.name;
   }
+}
+
+TEST_F(ProgramFolder, ValuesOutOfRangeKeepTheirDefaultsWithANoticeAndAReport) {
+  folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\nlongitude=+37.5\r\ntown=Polus.\r\n");
+  const ConfigurationOutcome outcome = Start().Configuration;
+  EXPECT_FALSE(outcome.Fatal);
+  EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine),
+            "Широта: + 50°12' Долгота: + 37°30' Час. пояс: UT+10 (Polus)");  // the good ones are kept
+  EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "latitude=95 вне -90..+90: взято значение по умолчанию");
+  EXPECT_EQ(outcome.NoticeDetail, "");
+  ASSERT_EQ(outcome.ValueReport.size(), 1u);
+  EXPECT_EQ(Cp866ToUtf8(outcome.ValueReport[0]),
+            "Файл настроек " + (folder / "astroclock.ini") +
+                ": latitude=95 вне -90..+90, взято значение по умолчанию "
+                "+50.21511111111.");
+  EXPECT_EQ(folder.Read("astroclock.ini"), "v.2.193\r\nlatitude=95\r\nlongitude=+37.5\r\ntown=Polus.\r\n")
+      << "the file is the user's to mend";
+}
+
+// A copy of the program started under the name of one of its files
+// (cp astroclock clock.ini && ./clock.ini) must not take itself for that
+// file: it is never read as one, set aside, deleted or written over.
+TEST_F(ProgramFolder, TheProgramNamedLikeItsOwnFilesIsLeftAlone) {
+  const std::string program_bytes = std::string(
+                                        "\x7f"
+                                        "ELF") +
+                                    std::string(100, '\0') + "\nv.2.192\n";
+  struct Case {
+    const char* name;
+    const char* program;  // the running program's file in the folder
+    std::string ini;      // a configuration file beside it ("" none)
+    const char* notice;
+    const char* status_line;
+    std::set<std::string> files_after;
+  };
+  const Case cases[] = {
+      {"the program is the configuration file",
+       "clock.ini",
+       "",
+       "Настройки по умолчанию: файл не тронут, это сама программа",
+       kDefaultStatus,
+       {"clock.ico", "clock.ini"}},
+      {"the program is the backup, the file of another version stays",
+       "clock.old",
+       "v.2.192\r\ntimezone=+3\r\n",
+       "Настройки по умолчанию: файл не обновлен, копия - сама программа",
+       kDefaultStatus,
+       {"clock.ico", "clock.ini", "clock.old"}},
+      {"the program is the backup, a file of this version is read",
+       "clock.old",
+       "v.2.193\r\ntimezone=+3\r\ntown=Here.\r\n",
+       "",
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+3 (Here)",
+       {"clock.ico", "clock.ini", "clock.old"}},
+      {"the program is the icon, the configuration is written",
+       "clock.ico",
+       "",
+       "",
+       kDefaultStatus,
+       {"clock.ico", "clock.ini"}},
+  };
+  for (const Case& c : cases) {
+    TempFolder place;
+    place.Write(c.program, program_bytes);
+    place.SetMode(c.program, 0755);
+    if (!c.ini.empty()) place.Write("clock.ini", c.ini);
+    const StartUpFiles started = PrepareProgramFiles(place / c.program, place / "home", screen, display,
+                                                     clock, Probe{{place.Path()}}, place / c.program);
+    const ConfigurationOutcome& outcome = started.Configuration;
+    EXPECT_FALSE(outcome.Fatal) << c.name;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Notice), c.notice) << c.name;
+    EXPECT_LE(outcome.Notice.size(), static_cast<std::size_t>(kNoticeWidth)) << c.name;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), c.status_line) << c.name;
+    // The reason for stderr names the program's file.
+    EXPECT_EQ(Cp866ToUtf8(outcome.NoticeDetail).find(place / c.program) != std::string::npos,
+              !std::string(c.notice).empty())
+        << c.name << ": " << Cp866ToUtf8(outcome.NoticeDetail);
+    EXPECT_EQ(place.Read(c.program), program_bytes) << c.name << ": the program is untouched";
+    if (!c.ini.empty()) {
+      EXPECT_EQ(place.Read("clock.ini"), c.ini) << c.name << ": the file is untouched";
+    } else if (std::string(c.program) != "clock.ini") {
+      EXPECT_EQ(place.Read("clock.ini"), DefaultConfigurationText(place / c.program)) << c.name;
+    }
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(place.Path()))
+      files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, c.files_after) << c.name;
+  }
+}
+
+TEST_F(ProgramFolder, AnotherNameOfTheProgramIsTheProgramToo) {
+  // A hard link has the program's identity under a name of its own.
+  const std::string program_bytes = "#!/bin/sh\n";
+  folder.Write("astroclock.real", program_bytes);
+  ASSERT_EQ(::link((folder / "astroclock.real").c_str(), (folder / "astroclock.ini").c_str()), 0);
+  const ConfigurationOutcome outcome = PrepareProgramFiles(program, fallback, screen, display, clock,
+                                                           Probe{{folder.Path()}}, folder / "astroclock.real")
+                                           .Configuration;
+  EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл не тронут, это сама программа");
+  EXPECT_EQ(folder.Read("astroclock.ini"), program_bytes);
+  EXPECT_FALSE(folder.Exists("astroclock.old"));
 }
 
 TEST_F(ProgramFolder, FileThatCannotBeMadeLeavesTheDefaultsAndANotice) {

@@ -45,63 +45,94 @@ std::string ConfigurationTextToCp866(std::string_view bytes) {
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
+    // Old editors end lines with a bare CR.
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
   }
   return lines;
 }
 
-double ReadNumber(std::string_view value) {
+namespace {
+
+// Where ReadNumber finds its number in a value.
+struct NumberSpan {
+  std::size_t Begin = 0;   // the sign, or the first digit or point
+  std::size_t Digits = 0;  // after the sign
+  std::size_t End = 0;     // the first character that cannot continue the number
+  bool Negative = false;
+  bool DigitsSeen = false;
+  bool WholeDigitsNonzero = false;
+};
+
+NumberSpan FindNumber(std::string_view value) {
+  NumberSpan span;
   std::size_t pos = value.find_first_not_of(" \t\n");
-  if (pos == std::string_view::npos) return 0;
-  bool negative = false;
+  if (pos == std::string_view::npos) {
+    span.Begin = span.Digits = span.End = value.size();
+    return span;
+  }
+  span.Begin = pos;
   if (value[pos] == '+' || value[pos] == '-') {
-    negative = value[pos] == '-';
+    span.Negative = value[pos] == '-';
     ++pos;
   }
-  const std::size_t start = pos;
+  span.Digits = pos;
   bool point_seen = false;
-  bool whole_digits_nonzero = false;
-  bool digits_seen = false;
   for (; pos < value.size(); ++pos) {
     const char c = value[pos];
     if (c == '.' && !point_seen) {
       point_seen = true;
     } else if (c >= '0' && c <= '9') {
-      digits_seen = true;
-      whole_digits_nonzero |= !point_seen && c != '0';
+      span.DigitsSeen = true;
+      span.WholeDigitsNonzero |= !point_seen && c != '0';
     } else {
       break;
     }
   }
-  if (!digits_seen) return 0;
+  span.End = pos;
+  return span;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view value) {
+  const NumberSpan span = FindNumber(value);
+  if (!span.DigitsSeen) return 0;
   double magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(value.data() + start, value.data() + pos, magnitude, std::chars_format::fixed);
+  const auto [end, error] = std::from_chars(value.data() + span.Digits, value.data() + span.End, magnitude,
+                                            std::chars_format::fixed);
   static_cast<void>(end);
   if (error == std::errc::result_out_of_range) {
     // Without an exponent only hundreds of digits get here: beyond any double
     // when the whole part has them, below the smallest when only zeros come
     // before them.
-    magnitude = whole_digits_nonzero ? std::numeric_limits<double>::infinity() : 0.0;
+    magnitude = span.WholeDigitsNonzero ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (error != std::errc()) {
     magnitude = 0;
   }
-  return negative ? -magnitude : magnitude;
+  return span.Negative ? -magnitude : magnitude;
 }
 
-void ParseConfigurationLine(std::string_view line, Configuration& configuration) {
+std::string_view WrittenNumber(std::string_view value) {
+  const NumberSpan span = FindNumber(value);
+  return value.substr(span.Begin, span.End - span.Begin);
+}
+
+void ParseConfigurationLine(std::string_view line, Configuration& configuration, WrittenNumbers& written) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
   const std::string_view value = line.substr(equals + 1);
   const auto has = [&](std::string_view key) { return line.find(key) != std::string_view::npos; };
-  if (has("latitude")) configuration.Latitude = ReadNumber(value);
-  if (has("longitude")) configuration.Longitude = ReadNumber(value);
-  if (has("timezone")) configuration.TimeZone = ReadNumber(value);
+  const auto number = [&](double& field, std::string& text) {
+    field = ReadNumber(value);
+    text = std::string(WrittenNumber(value));
+  };
+  if (has("latitude")) number(configuration.Latitude, written.Latitude);
+  if (has("longitude")) number(configuration.Longitude, written.Longitude);
+  if (has("timezone")) number(configuration.TimeZone, written.TimeZone);
   if (has("town")) configuration.TownText = std::string(value);
   if (has("dst")) configuration.DstText = std::string(value);
 }
@@ -124,16 +155,23 @@ void DeriveConfiguration(Configuration& configuration) {
   constexpr std::string_view kZoneTitle = "Час. пояс: UT"_cp866;
   std::string line = std::string(kLatitudeTitle) + FormatAngle(configuration.Latitude) + " " +
                      std::string(kLongitudeTitle) + FormatAngle(configuration.Longitude) + " " +
-                     std::string(kZoneTitle) + ZoneText(configuration.TimeZone) + " " + configuration.TownLabel;
+                     std::string(kZoneTitle) + ZoneText(configuration.TimeZone) + " " +
+                     configuration.TownLabel;
   if (line.size() > 79) line.resize(79);
   configuration.StatusLine = line + ")";
 }
 
+CheckedConfiguration ReadConfigurationBody(const std::vector<std::string_view>& lines_after_first) {
+  CheckedConfiguration checked;
+  WrittenNumbers written;
+  for (const std::string_view line : lines_after_first) ParseConfigurationLine(line, checked.Values, written);
+  checked.Rejected = RestoreDefaultsOfWrongValues(checked.Values, written);
+  DeriveConfiguration(checked.Values);
+  return checked;
+}
+
 Configuration ParseConfigurationBody(const std::vector<std::string_view>& lines_after_first) {
-  Configuration configuration;
-  for (const std::string_view line : lines_after_first) ParseConfigurationLine(line, configuration);
-  DeriveConfiguration(configuration);
-  return configuration;
+  return ReadConfigurationBody(lines_after_first).Values;
 }
 
 }  // namespace astroclock

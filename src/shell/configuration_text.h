@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/configuration.h"
+#include "shell/configuration_check.h"
 
 namespace astroclock {
 
@@ -19,8 +20,8 @@ std::string DefaultConfigurationText(std::string_view program_path_cp866);
 // byte-order mark dropped; any other file is CP866 already.
 std::string ConfigurationTextToCp866(std::string_view bytes);
 
-// The lines of a text; LF or CR LF end a line, and a last line without an
-// end counts too.  SplitLines("a\r\nb\nc") == {"a", "b", "c"}
+// The lines of a text; LF, CR LF or a bare CR end a line, and a last line
+// without an end counts too.  SplitLines("a\r\nb\nc\rd") == {"a", "b", "c", "d"}
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // The number a value begins with: blanks, tabs and line feeds skipped, an
@@ -30,10 +31,15 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // ReadNumber("+136.8953055556    ;долгота") == 136.8953055556, ReadNumber("abc") == 0
 double ReadNumber(std::string_view value);
 
+// The characters of the value that ReadNumber reads, its sign included:
+// WrittenNumber("  +95.5 ;x") == "+95.5", WrittenNumber("abc") == "".
+std::string_view WrittenNumber(std::string_view value);
+
 // One entry: a line without "=" is ignored; the value is everything after the
 // first "="; the key words are looked for anywhere in the line, each on its
-// own, so a line may set two values.
-void ParseConfigurationLine(std::string_view line, Configuration& configuration);
+// own, so a line may set two values.  `written` keeps the number texts of
+// the values the line sets.
+void ParseConfigurationLine(std::string_view line, Configuration& configuration, WrittenNumbers& written);
 
 // The derived values: DstDisabled, TownLabel and StatusLine.
 void DeriveConfiguration(Configuration& configuration);
@@ -41,7 +47,15 @@ void DeriveConfiguration(Configuration& configuration);
 // The zone as the status line shows it: ZoneText(10) == "+10", ZoneText(-5) == "-5".
 std::string ZoneText(double time_zone);
 
-// The values from the lines after the first (the signature line), derived.
+// The values from the lines after the first (the signature line), with the
+// defaults back in the numbers that were out of range, derived.
+struct CheckedConfiguration {
+  Configuration Values;
+  std::vector<RejectedValue> Rejected;  // the values that kept their defaults
+};
+CheckedConfiguration ReadConfigurationBody(const std::vector<std::string_view>& lines_after_first);
+
+// The same, the values only.
 Configuration ParseConfigurationBody(const std::vector<std::string_view>& lines_after_first);
 
 }  // namespace astroclock

@@ -66,7 +66,19 @@ TEST(ReadNumber, DigitsBeyondADouble) {
   EXPECT_EQ(ReadNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
   EXPECT_EQ(ReadNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(ReadNumber("0." + std::string(400, '0') + "1"), 0);
-  EXPECT_DOUBLE_EQ(ReadNumber("1" + std::string(300, '0')), 1e300);
+  // Appended: g++ 12 at -O3 warns falsely (-Wrestrict) on a one-character
+  // literal + string.
+  EXPECT_DOUBLE_EQ(ReadNumber(std::string(1, '1').append(300, '0')), 1e300);
+}
+
+TEST(WrittenNumber, TheTextReadNumberReads) {
+  EXPECT_EQ(WrittenNumber("  +95.5 ;x"), "+95.5");
+  EXPECT_EQ(WrittenNumber("\t-.5e3"), "-.5");
+  EXPECT_EQ(WrittenNumber("1.2.3"), "1.2");
+  EXPECT_EQ(WrittenNumber("abc"), "");
+  EXPECT_EQ(WrittenNumber("   "), "");
+  EXPECT_EQ(WrittenNumber(""), "");
+  EXPECT_EQ(WrittenNumber("+ 5"), "+");
 }
 
 Configuration Parsed(std::initializer_list<std::string_view> lines) {
@@ -169,13 +181,18 @@ TEST(ConfigurationTextToCp866, Utf8WithCyrillicIsConvertedOtherTextKept) {
   for (const Case& c : cases) EXPECT_EQ(ConfigurationTextToCp866(c.bytes), c.cp866) << c.bytes;
 }
 
-TEST(SplitLines, CrLfOrLfAndLinesOfAnyLength) {
+TEST(SplitLines, CrLfOrLfOrCrAndLinesOfAnyLength) {
   using Lines = std::vector<std::string_view>;
   EXPECT_EQ(SplitLines(""), Lines{});
   EXPECT_EQ(SplitLines("a\r\nb\nc"), (Lines{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (Lines{"a", ""}));
   EXPECT_EQ(SplitLines("\n"), (Lines{""}));
-  EXPECT_EQ(SplitLines("a\rb\n"), (Lines{"a\rb"}));  // a lone CR stays in its line
+  // A bare CR ends a line, as old editors write; CR LF stays one line end.
+  EXPECT_EQ(SplitLines("a\rb\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(SplitLines("a\rb\rc"), (Lines{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\r\nb\r"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(SplitLines("\r"), (Lines{""}));
+  EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));  // LF CR is two line ends
   const std::string long_line(100000, 'x');
   EXPECT_EQ(SplitLines(long_line + "\n"), (Lines{long_line}));
 }

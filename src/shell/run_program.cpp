@@ -2,11 +2,10 @@
 
 #include "data/big_digit_font.h"
 #include "platform/cp866.h"
-#include "platform/program_files.h"
 #include "shell/configuration.h"
-#include "shell/icon_file.h"
 #include "shell/main_loop.h"
 #include "shell/program.h"
+#include "shell/start_up_files.h"
 
 namespace astroclock {
 namespace {
@@ -27,12 +26,11 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
   program.BigDigitFont = std::string(BigDigitFont());
   program.Screen.Clear();
 
-  const ProgramFiles files = LocateProgramFiles(environment.ProgramPath, environment.FallbackFolder);
   // Without its icon the clock runs all the same.
-  WriteIconWhenMissing(files.IcoName);
-
-  const ConfigurationOutcome configuration =
-      LoadConfiguration(files, program.Screen, program.Output, program.SystemClock);
+  const StartUpFiles started =
+      PrepareProgramFiles(environment.ProgramPath, environment.FallbackFolder, program.Screen, program.Output,
+                          program.SystemClock, FolderIsWritable, environment.RunningProgramFile);
+  const ConfigurationOutcome& configuration = started.Configuration;
   if (configuration.Fatal) return {1, Cp866ToUtf8(configuration.FatalMessage)};
   program.Config = configuration.Values;
   if (!configuration.Notice.empty()) {
@@ -42,6 +40,8 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
   program.Screen.Clear();
   ProgramResult result = RunMainLoop(program);
   result.Message = JoinLines(result.Message, Cp866ToUtf8(configuration.NoticeDetail));
+  for (const std::string& line : configuration.ValueReport)
+    result.Message = JoinLines(result.Message, Cp866ToUtf8(line));
   return result;
 }
 

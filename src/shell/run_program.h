@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/program_files.h"
 #include "platform/text_screen.h"
 
 namespace astroclock {
@@ -25,6 +26,10 @@ struct ProgramEnvironment {
   // Where the program's files go when its own folder is not writable
   // ($XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock).
   std::string FallbackFolder;
+  // A name of the running program's own file, so that a copy of the program
+  // named like one of its files never takes itself for that file (tests
+  // name a file of their own).
+  std::string RunningProgramFile = kRunningProgramFile;
 };
 
 struct ProgramResult {

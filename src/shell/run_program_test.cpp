@@ -94,7 +94,7 @@ TEST(RunProgram, NoWritableFolderRunsOnTheDefaultsAndSaysWhy) {
   EXPECT_EQ(run.display.Last().CellAt(25, 17).Foreground, kLightRed);
 }
 
-TEST(RunProgram, ALatitudeBeyondAnyNumberStopsWithTheSunrisesMessage) {
+TEST(RunProgram, ALatitudeBeyondAnyNumberKeepsItsDefaultWithANotice) {
   TempFolder folder;
   ProgramRun first(folder / "astroclock");
   first.keyboard.Add(keys::kEsc);
@@ -107,8 +107,38 @@ TEST(RunProgram, ALatitudeBeyondAnyNumberStopsWithTheSunrisesMessage) {
   run.keyboard.AddIdle(2);
   run.keyboard.Add(keys::kEsc);
   const ProgramResult result = run.Start();
-  EXPECT_EQ(result.ExitStatus, 1);
-  EXPECT_NE(result.Message.find("Illegal cosinus"), std::string::npos) << result.Message;
+  EXPECT_EQ(result.ExitStatus, 0) << result.Message;
+  EXPECT_EQ(result.Message, "Файл настроек " + (folder / "astroclock.ini") +
+                                ": latitude=" + std::string(37, '9') +
+                                "... слишком велико, взято значение по умолчанию +50.21511111111.")
+      << "one line on stderr at exit";
+  EXPECT_TRUE(run.Showed("Восход солнца:   6:56")) << "the default place's sunrise";
+  EXPECT_EQ(run.display.Last().RowText(25),
+            std::string(16, ' ') + "latitude=99999999... слишком велико: взято значение по умолчанию");
+  EXPECT_EQ(run.display.Last().CellAt(25, 17).Foreground, kLightRed);
+}
+
+TEST(RunProgram, ACopyNamedLikeItsConfigurationFileRunsOnTheDefaults) {
+  TempFolder folder;
+  folder.Write("clock.ini",
+               "\x7f"
+               "ELF not a configuration\n");
+  ProgramRun run(folder / "clock.ini");
+  run.environment.RunningProgramFile = folder / "clock.ini";
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kEsc);
+  const ProgramResult result = run.Start();
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Message,
+            "Файл настроек " + (folder / "clock.ini") +
+                " - это сама программа, он не тронут. Программа работает с настройками по умолчанию.");
+  EXPECT_EQ(run.display.Last().RowText(1),
+            "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)          ");
+  EXPECT_TRUE(run.Showed("Настройки по умолчанию: файл не тронут, это сама программа"));
+  EXPECT_EQ(folder.Read("clock.ini"),
+            "\x7f"
+            "ELF not a configuration\n");
+  EXPECT_FALSE(folder.Exists("clock.old"));
 }
 
 }  // namespace

@@ -20,10 +20,13 @@ struct StartUpFiles {
   ConfigurationOutcome Configuration;
 };
 
-// `program_path` and `fallback_folder` as ProgramEnvironment carries them;
-// the screen, display and clock serve the configuration's fatal message.
+// `program_path`, `fallback_folder` and `running_program_file` as
+// ProgramEnvironment carries them; the screen, display and clock serve the
+// configuration's fatal message.  No file that is the running program
+// itself is ever read, written, renamed or deleted.
 StartUpFiles PrepareProgramFiles(std::string_view program_path, const std::string& fallback_folder,
                                  TextScreen& screen, Display& display, Clock& clock,
-                                 const FolderProbe& folder_writable = FolderIsWritable);
+                                 const FolderProbe& folder_writable = FolderIsWritable,
+                                 const std::string& running_program_file = kRunningProgramFile);
 
 }  // namespace astroclock
