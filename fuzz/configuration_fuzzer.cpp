@@ -5,10 +5,12 @@
 // line before the rest (so that the body is parsed rather than the file set
 // aside), bits 1..3 the moment of the passes.  The rest is the file.
 //
-// Checked: no crash and no sanitizer report (the build), the status line at
-// most 80 characters and drawn whole on row 1, no garbage number ("nan",
-// "inf") in the status line's figures or anywhere else on the screen, and
-// for a place on the Earth nothing written outside the 80x25 cells.
+// Checked: no crash and no sanitizer report (the build), every number
+// within its range once read (a wrong one kept its default, with a notice
+// and a report), the program never ending on a value from the file, the
+// status line at most 80 characters and drawn whole on row 1, no garbage
+// number ("nan", "inf") in the status line's figures or anywhere else on
+// the screen, and nothing written outside the 80x25 cells.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -59,12 +61,10 @@ void CheckStatusLine(const Configuration& config) {
     Fail("garbage in the status line: " + Cp866ToUtf8(line));
 }
 
-// A place on the Earth, in a zone of at most a day: its screen fits the
-// 80x25 cells.  Figures beyond any place (a zone of 1e30 hours) are shown
-// as the numbers they are, which may run past the edge.
-bool OnEarth(const Configuration& config) {
-  return std::fabs(config.Latitude) <= 90 && std::fabs(config.Longitude) <= 360 &&
-         std::fabs(config.TimeZone) <= 24;
+// What the configuration check lets through.
+bool InRanges(const Configuration& config) {
+  return std::fabs(config.Latitude) <= 90 && std::fabs(config.Longitude) <= 180 && config.TimeZone >= -12 &&
+         config.TimeZone <= 14;
 }
 
 void CheckPassScreen(const TextScreen& screen, const Configuration& config, const char* when) {
@@ -73,7 +73,7 @@ void CheckPassScreen(const TextScreen& screen, const Configuration& config, cons
   }
   // Row 1 holds the town's name, which may spell anything.
   fuzzing::CheckRowsHaveNoGarbage(screen, 2, when);
-  if (OnEarth(config)) fuzzing::CheckEverythingFits(screen, when);
+  fuzzing::CheckEverythingFits(screen, when);
 }
 
 // Two passes: the first one with the daily recomputation and the calendar,
@@ -91,9 +91,8 @@ void RunPasses(const Configuration& config, const LocalDateTime& moment) {
   for (const char* when : {"the first pass", "the second pass"}) {
     keyboard.AddIdle(1);
     if (RunPass(program) != PassOutcome::Continue) {
-      // The sunrise computation stopped: its message is on the screen.
-      fuzzing::CheckRowsHaveNoGarbage(display.Last(), 1, "the stop message");
-      return;
+      Fail(std::string(when) + " ended the program: " + program.Result.Message + "\n" +
+           fuzzing::ScreenDump(display.Last()));
     }
     CheckPassScreen(screen, config, when);
   }
@@ -116,7 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeClock clock;
   const ConfigurationOutcome outcome = LoadConfiguration(files, screen, display, clock);
   if (outcome.Fatal) Fail("a fresh folder has no read-only backup: " + Cp866ToUtf8(outcome.FatalMessage));
-  if (!outcome.Notice.empty()) Fail("the file could not be used: " + Cp866ToUtf8(outcome.NoticeDetail));
+  if (!outcome.NoticeDetail.empty()) Fail("the file could not be used: " + Cp866ToUtf8(outcome.NoticeDetail));
+  if (outcome.Notice.empty() != outcome.ValueReport.empty())
+    Fail("a notice without its report, or a report alone");
+  if (!InRanges(outcome.Values))
+    Fail("a value out of its range passed: " + Cp866ToUtf8(outcome.Values.StatusLine));
 
   CheckStatusLine(outcome.Values);
   RunPasses(outcome.Values, kMoments[(mode >> 1) % 8]);
