@@ -18,7 +18,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The texts are CP866; the expectations read as plain Russian in UTF-8.
-std::string Utf8(const std::string& cp866) { return Cp866ToUtf8(cp866); }
 
 // The clock text of whole hours, minutes and seconds, written independently.
 std::string ExpectedClock(int h, int m, int s) {
@@ -187,65 +186,65 @@ TEST(FormatClock, EverySecondOfUniversalTimeFromTheJulianDay) {
 }
 
 TEST(FormatDate, Examples) {
-  EXPECT_EQ(Utf8(FormatDate(7, 1, 2004)), " 7 янв 2004");
-  EXPECT_EQ(Utf8(FormatDate(25, 12, 0)), "25 дек 1 до н.э.");
-  EXPECT_EQ(Utf8(FormatDate(1, 1, -4712)), " 1 янв 4713 до н.э.");
-  EXPECT_EQ(Utf8(FormatDate(5, 13, 2000)), " 5  2000") << "no month text for 13";
-  EXPECT_EQ(Utf8(FormatDate(1, 1, 1)), " 1 янв 1");
-  EXPECT_EQ(Utf8(FormatDate(31, 5, 32768)), "31 май 32768");
-  EXPECT_EQ(Utf8(FormatDate(9, 0, 2000)), " 9  2000");
-  EXPECT_EQ(Utf8(FormatDate(9, 2.5, 2000)), " 9  2000") << "a month with a fraction has no name";
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(7, 1, 2004)), " 7 янв 2004");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(25, 12, 0)), "25 дек 1 до н.э.");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(1, 1, -4712)), " 1 янв 4713 до н.э.");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(5, 13, 2000)), " 5  2000") << "no month text for 13";
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(1, 1, 1)), " 1 янв 1");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(31, 5, 32768)), "31 май 32768");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(9, 0, 2000)), " 9  2000");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(9, 2.5, 2000)), " 9  2000") << "a month with a fraction has no name";
 }
 
 TEST(FormatDate, EveryMonth) {
   const char* const months[] = {"янв", "фев", "мар", "апр", "май", "июн",
                                 "июл", "авг", "сен", "окт", "ноя", "дек"};
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(Utf8(FormatDate(10, m, 2024)), std::string("10 ") + months[m - 1] + " 2024");
+    EXPECT_EQ(Cp866ToUtf8(FormatDate(10, m, 2024)), std::string("10 ") + months[m - 1] + " 2024");
   }
 }
 
 TEST(FormatDate, NonFinite) {
-  EXPECT_EQ(Utf8(FormatDate(kNaN, 1, kNaN)), "-- янв --");
-  EXPECT_EQ(Utf8(FormatDate(1, kNaN, 2000)), " 1  2000");
-  EXPECT_EQ(Utf8(FormatDate(1, 1, kInf)), " 1 янв --");
-  EXPECT_EQ(Utf8(FormatDate(1, 1, -kInf)), " 1 янв -- до н.э.");
-  EXPECT_EQ(Utf8(FormatDate(1, 1, 1e30)), " 1 янв 1E+30");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(kNaN, 1, kNaN)), "-- янв --");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(1, kNaN, 2000)), " 1  2000");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(1, 1, kInf)), " 1 янв --");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(1, 1, -kInf)), " 1 янв -- до н.э.");
+  EXPECT_EQ(Cp866ToUtf8(FormatDate(1, 1, 1e30)), " 1 янв 1E+30");
 }
 
 // The titles count the years BC from 1: year 0 is 1 BC.
 TEST(YearText, CommonEraAndBeforeIt) {
-  EXPECT_EQ(Utf8(YearText(2002)), " 2002");
-  EXPECT_EQ(Utf8(YearText(1)), " 1");
-  EXPECT_EQ(Utf8(YearText(0)), " 1 д.н.э.");
-  EXPECT_EQ(Utf8(YearText(-4712)), " 4713 д.н.э.");
-  EXPECT_EQ(Utf8(YearText(32768)), " 32768");
+  EXPECT_EQ(Cp866ToUtf8(YearText(2002)), " 2002");
+  EXPECT_EQ(Cp866ToUtf8(YearText(1)), " 1");
+  EXPECT_EQ(Cp866ToUtf8(YearText(0)), " 1 д.н.э.");
+  EXPECT_EQ(Cp866ToUtf8(YearText(-4712)), " 4713 д.н.э.");
+  EXPECT_EQ(Cp866ToUtf8(YearText(32768)), " 32768");
 }
 
 TEST(FormatAngle, Examples) {
-  EXPECT_EQ(Utf8(FormatAngle(50.2151111)), "+ 50°12'");
-  EXPECT_EQ(Utf8(FormatAngle(0)), "+ 0°00'");
-  EXPECT_EQ(Utf8(FormatAngle(-0.0)), "+ 0°00'");
-  EXPECT_EQ(Utf8(FormatAngle(-0.5)), "- 0°30'");
-  EXPECT_EQ(Utf8(FormatAngle(180)), "+ 180°00'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(50.2151111)), "+ 50°12'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(0)), "+ 0°00'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(-0.0)), "+ 0°00'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(-0.5)), "- 0°30'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(180)), "+ 180°00'");
   EXPECT_EQ(FormatAngle(1)[3], '\xF8') << "the degree sign is code 248";
 }
 
 TEST(FormatAngle, TruncatesWithToleranceOfANanodegree) {
-  EXPECT_EQ(Utf8(FormatAngle(37.55)), "+ 37°33'") << "37.55 falls a hair short in binary";
-  EXPECT_EQ(Utf8(FormatAngle(-37.55)), "- 37°33'");
-  EXPECT_EQ(Utf8(FormatAngle(10 + 59.9999 / 60)), "+ 10°59'") << "59.9999 minutes stay 59";
-  EXPECT_EQ(Utf8(FormatAngle(10 + 59.99999999 / 60)), "+ 11°00'") << "carried into the degrees";
-  EXPECT_EQ(Utf8(FormatAngle(359.9999999999)), "+ 360°00'") << "angles have no upper bound";
-  EXPECT_EQ(Utf8(FormatAngle(-9.9999999999)), "- 10°00'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(37.55)), "+ 37°33'") << "37.55 falls a hair short in binary";
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(-37.55)), "- 37°33'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(10 + 59.9999 / 60)), "+ 10°59'") << "59.9999 minutes stay 59";
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(10 + 59.99999999 / 60)), "+ 11°00'") << "carried into the degrees";
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(359.9999999999)), "+ 360°00'") << "angles have no upper bound";
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(-9.9999999999)), "- 10°00'");
 }
 
 TEST(FormatAngle, HugeAndNonFinite) {
-  EXPECT_EQ(Utf8(FormatAngle(1e30)), "+ 1E+30°00'");
-  EXPECT_EQ(Utf8(FormatAngle(-1e30)), "- 1E+30°00'");
-  EXPECT_EQ(Utf8(FormatAngle(kInf)), "+ --°--'");
-  EXPECT_EQ(Utf8(FormatAngle(-kInf)), "- --°--'");
-  EXPECT_EQ(Utf8(FormatAngle(kNaN)), "  --°--'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(1e30)), "+ 1E+30°00'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(-1e30)), "- 1E+30°00'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(kInf)), "+ --°--'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(-kInf)), "- --°--'");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngle(kNaN)), "  --°--'");
 }
 
 // A latitude or longitude as typed in the configuration file, with two
@@ -258,7 +257,7 @@ TEST(FormatAngle, EveryTwoDecimalValueOfTheCircle) {
       const double degrees = std::strtod(typed, nullptr);
       char expected[32];
       std::snprintf(expected, sizeof expected, "+ %d°%02d'", whole, hundredths * 60 / 100);
-      ASSERT_EQ(Utf8(FormatAngle(degrees)), expected) << typed;
+      ASSERT_EQ(Cp866ToUtf8(FormatAngle(degrees)), expected) << typed;
     }
   }
 }
@@ -268,22 +267,23 @@ TEST(FormatAngle, EveryMinuteOfTheCircle) {
     for (int m = 0; m < 60; ++m) {
       char expected[32];
       std::snprintf(expected, sizeof expected, "+ %d°%02d'", d, m);
-      ASSERT_EQ(Utf8(FormatAngle(d + m / 60.0)), expected);
+      ASSERT_EQ(Cp866ToUtf8(FormatAngle(d + m / 60.0)), expected);
     }
   }
 }
 
 TEST(FormatAngleSeconds, Examples) {
-  EXPECT_EQ(Utf8(FormatAngleSeconds(-23.4392911)), "- 23°26'21\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(0)), "+ 0°00'00\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(37.55)), "+ 37°33'00\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(23.44)), "+ 23°26'24\"") << "23.44 falls a hair short in binary";
-  EXPECT_EQ(Utf8(FormatAngleSeconds(10 + 59.0 / 60 + 59.9999 / 3600)), "+ 10°59'59\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(10 + 59.0 / 60 + 59.9999999 / 3600)), "+ 11°00'00\"") << "both carries";
-  EXPECT_EQ(Utf8(FormatAngleSeconds(10 + 4.0 / 60 + 59.9999999 / 3600)), "+ 10°05'00\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(1e30)), "+ 1E+30°00'00\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(kNaN)), "  --°--'--\"");
-  EXPECT_EQ(Utf8(FormatAngleSeconds(-kInf)), "- --°--'--\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(-23.4392911)), "- 23°26'21\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(0)), "+ 0°00'00\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(37.55)), "+ 37°33'00\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(23.44)), "+ 23°26'24\"") << "23.44 falls a hair short in binary";
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(10 + 59.0 / 60 + 59.9999 / 3600)), "+ 10°59'59\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(10 + 59.0 / 60 + 59.9999999 / 3600)), "+ 11°00'00\"")
+      << "both carries";
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(10 + 4.0 / 60 + 59.9999999 / 3600)), "+ 10°05'00\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(1e30)), "+ 1E+30°00'00\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(kNaN)), "  --°--'--\"");
+  EXPECT_EQ(Cp866ToUtf8(FormatAngleSeconds(-kInf)), "- --°--'--\"");
 }
 
 TEST(FormatAngleSeconds, EverySecondOfArcOfTwoDegrees) {
@@ -293,7 +293,7 @@ TEST(FormatAngleSeconds, EverySecondOfArcOfTwoDegrees) {
         char expected[32];
         const char* sign = d + m + s == 0 ? "+" : "-";  // minus zero is no negative angle
         std::snprintf(expected, sizeof expected, "%s %d°%02d'%02d\"", sign, d, m, s);
-        ASSERT_EQ(Utf8(FormatAngleSeconds(-(d + m / 60.0 + s / 3600.0))), expected);
+        ASSERT_EQ(Cp866ToUtf8(FormatAngleSeconds(-(d + m / 60.0 + s / 3600.0))), expected);
       }
     }
   }
@@ -302,7 +302,7 @@ TEST(FormatAngleSeconds, EverySecondOfArcOfTwoDegrees) {
 TEST(MonthName, AllAndOutside) {
   const char* const names[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(Utf8(MonthName(m)), names[m - 1]);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(Cp866ToUtf8(MonthName(m)), names[m - 1]);
   for (const double outside : {0.0, 13.0, -1.0, 1.5, kNaN, kInf, 1e30}) {
     EXPECT_EQ(MonthName(outside), "") << outside;
   }

@@ -5,46 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "data/big_digit_font.h"
 #include "platform/cp866.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/scripted_keyboard.h"
+#include "shell/configuration_text.h"
 #include "shell/main_loop.h"
 
 namespace astroclock::testing {
 
-// The big-digit glyphs as rows of character codes, 12 glyphs of 5 rows.
-inline std::string GlyphFont() {
-  constexpr unsigned char F = 219, U = 223, L = 220, _ = 32;
-  const unsigned char rows[12][5][4] = {
-      {{F, U, U, F}, {F, _, _, F}, {F, _, _, F}, {F, _, _, F}, {F, L, L, F}},
-      {{_, _, _, F}, {_, _, _, F}, {_, _, _, F}, {_, _, _, F}, {_, _, _, F}},
-      {{U, U, U, F}, {_, _, _, F}, {F, U, U, U}, {F, _, _, _}, {F, L, L, L}},
-      {{U, U, U, F}, {_, _, _, F}, {U, U, U, F}, {_, _, _, F}, {L, L, L, F}},
-      {{F, _, _, F}, {F, _, _, F}, {F, L, L, F}, {_, _, _, F}, {_, _, _, F}},
-      {{F, U, U, U}, {F, _, _, _}, {U, U, U, F}, {_, _, _, F}, {L, L, L, F}},
-      {{F, U, U, U}, {F, _, _, _}, {F, U, U, F}, {F, _, _, F}, {F, L, L, F}},
-      {{U, U, U, F}, {_, _, _, F}, {_, _, _, F}, {_, _, _, F}, {_, _, _, F}},
-      {{F, U, U, F}, {F, _, _, F}, {F, U, U, F}, {F, _, _, F}, {F, L, L, F}},
-      {{F, U, U, F}, {F, _, _, F}, {F, L, L, F}, {_, _, _, F}, {L, L, L, F}},
-      {{_, _, _, _}, {_, _, _, _}, {_, _, _, _}, {_, _, _, _}, {_, _, _, _}},
-      {{_, _, _, _}, {_, F, F, _}, {_, _, _, _}, {_, F, F, _}, {_, _, _, _}},
-  };
-  std::string font;
-  for (const auto& glyph : rows) {
-    for (const auto& row : glyph) font.append(reinterpret_cast<const char*>(row), 4);
-  }
-  return font;
-}
-
-// The default place and its status line.
+// The default place as the default file gives it.
 inline Configuration DefaultPlace() {
-  Configuration config;
-  config.TownText = std::string("Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!"_cp866);
-  config.DstText = "yes            ;";
-  config.TownLabel = std::string("(Зареск"_cp866);
-  config.StatusLine = std::string("Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)"_cp866);
-  return config;
+  const std::string text = DefaultConfigurationText("/usr/local/bin/astroclock");
+  std::vector<std::string_view> lines = SplitLines(text);
+  lines.erase(lines.begin());  // the version's signature
+  return ParseConfigurationBody(lines);
 }
 
 struct MainLoopHarness {
@@ -52,7 +28,7 @@ struct MainLoopHarness {
       : clock(start) {
     keyboard.AttachClock(&clock);
     program.Config = config;
-    program.BigDigitFont = GlyphFont();
+    program.BigDigitFont = std::string(BigDigitFont());
   }
 
   // Runs `count` passes from a (re)start.

@@ -108,7 +108,9 @@ TEST(MainLoop, LaterPassesRewriteInPlaceWithoutTheDailyRecomputation) {
   EXPECT_TRUE(Shows(h, 12, 3, "Всемирное: 21 мар 2002  11:30:18"));
 }
 
-TEST(MainLoop, ColonShownInEvenSecondsHiddenInOdd) {
+// The drawing of the big clock has its own tests; here the reading: the
+// hundredths of a second never turn the second or the colon early.
+TEST(MainLoop, BigClockTurnsOnTheWholeSecondOfTheReading) {
   struct Case {
     LocalDateTime moment;
     const char* digits_row_1;  // row 5, columns 5..28

@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "data/big_digit_font.h"
 #include "platform/cp866.h"
 #include "shell/main_loop_harness.h"
 
 namespace astroclock {
 namespace {
 
-using testing::GlyphFont;
+std::string Font() { return std::string(BigDigitFont()); }
 
 std::string Cells(const TextScreen& screen, int row, int first, int last) {
   return Cp866ToUtf8(screen.RowBytes(row).substr(first - 1, last - first + 1));
@@ -85,7 +86,7 @@ TEST(DrawGlyph, EachGlyphFiveRowsOfFour) {
   TextScreen screen;
   screen.SetForeground(kLightGreen);
   for (int glyph = 0; glyph < 12; ++glyph)
-    DrawGlyph(screen, GlyphFont(), 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
+    DrawGlyph(screen, Font(), 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
   // Rows of the glyphs 0..3, 4..7 and 8..11, each glyph 4 cells and a gap.
   const char* expected[] = {
       "█▀▀█    █ ▀▀▀█ ▀▀▀█", "█  █    █    █    █", "█  █    █ █▀▀▀ ▀▀▀█",
@@ -126,7 +127,7 @@ TEST(DrawBigClock, ColonShownInEvenSecondsHiddenInOdd) {
   };
   for (const auto& c : cases) {
     TextScreen screen;
-    DrawBigClock(screen, GlyphFont(), AtLocalTime(c.hour, c.minute, c.second));
+    DrawBigClock(screen, Font(), AtLocalTime(c.hour, c.minute, c.second));
     EXPECT_EQ(Cells(screen, 6, 5, 28), c.digits_row_2) << c.hour << ":" << c.minute << ":" << c.second;
     EXPECT_EQ(Cells(screen, 6, 15, 18), c.colon ? " ██ " : "    ") << c.second;
     EXPECT_EQ(Cells(screen, 8, 15, 18), c.colon ? " ██ " : "    ") << c.second;
@@ -139,7 +140,7 @@ TEST(DrawBigClock, ColonShownInEvenSecondsHiddenInOdd) {
 
 TEST(DrawBigClock, HoursBeforeTenShowALeadingZeroGlyph) {
   TextScreen screen;
-  DrawBigClock(screen, GlyphFont(), AtLocalTime(9, 5, 7));
+  DrawBigClock(screen, Font(), AtLocalTime(9, 5, 7));
   EXPECT_EQ(Cells(screen, 5, 5, 28), "█▀▀█ █▀▀█      █▀▀█ █▀▀▀");
   EXPECT_EQ(Cells(screen, 9, 5, 28), "█▄▄█ ▄▄▄█      █▄▄█ ▄▄▄█");
 }

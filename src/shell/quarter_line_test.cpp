@@ -9,14 +9,12 @@
 namespace astroclock {
 namespace {
 
-std::string Utf8(std::string_view cp866) { return Cp866ToUtf8(cp866); }
-
 TEST(QuarterLabel, SixteenCharactersEach) {
   using enum PrincipalPhase;
-  EXPECT_EQ(Utf8(QuarterLabel(NewMoon)), "Новолуние:      ");
-  EXPECT_EQ(Utf8(QuarterLabel(FirstQuarter)), "Перв. четверть: ");
-  EXPECT_EQ(Utf8(QuarterLabel(FullMoon)), "Полнолуние:     ");
-  EXPECT_EQ(Utf8(QuarterLabel(LastQuarter)), "Посл. четверть: ");
+  EXPECT_EQ(Cp866ToUtf8(QuarterLabel(NewMoon)), "Новолуние:      ");
+  EXPECT_EQ(Cp866ToUtf8(QuarterLabel(FirstQuarter)), "Перв. четверть: ");
+  EXPECT_EQ(Cp866ToUtf8(QuarterLabel(FullMoon)), "Полнолуние:     ");
+  EXPECT_EQ(Cp866ToUtf8(QuarterLabel(LastQuarter)), "Посл. четверть: ");
   for (PrincipalPhase phase : {NewMoon, FirstQuarter, FullMoon, LastQuarter})
     EXPECT_EQ(QuarterLabel(phase).size(), 16u);
 }
@@ -25,7 +23,7 @@ TEST(QuarterLabel, SixteenCharactersEach) {
 // quarter of the next night.
 TEST(QuarterLineText, MoscowEquinoxNoon2002) {
   const NearestPhase nearest = NearestPhaseSearch(2452354.875);
-  EXPECT_EQ(Utf8(QuarterLineText(nearest.Jd, nearest.Phase, 3, true)),
+  EXPECT_EQ(Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Phase, 3, true)),
             "Перв. четверть: 22 мар 2002   5:30    ");
 }
 
@@ -56,7 +54,8 @@ TEST(QuarterLineText, SummerTimeOfTheEventsOwnDate) {
       {ut(15, 1, 2.0), false, "Новолуние:      15 янв 2004   5:00    ", "midwinter"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Utf8(QuarterLineText(c.jd, PrincipalPhase::NewMoon, 3, c.dst_disabled)), c.text) << c.why;
+    EXPECT_EQ(Cp866ToUtf8(QuarterLineText(c.jd, PrincipalPhase::NewMoon, 3, c.dst_disabled)), c.text)
+        << c.why;
   }
 }
 
@@ -73,7 +72,7 @@ TEST(QuarterLineText, EventAcrossTheChangeFromToday) {
   };
   for (const auto& c : cases) {
     const NearestPhase nearest = NearestPhaseSearch(DateToJulianDay(c.today) + (12.0 - 3) / 24);
-    EXPECT_EQ(Utf8(QuarterLineText(nearest.Jd, nearest.Phase, 3, false)), c.text);
+    EXPECT_EQ(Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Phase, 3, false)), c.text);
   }
 }
 
