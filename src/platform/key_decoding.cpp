@@ -9,8 +9,6 @@
 namespace astroclock {
 namespace {
 
-constexpr char kEscape = '\x1b';
-
 // Modifier bits, as xterm counts them in a sequence's modifier parameter
 // (the parameter is 1 + the bits).
 constexpr int kShift = 1;
@@ -157,10 +155,10 @@ std::string KeypadCharacter(char final) {
   return "";
 }
 
-std::string CsiKey(std::string_view parameter_text, char final, int extra_modifiers) {
+std::string CsiKey(std::string_view parameter_text, char final) {
   const auto parameters = Parameters(parameter_text);
   if (!parameters) return "";
-  int modifiers = extra_modifiers;
+  int modifiers = 0;
   std::optional<PcKey> key;
   if (final == '~' || final == '^' || final == '$' || final == '@') {
     const std::optional<int> number = At(*parameters, 0);
@@ -183,7 +181,7 @@ std::string CsiKey(std::string_view parameter_text, char final, int extra_modifi
   return key ? Extended(*key, modifiers) : "";
 }
 
-std::string Ss3Key(std::string_view parameter_text, char final, int extra_modifiers) {
+std::string Ss3Key(std::string_view parameter_text, char final) {
   const auto parameters = Parameters(parameter_text);
   if (!parameters) return "";
   const std::string keypad = KeypadCharacter(final);
@@ -193,7 +191,7 @@ std::string Ss3Key(std::string_view parameter_text, char final, int extra_modifi
   // Old xterms put the modifier as the only parameter (ESC O 5 P), newer
   // ones as the second (ESC O 1 ; 5 P).
   const std::optional<int> modifier = parameters->size() > 1 ? At(*parameters, 1) : At(*parameters, 0);
-  return Extended(*key, extra_modifiers | ModifierBits(modifier));
+  return Extended(*key, ModifierBits(modifier));
 }
 
 KeyDecoding Wait() { return {0, ""}; }
@@ -249,45 +247,31 @@ KeyDecoding DecodeUtf8Character(std::string_view bytes, std::size_t start, bool 
   return {pos, std::string(1, static_cast<char>(code))};
 }
 
-// An escape sequence at `start` (bytes[start] is ESC).
-KeyDecoding DecodeEscape(std::string_view bytes, std::size_t start, int extra_modifiers,
-                         bool more_may_follow) {
+// An escape sequence at the front (bytes[0] is ESC).  Only ESC [ and ESC O
+// begin the sequences of keys; before any other byte the ESC is the Esc key
+// on its own, and that byte begins the next key: keys that reach the
+// program in one read (over a slow line, or typed faster than it reads) are
+// all kept, and Esc is never lost in front of them.
+KeyDecoding DecodeEscape(std::string_view bytes, bool more_may_follow) {
   const std::size_t size = bytes.size();
-  if (start + 1 == size) return more_may_follow ? Wait() : KeyDecoding{start + 1, keys::kEsc};
-  const char introducer = bytes[start + 1];
-  if (introducer == '[' || introducer == 'O') {
-    const std::size_t body = start + 2;
-    if (body == size) return more_may_follow ? Wait() : KeyDecoding{size, ""};
-    if (introducer == '[' && bytes[body] == '[') {
-      // The Linux console's F1..F5: ESC [ [ A .. ESC [ [ E.
-      if (body + 1 == size) return more_may_follow ? Wait() : KeyDecoding{size, ""};
-      const char letter = bytes[body + 1];
-      if (letter >= 'A' && letter <= 'E')
-        return {body + 2, Extended(kFunction[letter - 'A'], extra_modifiers)};
-      const auto b = static_cast<unsigned char>(letter);
-      return {b >= 0x20 && b <= 0x7E ? body + 2 : body + 1, ""};
-    }
-    const SequenceScan scan = ScanSequence(bytes, body);
-    if (scan.Status == SequenceScan::kRunOut) return more_may_follow ? Wait() : KeyDecoding{scan.End, ""};
-    if (scan.Status == SequenceScan::kBroken) return {scan.End, ""};
-    return {scan.End, introducer == '[' ? CsiKey(scan.ParameterText, scan.Final, extra_modifiers)
-                                        : Ss3Key(scan.ParameterText, scan.Final, extra_modifiers)};
+  if (size == 1) return more_may_follow ? Wait() : KeyDecoding{1, keys::kEsc};
+  const char introducer = bytes[1];
+  if (introducer != '[' && introducer != 'O') return {1, keys::kEsc};
+  const std::size_t body = 2;
+  if (body == size) return more_may_follow ? Wait() : KeyDecoding{size, ""};
+  if (introducer == '[' && bytes[body] == '[') {
+    // The Linux console's F1..F5: ESC [ [ A .. ESC [ [ E.
+    if (body + 1 == size) return more_may_follow ? Wait() : KeyDecoding{size, ""};
+    const char letter = bytes[body + 1];
+    if (letter >= 'A' && letter <= 'E') return {body + 2, Extended(kFunction[letter - 'A'], 0)};
+    const auto b = static_cast<unsigned char>(letter);
+    return {b >= 0x20 && b <= 0x7E ? body + 2 : body + 1, ""};
   }
-  if (introducer == kEscape) {
-    // ESC ESC [ ... is Alt with a cursor key in rxvt; any other ESC ESC is
-    // Esc pressed twice.
-    if (start + 2 == size) return more_may_follow ? Wait() : KeyDecoding{start + 1, keys::kEsc};
-    const char next = bytes[start + 2];
-    if (next == '[' || next == 'O') return DecodeEscape(bytes, start + 1, kAlt, more_may_follow);
-    return {start + 1, keys::kEsc};
-  }
-  // Alt with a character (or a character typed hard on the heels of Esc):
-  // no key of the PC keyboard here, taken whole.
-  if (static_cast<unsigned char>(introducer) >= 0x80) {
-    const KeyDecoding character = DecodeUtf8Character(bytes, start + 1, more_may_follow);
-    return {character.Length, ""};
-  }
-  return {start + 2, ""};
+  const SequenceScan scan = ScanSequence(bytes, body);
+  if (scan.Status == SequenceScan::kRunOut) return more_may_follow ? Wait() : KeyDecoding{scan.End, ""};
+  if (scan.Status == SequenceScan::kBroken) return {scan.End, ""};
+  return {scan.End, introducer == '[' ? CsiKey(scan.ParameterText, scan.Final)
+                                      : Ss3Key(scan.ParameterText, scan.Final)};
 }
 
 }  // namespace
@@ -296,7 +280,7 @@ KeyDecoding DecodeKey(std::string_view bytes, bool more_may_follow) {
   const auto first = static_cast<unsigned char>(bytes[0]);
   switch (first) {
     case 0x1B:
-      return DecodeEscape(bytes, 0, 0, more_may_follow);
+      return DecodeEscape(bytes, more_may_follow);
     case 0x00:
       return {1, ExtendedKey(3)};  // Ctrl-@, as the PC gives it
     case 0x7F:

@@ -11,15 +11,19 @@
 // (127) is the plain Backspace (8), ^H (8) is Ctrl-Backspace (127), so that a
 // plain Backspace never does what Ctrl-Backspace does.
 //
-// A sequence the decoder does not know, or one of a key that has no use here
-// (Alt-x, a report of the terminal), is swallowed whole: it never reads as Esc
-// followed by stray characters.  A lone ESC is Esc only once no more bytes
-// follow it within the escape delay; the caller waits that long and then
-// decodes with `more_may_follow` false.
+// Key sequences begin with ESC [ or ESC O.  One of them that the decoder
+// does not know, or one of a key that has no use here (a report of the
+// terminal), is swallowed whole: it never reads as Esc followed by stray
+// characters.  An ESC before any other byte is the Esc key, and that byte
+// begins the next key, so that keys which arrive in one read are all kept
+// (ESC ESC [ B is Esc, then Down; ESC x is Esc, then x).  A lone ESC is Esc
+// once no more bytes follow it within the escape delay; the caller waits
+// that long and then decodes with `more_may_follow` false.
 //
 //   DecodeKey("\x1b[1~", true)   == {4, keys::kHome}
 //   DecodeKey("\x1b[5", true)    == {0, ""}             // wait for the rest
 //   DecodeKey("\x1b", false)     == {1, keys::kEsc}
+//   DecodeKey("\x1bx", true)     == {1, keys::kEsc}     // then "x"
 //   DecodeKey("\x1b[99x", true)  == {5, ""}             // unknown: swallowed
 //   DecodeKey("\xd0\x97", true)  == {2, "\x87"}         // З, CP866 135
 #pragma once

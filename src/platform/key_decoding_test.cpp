@@ -94,7 +94,6 @@ const std::vector<Row> kKeyTable = {
     {"\xd0\x81\xd1\x91", {"\xf0", "\xf1"}, "Ё ё"},
     {"\x1bOk\x1bOm\x1bOM", {"+", "-", keys::kEnter}, "keypad +, - and Enter in application mode"},
     {"\x1b[1;5A", {Ext(141)}, "Ctrl-Up is not Up"},
-    {"\x1b\x1b[A", {Ext(152)}, "Alt-Up, rxvt"},
     {"\x1b[Z", {Ext(15)}, "Shift-Tab"},
 };
 
@@ -115,8 +114,6 @@ const std::vector<Row> kSwallowed = {
     {"\x1b[E", {}, "keypad 5"},
     {"\x1bOE", {}, ""},
     {"\x1b[27;5;13~", {}, "a modifyOtherKeys report"},
-    {"\x1bx", {}, "Alt-x"},
-    {"\x1b\xd0\x97", {}, "Alt-З"},
     {"\x1b[[Z", {}, "not a Linux console key"},
     {"\xe2\x86\x90", {}, "a typed arrow glyph is not Esc (CP866 27)"},
     {"\xe2\x8c\x82", {}, "nor is the house glyph Ctrl-Backspace (CP866 127)"},
@@ -139,7 +136,6 @@ TEST(DecodeKey, KeysAroundSwallowedSequences) {
       {"\x1b[5\x1b[A", {keys::kUp}, "a sequence broken off by the next one"},
       {"\x1b[5\r", {keys::kEnter}, "a sequence broken off by a control byte"},
       {"\x1b\x1b", {keys::kEsc, keys::kEsc}, "Esc pressed twice"},
-      {"\x1b\x1bx", {keys::kEsc}, "Esc, then Alt-x"},
       {"\xd0x", {"x"}, "a cut UTF-8 character drops its lead byte only"},
       {"\x7f\x7f\b", {keys::kBackspace, keys::kBackspace, keys::kCtrlBackspace}, ""},
   };
@@ -148,9 +144,36 @@ TEST(DecodeKey, KeysAroundSwallowedSequences) {
   }
 }
 
+// Keys that reach the program in one read, as over a slow line: an ESC
+// that no [ or O follows is Esc, and decoding goes on at the next byte.
+TEST(DecodeKey, KeysThatArriveTogether) {
+  const Row rows[] = {
+      {"\x1b\x1b[B", {keys::kEsc, keys::kDown}, "Esc, then Down"},
+      {"\x1b\x1bOB", {keys::kEsc, keys::kDown}, "Esc, then Down in application cursor mode"},
+      {"\x1b\x1b\x1b[A", {keys::kEsc, keys::kEsc, keys::kUp}, ""},
+      {"\x1bx", {keys::kEsc, "x"}, "Esc, then x"},
+      {"\x1b\x1bx", {keys::kEsc, keys::kEsc, "x"}, ""},
+      {"\x1b+", {keys::kEsc, "+"}, "Esc, then the day jump's key"},
+      {"\x1b\xd0\x97", {keys::kEsc, "\x87"}, "Esc, then З"},
+      {"\x1b\r", {keys::kEsc, keys::kEnter}, "Esc, then Enter"},
+      {"\x1b\x7f", {keys::kEsc, keys::kBackspace}, "Esc, then Backspace"},
+      {"\x1b\b", {keys::kEsc, keys::kCtrlBackspace}, "Esc, then Ctrl-Backspace"},
+      {"5\x1b\x1b[6~", {"5", keys::kEsc, keys::kPageDown}, ""},
+      {"\x1b[A\x1b", {keys::kUp, keys::kEsc}, "a trailing Esc once the escape delay is over"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(DecodeAll(row.bytes), row.keys) << row.what;
+    for (std::size_t split = 1; split < row.bytes.size(); ++split) {
+      EXPECT_EQ(DecodeInTwoReads(row.bytes, split), row.keys) << row.what << ", split at " << split;
+    }
+  }
+  EXPECT_EQ(DecodeKey("\x1b\x1b", true), (KeyDecoding{1, keys::kEsc})) << "a second ESC is not waited for";
+  EXPECT_EQ(DecodeKey("\x1bx", true), (KeyDecoding{1, keys::kEsc}));
+}
+
 TEST(DecodeKey, WaitsForTheRestOfASequence) {
-  for (const std::string_view start : {"\x1b", "\x1b[", "\x1b[5", "\x1b[5;", "\x1bO", "\x1b[[", "\x1b\x1b",
-                                       "\x1b\x1b[", "\xd0", "\xe2\x86"}) {
+  for (const std::string_view start :
+       {"\x1b", "\x1b[", "\x1b[5", "\x1b[5;", "\x1bO", "\x1b[[", "\xd0", "\xe2\x86"}) {
     EXPECT_EQ(DecodeKey(start, true), (KeyDecoding{0, ""})) << testing::PrintToString(std::string(start));
   }
   EXPECT_EQ(DecodeKey("\x1b", false), (KeyDecoding{1, keys::kEsc}));
@@ -174,8 +197,9 @@ bool IsKeyText(const std::string& key) {
 
 // Every string of one or two bytes, and every three-byte one that starts
 // with ESC: the decoder takes at least one byte once no more follow, never
-// more than it was given, gives only well-formed key texts, and never reads
-// an ESC that something follows as Esc, except before another ESC.
+// more than it was given, and gives only well-formed key texts.  An ESC that
+// something follows is Esc exactly when that is not [ or O, and then the
+// ESC alone is taken.
 TEST(DecodeKey, SweepOfShortInputs) {
   std::vector<std::string> inputs;
   for (int a = 0; a < 256; ++a) {
@@ -199,8 +223,12 @@ TEST(DecodeKey, SweepOfShortInputs) {
       if (!decoding.Key.empty()) {
         ASSERT_TRUE(IsKeyText(decoding.Key)) << testing::PrintToString(input);
       }
-      if (decoding.Key == keys::kEsc && input.size() > 1) {
-        ASSERT_EQ(input[1], '\x1b') << testing::PrintToString(input);
+      if (input[0] == '\x1b' && input.size() > 1) {
+        const bool begins_sequence = input[1] == '[' || input[1] == 'O';
+        ASSERT_EQ(decoding.Key == keys::kEsc, !begins_sequence) << testing::PrintToString(input);
+        if (!begins_sequence) {
+          ASSERT_EQ(decoding.Length, 1u) << testing::PrintToString(input);
+        }
       }
     }
   }

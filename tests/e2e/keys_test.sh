@@ -19,7 +19,6 @@ keys=(
   "bytes|0a|chr13"
   # An unknown sequence, then a letter: only the letter arrives.
   "bytes|1b 5b 39 39 7e 61|chr97"
-  "bytes|1b 78 62|chr98"
 )
 
 e2e_start --program "$probe"
