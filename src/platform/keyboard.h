@@ -35,8 +35,8 @@ inline const std::string kCtrlBackspace = "\x7f";
 
 // Not keys of the PC keyboard but events of the terminal, delivered in the
 // same stream so that every screen hears of them where it waits for a key:
-// the program was asked to end (a signal: SIGINT, SIGTERM, SIGHUP, or the
-// terminal closed).  kQuit stays the answer of every later poll.
+// the program was asked to end (a signal that would end it, SIGINT, SIGTERM,
+// SIGHUP and their kin, or the terminal closed).  kQuit stays the answer of every later poll.
 inline const std::string kQuit = ExtendedKey(255);
 // Never delivered by the terminal backend: it redraws a resized window by
 // itself from the last screen presented, so that a modal screen waiting for

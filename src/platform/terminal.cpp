@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/cp866.h"
 #include "platform/key_decoding.h"
@@ -61,7 +62,71 @@ extern "C" void RecordSignal(int signal_number) {
   errno = saved_errno;
 }
 
-constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the process asks the program to
+// end, as SIGTERM does: it ends through the undo of every terminal change.
+std::vector<int> QuitSignals() {
+  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                              SIGPIPE, SIGPOLL, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+  for (int real_time = SIGRTMIN; real_time <= SIGRTMAX; ++real_time) signals.push_back(real_time);
+  return signals;
+}
+
+// The signals of a fault of the program itself (or of abort()).  Nothing
+// may be trusted after them, and the program does not go on: the handler
+// gives the terminal back with a few async-signal-safe calls and the signal
+// then takes its own course, so that the exit status and a core dump stay.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+// What the crash handler needs, prepared while the terminal is taken over:
+// the user's modes, and the bytes that reset the colours, show the cursor
+// and leave the alternate screen (or clear the screen without one).
+struct CrashRestore {
+  termios UserModes{};
+  bool HasUserModes = false;
+  char Bytes[512] = {};
+  std::size_t Length = 0;
+  struct Saved {
+    int Signal = 0;
+    struct sigaction Action {};
+  } Previous[std::size(kCrashSignals)];
+};
+CrashRestore g_crash;
+// Set while the terminal is the program's: a crash then gives it back.
+volatile std::sig_atomic_t g_terminal_taken = 0;
+// A stack for the crash handler, where none is set up: a stack overflow
+// leaves no room on the program's own.
+alignas(16) char g_crash_stack[64 * 1024];
+
+extern "C" void RestoreTerminalAndCrash(int signal_number) {
+  if (g_terminal_taken != 0) {
+    g_terminal_taken = 0;
+    std::size_t written = 0;
+    while (written < g_crash.Length) {
+      const ssize_t count = write(STDOUT_FILENO, g_crash.Bytes + written, g_crash.Length - written);
+      if (count <= 0 && errno != EINTR) break;
+      if (count > 0) written += static_cast<std::size_t>(count);
+    }
+    if (g_crash.HasUserModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_crash.UserModes);
+  }
+  for (const CrashRestore::Saved& saved : g_crash.Previous) {
+    if (saved.Signal == signal_number) sigaction(signal_number, &saved.Action, nullptr);
+  }
+  // Blocked until the handler returns; then the previous action (as a rule
+  // the default one: the end, with a core dump) takes it.
+  raise(signal_number);
+}
+
+// Appends a terminfo string, padding worked out, to the crash handler's bytes.
+int CollectCrashByte(int c) {
+  if (g_crash.Length < sizeof g_crash.Bytes) g_crash.Bytes[g_crash.Length++] = static_cast<char>(c);
+  return c;
+}
 
 bool IsUtf8Locale() {
   const char* name = setlocale(LC_CTYPE, nullptr);
@@ -94,6 +159,62 @@ void LeaveVisualMode() {
     tputs(leave_alternate, 1, PutCharacter);
   }
   std::fflush(stdout);
+}
+
+void CollectCrashString(const char* name) {
+  if (Capable(name)) tputs(tigetstr(name), 1, CollectCrashByte);
+}
+
+// Prepares the crash handler's bytes and installs it; its undo goes on `undo`.
+void CatchCrashes(bool alternate_screen, std::vector<std::function<void()>>& undo) {
+  g_crash.Length = 0;
+  CollectCrashString("op");
+  CollectCrashString("sgr0");
+  CollectCrashString("cnorm");
+  if (alternate_screen) {
+    CollectCrashString("rmcup");
+    // The shell's report of the crash and its prompt start on a line of
+    // their own, after the program's line.
+    CollectCrashByte('\r');
+    CollectCrashByte('\n');
+  } else {
+    CollectCrashString("clear");
+  }
+
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+    stack_t own{};
+    own.ss_sp = g_crash_stack;
+    own.ss_size = sizeof g_crash_stack;
+    if (sigaltstack(&own, nullptr) == 0) {
+      undo.push_back([] {
+        stack_t none{};
+        none.ss_flags = SS_DISABLE;
+        sigaltstack(&none, nullptr);
+      });
+    }
+  }
+
+  struct sigaction crash {};
+  crash.sa_handler = RestoreTerminalAndCrash;
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_ONSTACK;
+  std::size_t slot = 0;
+  for (const int signal_number : kCrashSignals) {
+    CrashRestore::Saved& saved = g_crash.Previous[slot++];
+    saved.Signal = 0;
+    if (sigaction(signal_number, nullptr, &saved.Action) != 0 || saved.Action.sa_handler == SIG_IGN) continue;
+    saved.Signal = signal_number;
+    sigaction(signal_number, &crash, nullptr);
+  }
+  g_terminal_taken = 1;
+  undo.push_back([] {
+    g_terminal_taken = 0;
+    for (CrashRestore::Saved& saved : g_crash.Previous) {
+      if (saved.Signal != 0) sigaction(saved.Signal, &saved.Action, nullptr);
+      saved.Signal = 0;
+    }
+  });
 }
 
 }  // namespace
@@ -156,7 +277,7 @@ bool Terminal::Start(std::string& reason) {
   recording.sa_handler = RecordSignal;
   sigemptyset(&recording.sa_mask);
   recording.sa_flags = SA_RESTART;
-  std::vector<int> caught(std::begin(kQuitSignals), std::end(kQuitSignals));
+  std::vector<int> caught = QuitSignals();
   caught.insert(caught.end(), {SIGWINCH, SIGTSTP, SIGCONT});
   for (const int signal_number : caught) {
     struct sigaction previous {};
@@ -169,7 +290,9 @@ bool Terminal::Start(std::string& reason) {
   // ncurses keeps the user's modes too; these are kept in case it cannot
   // put them back.
   termios user_modes{};
-  if (tcgetattr(STDIN_FILENO, &user_modes) == 0) {
+  g_crash.HasUserModes = tcgetattr(STDIN_FILENO, &user_modes) == 0;
+  if (g_crash.HasUserModes) {
+    g_crash.UserModes = user_modes;
     undo_.push_back([user_modes] { tcsetattr(STDIN_FILENO, TCSADRAIN, &user_modes); });
   }
 
@@ -224,6 +347,7 @@ bool Terminal::Start(std::string& reason) {
   }
   cursor_visibility_ = 0;
   leaveok(stdscr, TRUE);
+  CatchCrashes(alternate_screen_, undo_);
   FitToWindow();
   return true;
 }
@@ -258,6 +382,7 @@ void Terminal::ServiceSignals() {
 
 void Terminal::Suspend() {
   // The user's screen and modes while the program is stopped.
+  g_terminal_taken = 0;
   LeaveVisualMode();
   struct sigaction stop_now {};
   stop_now.sa_handler = SIG_DFL;
@@ -269,6 +394,7 @@ void Terminal::Suspend() {
   // Continued (the next refresh takes the terminal again).
   g_continued = 0;
   reset_prog_mode();
+  g_terminal_taken = 1;
   FitToWindow();
 }
 

@@ -2,7 +2,8 @@
 // screen of glyphs and colours and, after each key, the key texts it heard.
 // It presents only when a key comes, so whatever else appears (the notice of
 // a small window, the face again after a resize) is the backend's own doing.
-// The key "c" shows or hides the cursor.
+// The key "c" shows or hides the cursor; "!" writes through a null pointer
+// and "^" overflows the stack, real faults for the crash handling.
 // Esc ends it with status 0, keys::kQuit (a signal, a hang-up) with status 3.
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,17 @@
 namespace {
 
 using namespace astroclock;
+
+// Kept from the optimizer by volatile: the faults must happen as written.
+int* volatile g_nowhere = nullptr;
+volatile int g_depth_limit = 1 << 30;
+
+int Recurse(int depth) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  if (depth >= g_depth_limit) return frame[0];
+  return Recurse(depth + 1) + frame[0];
+}
 
 std::string Describe(const std::string& key) {
   if (key.size() == 2 && key[0] == '\0') return "ext" + std::to_string(static_cast<unsigned char>(key[1]));
@@ -85,6 +97,8 @@ int main() {
       break;
     }
     if (key == "c") screen.ShowCursor(!screen.CursorShown());
+    if (key == "!") *g_nowhere = 1;
+    if (key == "^") count += Recurse(0);
     ++count;
     history += Describe(key) + " ";
     if (history.size() > 64) history.erase(0, history.find(' ', history.size() - 64) + 1);
