@@ -48,4 +48,6 @@ std::string Cp866ToUtf8(std::string_view cp866) {
   return out;
 }
 
+std::string VisibleText(std::string_view utf8) { return Cp866ToUtf8(Utf8ToCp866(utf8)); }
+
 }  // namespace astroclock

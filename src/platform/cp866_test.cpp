@@ -118,6 +118,42 @@ TEST(Utf8ToCp866, LackingAndMalformed) {
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp866(c.utf8), c.cp866) << c.what;
 }
 
+// Nothing of a text from outside reaches the terminal as a control: no C0
+// or C1 control, no DEL, no ESC; what is printable stays as it was.
+TEST(VisibleText, ControlsShownAsGlyphs) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"/usr/bin/astroclock", "/usr/bin/astroclock"},
+      {"/home/юля/часы", "/home/юля/часы"},
+      {"ac\x1b]2;PWNED\a\x1b[31m", "ac←]2;PWNED•←[31m"},  // a window title and a colour
+      {"a\tb\r\nc\x7f", "a○b♪◙c⌂"},
+      {"\xc2\x9b"
+       "31m",
+       "?31m"},  // the one-character CSI, as UTF-8
+      {"\x9b"
+       "31m",
+       "?31m"},  // and as a bare byte
+      {"\xe2\x80\xae"
+       "txt.exe",
+       "?txt.exe"},  // a right-to-left override
+      {"", ""},
+  };
+  for (const auto& [outside, shown] : cases) {
+    EXPECT_EQ(VisibleText(outside), shown);
+    for (const char byte : VisibleText(outside)) {
+      const auto b = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(b >= 0x20 && b != 0x7f) << "control byte " << int{b} << " left in " << shown;
+    }
+  }
+  std::string every_byte;
+  for (int code = 1; code < 256; ++code) every_byte.push_back(static_cast<char>(code));
+  const std::string shown = VisibleText(every_byte);
+  EXPECT_TRUE(IsValidUtf8(shown));
+  for (std::size_t pos = 0; pos < shown.size();) {
+    const char32_t c = DecodeUtf8(shown, pos);
+    EXPECT_FALSE(c < 0x20 || (c >= 0x7f && c < 0xa0)) << "control U+" << std::hex << static_cast<int>(c);
+  }
+}
+
 TEST(IsValidUtf8, WellFormedAndNot) {
   const std::pair<std::string_view, bool> cases[] = {
       {"", true},

@@ -227,15 +227,17 @@ std::string Terminal::Unusable() {
   }
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') return "тип терминала не задан (переменная TERM пуста)";
+  // TERM is anybody's to set: its controls must not reach the terminal.
+  const std::string shown_type = VisibleText(type);
   int error = 0;
   if (setupterm(type, STDOUT_FILENO, &error) != OK) {
-    if (error == 1) return std::string("терминал ") + type + " не умеет ставить курсор";
+    if (error == 1) return "терминал " + shown_type + " не умеет ставить курсор";
     if (error == -1) return "не найдена база terminfo с описаниями терминалов";
-    return std::string("неизвестный тип терминала: ") + type;
+    return "неизвестный тип терминала: " + shown_type;
   }
   const bool places_cursor = Capable("cup");
   del_curterm(cur_term);
-  if (!places_cursor) return std::string("терминал ") + type + " не умеет ставить курсор";
+  if (!places_cursor) return "терминал " + shown_type + " не умеет ставить курсор";
   return "";
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F1 opens the help screen and any key, Esc included, brings the whole main
 # screen back; Esc on the main screen ends the program and the user's own
-# screen comes back with the version line and the cursor just after it.
+# screen comes back with the version line, and the shell's prompt starts on
+# the line after it.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -29,12 +30,14 @@ e2e_wait_for '^Всемирное время \(UT\)'
 e2e_type x
 e2e_wait_for 'Заход солнца:   19:05'
 
-# Esc: the user's screen, the version line, the cursor just after it.
+# Esc: the user's screen, the version line, the cursor at the start of the
+# next line.
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
 e2e_wait_for '@@exit='
 e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "the alternate screen is left"
-e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "astroclock $(e2e_version_line)@@exit=0@@" "the user's screen"
+e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "astroclo~ $(e2e_version_line)
+@@exit=0@@" "the user's screen"
 e2e_expect_modes_restored
 [ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages: $(e2e_stderr)"
 echo "PASS"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program cleanly: the user's
-# screen is back with the cursor after the program's line, the terminal is
+# screen is back with the program's line, the terminal is
 # not left raw.  So does every other signal whose default is to end the
 # process; the crash signals end it with their own status, the terminal given
 # back first.  A closed terminal window ends it too, at once.
@@ -88,7 +88,7 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 
 # The program itself, once it runs until told to end.
-expected="astroclock $(e2e_version_line)"
+expected="astroclo~ $(e2e_version_line)"
 for signal in TERM HUP USR1 PIPE; do
   e2e_start
   if ! e2e_wait_running; then
@@ -98,7 +98,8 @@ for signal in TERM HUP USR1 PIPE; do
   e2e_signal "$signal"
   status=$(e2e_wait_exit)
   e2e_wait_for '@@exit='
-  e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "$expected@@exit=$status@@" "the user's screen after SIG$signal"
+  e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "$expected
+@@exit=$status@@" "the user's screen after SIG$signal"
   e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "alternate screen left after SIG$signal"
   e2e_expect_modes_restored
 done
@@ -108,7 +109,7 @@ for signal in SEGV ABRT; do
   e2e_signal "$signal"
   e2e_expect_eq "$(e2e_wait_exit)" "$((128 + $(kill -l "$signal")))" "the program's status after SIG$signal"
   e2e_wait_for '@@exit='
-  e2e_expect_eq "$(e2e_screen -J | sed -n 1p)" "astroclock $(e2e_version_line)" "the user's screen after SIG$signal"
+  e2e_expect_eq "$(e2e_row 1)" "$expected" "the user's screen after SIG$signal"
   e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "alternate screen left after SIG$signal"
   e2e_expect_eq "$(e2e_pane '#{cursor_flag}')" 1 "cursor shown after SIG$signal"
   e2e_expect_modes_restored

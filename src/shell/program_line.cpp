@@ -1,0 +1,18 @@
+#include "shell/program_line.h"
+
+#include "data/version.h"
+#include "platform/cp866.h"
+#include "platform/text_screen.h"
+
+namespace astroclock {
+
+std::string ProgramLine(std::string_view file_name) {
+  if (file_name.empty()) return Cp866ToUtf8(kVersionLine);
+  // In CP866 one byte is one column; back in UTF-8 this is VisibleText.
+  std::string name = Utf8ToCp866(file_name);
+  constexpr std::size_t kRoom = TextScreen::kColumns - 1 - kVersionLine.size();  // 9
+  if (name.size() > kRoom) name = name.substr(0, kRoom - 1) + "~";
+  return Cp866ToUtf8(name + " " + std::string(kVersionLine));
+}
+
+}  // namespace astroclock
