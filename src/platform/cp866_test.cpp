@@ -121,27 +121,25 @@ TEST(Utf8ToCp866, LackingAndMalformed) {
 // Nothing of a text from outside reaches the terminal as a control: no C0
 // or C1 control, no DEL, no ESC; what is printable stays as it was.
 TEST(VisibleText, ControlsShownAsGlyphs) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"/usr/bin/astroclock", "/usr/bin/astroclock"},
-      {"/home/юля/часы", "/home/юля/часы"},
-      {"ac\x1b]2;PWNED\a\x1b[31m", "ac←]2;PWNED•←[31m"},  // a window title and a colour
-      {"a\tb\r\nc\x7f", "a○b♪◙c⌂"},
-      {"\xc2\x9b"
-       "31m",
-       "?31m"},  // the one-character CSI, as UTF-8
-      {"\x9b"
-       "31m",
-       "?31m"},  // and as a bare byte
-      {"\xe2\x80\xae"
-       "txt.exe",
-       "?txt.exe"},  // a right-to-left override
-      {"", ""},
+  const struct {
+    std::string outside;
+    std::string_view shown;
+    const char* what;
+  } cases[] = {
+      {"/usr/bin/astroclock", "/usr/bin/astroclock", "a plain path"},
+      {"/home/юля/часы", "/home/юля/часы", "Cyrillic stays"},
+      {"ac\x1b]2;PWNED\a\x1b[31m", "ac←]2;PWNED•←[31m", "a window title and a colour"},
+      {"a\tb\r\nc\x7f", "a○b♪◙c⌂", ""},
+      {"\u009b31m", "?31m", "the one-character CSI, as UTF-8"},
+      {std::string("\x9b") + "31m", "?31m", "and as a bare byte"},
+      {"\u202etxt.exe", "?txt.exe", "a right-to-left override"},
+      {"", "", ""},
   };
-  for (const auto& [outside, shown] : cases) {
-    EXPECT_EQ(VisibleText(outside), shown);
-    for (const char byte : VisibleText(outside)) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(VisibleText(c.outside), c.shown) << c.what;
+    for (const char byte : VisibleText(c.outside)) {
       const auto b = static_cast<unsigned char>(byte);
-      EXPECT_TRUE(b >= 0x20 && b != 0x7f) << "control byte " << int{b} << " left in " << shown;
+      EXPECT_TRUE(b >= 0x20 && b != 0x7f) << "control byte " << int{b} << " left: " << c.what;
     }
   }
   std::string every_byte;
