@@ -34,8 +34,9 @@ void BM_SunAndHorizon(benchmark::State& state) {
   double jd = kMoscowNoon;
   for (auto _ : state) {
     const SunCoordinates sun = SunPosition(jd);
-    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd, 11.508);
-    benchmark::DoNotOptimize(h);
+    const double sidereal_time = LocalSiderealTime(2452354.5, 11.508, 37.62);
+    benchmark::DoNotOptimize(
+        HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), 55.75));
     jd += kSecond;
   }
 }
@@ -77,9 +78,10 @@ void BM_WaningMainLoopPass(benchmark::State& state) {
   for (auto _ : state) {
     const SunCoordinates sun = SunPosition(jd);
     const double mean_local_time = MeanLocalTime(12, 3, 37.62, 0);
-    const HorizonResult h =
-        HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd, mean_local_time);
-    benchmark::DoNotOptimize(ReduceHours(h.SiderealTime));
+    const double sidereal_time = LocalSiderealTime(2452363.5, mean_local_time, 37.62);
+    benchmark::DoNotOptimize(
+        HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), 55.75));
+    benchmark::DoNotOptimize(ReduceHours(sidereal_time));
     benchmark::DoNotOptimize(MoonPhaseAt(jd));
     benchmark::DoNotOptimize(LastNewMoonSearch(jd));
     jd += kSecond;
@@ -92,9 +94,9 @@ void BM_WorstMainLoopPass(benchmark::State& state) {
   for (auto _ : state) {
     const double jd = kJustBeforeNewMoon;
     const SunCoordinates sun = SunPosition(jd);
-    const HorizonResult h = HorizonCoordinates(sun.Declination, sun.RightAscension, 55.75, 37.62, jd,
-                                               MeanLocalTime(12, 3, 37.62, 0));
-    benchmark::DoNotOptimize(h);
+    const double sidereal_time = LocalSiderealTime(2452376.5, MeanLocalTime(12, 3, 37.62, 0), 37.62);
+    benchmark::DoNotOptimize(
+        HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), 55.75));
     benchmark::DoNotOptimize(MoonPhaseAt(jd));
     benchmark::DoNotOptimize(LastNewMoonSearch(jd));
   }

@@ -17,29 +17,32 @@ constexpr double kRefractionKnee = 1.581999999934248;
 
 }  // namespace
 
-HorizonResult HorizonCoordinates(double declination, double right_ascension, double latitude,
-                                 double longitude, double jd, double mean_local_time) {
-  const double d = kHorizonDegree;
-  // 0 h UT of the local date, from which the mean local time counts.
-  const double jd0 = jd - (mean_local_time - longitude / 15) / 24;
+double LocalSiderealTime(double jd0, double mean_local_time, double longitude) {
   const double t = (jd0 - 2415020) / 36525;
+  // Carried 12 hours ahead, as the constant has it.
   double s = 2400.051261667 * t + 18.64606555556 + 2.583333333333e-05 * t * t;
   s = s - 24 * std::floor(s / 24);
   if (s < 0) s += 24;
   double s0 = s - 12;  // Greenwich sidereal time at 0 h UT
   if (s0 < 0) s0 += 24;
+  // The place's midnight comes before Greenwich's by its longitude's share
+  // of a day, 3 min 56.555 s of sidereal gain a whole day.
   const double at_local_midnight = s0 - 0.06570983333333333 * ((longitude / 15) / 24);
+  return 1.002738 * mean_local_time + at_local_midnight;
+}
 
-  HorizonResult result;
-  result.SiderealTime = 1.002738 * mean_local_time + at_local_midnight;
-
-  double hour_angle = result.SiderealTime - right_ascension;
+double HourAngle(double sidereal_time, double right_ascension) {
+  double hour_angle = sidereal_time - right_ascension;
   if (hour_angle >= 24) {
     hour_angle -= 24;
   } else if (hour_angle < 0) {
     hour_angle += 24;
   }
+  return hour_angle;
+}
 
+HorizonPosition HorizonCoordinates(double declination, double hour_angle, double latitude) {
+  const double d = kHorizonDegree;
   const double sin_dec = std::sin(declination * d);
   const double cos_dec = std::cos(declination * d);
   const double sin_lat = std::sin(latitude * d);
@@ -62,9 +65,10 @@ HorizonResult HorizonCoordinates(double declination, double right_ascension, dou
     y = y / sin_z;
     x = x / sin_z;
   }
-  result.Azimuth = ArcTan2(y, x) / d;
-  result.Altitude = 90 - zenith_distance / d;
-  return result;
+  HorizonPosition position;
+  position.Azimuth = ArcTan2(y, x) / d;
+  position.Altitude = 90 - zenith_distance / d;
+  return position;
 }
 
 double ShownAltitude(double h) {

@@ -8,22 +8,31 @@
 
 namespace astroclock {
 
-struct HorizonResult {
-  double Azimuth = 0;       // degrees, 0 up to 360, from the south through the west
-  double Altitude = 0;      // degrees, without refraction
-  double SiderealTime = 0;  // local sidereal time, hours, not reduced
+// The local sidereal time in hours, not reduced (east of the zone's meridian
+// it can exceed 24, even 48), at `longitude` (degrees, east positive) when
+// the local mean time is `mean_local_time` (hours from 0 h UT of the local
+// date, see MeanLocalTime) and jd0 is the Julian Day of that 0 h UT.
+// Newcomb's sidereal time at 0 h UT, advanced at the sidereal rate.
+// Moscow (37.62 E), 21 March 2002 12:00 local:
+//   LocalSiderealTime(2452354.5, 11.508, 37.62) ~ 23.422
+double LocalSiderealTime(double jd0, double mean_local_time, double longitude);
+
+// The hour angle of a right ascension at a sidereal time, both in hours,
+// brought into 0..24 by at most one turn.
+// HourAngle(23.422, 0.0358) == 23.3862, HourAngle(1, 23) == 2
+double HourAngle(double sidereal_time, double right_ascension);
+
+struct HorizonPosition {
+  double Azimuth = 0;   // degrees, 0 up to 360, from the south through the west
+  double Altitude = 0;  // degrees, without refraction
 };
 
-// The horizon coordinates of a body at declination `declination` (degrees)
-// and right ascension `right_ascension` (hours), seen from `latitude` (north
-// positive) and `longitude` (east positive) at the moment `jd`, whose local
-// mean time is `mean_local_time` (hours from 0 h UT of the local date, see
-// MeanLocalTime).  At the zenith the azimuth is some finite value.
-// Moscow (55.75, 37.62), 21 March 2002 12:00 local, the Sun:
-//   HorizonCoordinates(0.23, 0.0358, 55.75, 37.62, 2452354.875, 11.508)
-//   ~ {348.88, 33.980, 23.422}
-HorizonResult HorizonCoordinates(double declination, double right_ascension, double latitude,
-                                 double longitude, double jd, double mean_local_time);
+// Where a body at declination `declination` (degrees) and hour angle
+// `hour_angle` (hours) stands in the sky of `latitude` (north positive).  At
+// the zenith the azimuth is some finite value.
+// The Sun over Moscow, 21 March 2002 12:00 local:
+//   HorizonCoordinates(0.23, 23.3862, 55.75) ~ {348.88, 33.980}
+HorizonPosition HorizonCoordinates(double declination, double hour_angle, double latitude);
 
 // The altitude as shown: corrected for refraction, symmetric about the
 // horizon, unchanged within 0.1 degree of the zenith or the nadir.

@@ -17,7 +17,8 @@ struct SunSeen {
   SunCoordinates Sun;
   double EquationOfTimeHours;
   double MeanLocalTime;
-  HorizonResult Horizon;
+  double SiderealTime;  // not reduced
+  HorizonPosition Horizon;
 };
 
 SunSeen SeeSun(double latitude, double longitude, double time_zone, double dst_offset,
@@ -27,8 +28,9 @@ SunSeen SeeSun(double latitude, double longitude, double time_zone, double dst_o
   seen.Sun = SunPosition(jd_ut);
   seen.EquationOfTimeHours = EquationOfTime(seen.Sun.Longitude);
   seen.MeanLocalTime = MeanLocalTime(local_hours, time_zone, longitude, dst_offset);
-  seen.Horizon = HorizonCoordinates(seen.Sun.Declination, seen.Sun.RightAscension, latitude, longitude, jd_ut,
-                                    seen.MeanLocalTime);
+  seen.SiderealTime = LocalSiderealTime(DateToJulianDay(local_date), seen.MeanLocalTime, longitude);
+  seen.Horizon = HorizonCoordinates(seen.Sun.Declination,
+                                    HourAngle(seen.SiderealTime, seen.Sun.RightAscension), latitude);
   return seen;
 }
 
@@ -48,7 +50,7 @@ TEST(HorizonCoordinates, MoscowAtNoonOnTheEquinox) {
   EXPECT_NEAR(seen.EquationOfTimeHours, 0.1226, 0.0001);  // 7 min 21 s
   EXPECT_NEAR(seen.MeanLocalTime, 11.508, 1e-12);
   EXPECT_NEAR(SolarTime(seen.MeanLocalTime, seen.EquationOfTimeHours), 11.385, 0.001);
-  EXPECT_NEAR(ReduceHours(seen.Horizon.SiderealTime), 23.422, 0.001);
+  EXPECT_NEAR(ReduceHours(seen.SiderealTime), 23.422, 0.001);
   EXPECT_NEAR(seen.Horizon.Azimuth, 348.88, 0.01);
   EXPECT_NEAR(ShownAzimuth(seen.Horizon.Azimuth), 168.88, 0.01);
   EXPECT_NEAR(seen.Horizon.Altitude, 33.980, 0.001);
@@ -69,7 +71,7 @@ TEST(HorizonCoordinates, SiderealTimeAgreesWithTheStandardFormulaAtEveryHour) {
       const SunSeen seen =
           SeeSun(0, place.longitude, place.time_zone, 0, local_date, local_hours - 24 * day_shift);
       const double expected = ReduceHours(Gmst1982(jd_ut) + place.longitude / 15);
-      EXPECT_NEAR(HourDifference(seen.Horizon.SiderealTime, expected), 0, 0.1 / 3600)
+      EXPECT_NEAR(HourDifference(seen.SiderealTime, expected), 0, 0.1 / 3600)
           << "longitude " << place.longitude << ", " << ut << " h UT";
     }
   }
@@ -81,7 +83,14 @@ TEST(HorizonCoordinates, ClockJustAfterMidnightFarEastOfThePlace) {
   const SunSeen seen = SeeSun(55.75, 37.62, 10, 0, {22, 3, 2002}, 0.5);
   ASSERT_LT(seen.MeanLocalTime, 0);
   const double jd_ut = DateToJulianDay({22, 3, 2002}) + (0.5 - 10) / 24;
-  EXPECT_NEAR(HourDifference(seen.Horizon.SiderealTime, Gmst1982(jd_ut) + 37.62 / 15), 0, 0.1 / 3600);
+  EXPECT_NEAR(HourDifference(seen.SiderealTime, Gmst1982(jd_ut) + 37.62 / 15), 0, 0.1 / 3600);
+}
+
+TEST(HourAngle, OneTurnAtMost) {
+  EXPECT_NEAR(HourAngle(23.422, 0.0358), 23.3862, 1e-12);
+  EXPECT_DOUBLE_EQ(HourAngle(1, 23), 2);
+  EXPECT_DOUBLE_EQ(HourAngle(30, 2), 4);
+  EXPECT_DOUBLE_EQ(HourAngle(50, 1), 25) << "east of the zone's meridian before midnight";
 }
 
 TEST(ReduceHours, BringsAnyHourIntoTheDay) {
@@ -97,8 +106,8 @@ TEST(ReduceHours, BringsAnyHourIntoTheDay) {
 TEST(ReduceHours, EastOfTheZoneMeridianJustBeforeMidnight) {
   // Longitude 37.5 in zone 2 at 23:59: the unreduced sidereal time passes 48 h.
   const SunSeen seen = SeeSun(50.45, 37.5, 2, 0, {21, 9, 2002}, 23 + 59.0 / 60);
-  ASSERT_GT(seen.Horizon.SiderealTime, 48);
-  EXPECT_EQ(FormatClock(ReduceHours(seen.Horizon.SiderealTime)), "  0:31:24");
+  ASSERT_GT(seen.SiderealTime, 48);
+  EXPECT_EQ(FormatClock(ReduceHours(seen.SiderealTime)), "  0:31:24");
 }
 
 TEST(SolarTime, OneTurnOfTheDay) {
@@ -143,10 +152,7 @@ TEST(HorizonCoordinates, SunAtTheZenithStaysFinite) {
   // With the declination equal to the latitude and the hour angle zero,
   // rounding carries sin h a hair above 1 at these latitudes.
   for (double latitude : {4.5, 13.0, 20.5, -20.5}) {
-    const double jd = 2452446.0;
-    const HorizonResult probe = HorizonCoordinates(latitude, 0, latitude, 0, jd, 12);
-    const HorizonResult h =
-        HorizonCoordinates(latitude, probe.SiderealTime, latitude, 0, jd, 12);  // hour angle 0
+    const HorizonPosition h = HorizonCoordinates(latitude, 0, latitude);
     EXPECT_TRUE(std::isfinite(h.Altitude)) << latitude;
     EXPECT_TRUE(std::isfinite(h.Azimuth)) << latitude;
     EXPECT_NEAR(h.Altitude, 90, 1e-6) << latitude;
@@ -159,8 +165,8 @@ TEST(HorizonCoordinates, SunAtTheZenithStaysFinite) {
 
 TEST(HorizonCoordinates, AtThePolesTheAltitudeIsTheDeclination) {
   for (double declination : {23.4, -23.4, 5.0}) {
-    const HorizonResult north = HorizonCoordinates(declination, 3, 90, 0, 2452446.0, 7);
-    const HorizonResult south = HorizonCoordinates(declination, 3, -90, 0, 2452446.0, 7);
+    const HorizonPosition north = HorizonCoordinates(declination, 3, 90);
+    const HorizonPosition south = HorizonCoordinates(declination, 3, -90);
     EXPECT_NEAR(north.Altitude, declination, 1e-6);
     EXPECT_NEAR(south.Altitude, -declination, 1e-6);
     EXPECT_TRUE(std::isfinite(north.Azimuth));

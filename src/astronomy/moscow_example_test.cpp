@@ -31,9 +31,10 @@ TEST(MoscowEquinoxNoon2002, TheWholeEngine) {
   const double mean_local_time = MeanLocalTime(local_hours, time_zone, longitude, dst_offset);
   EXPECT_NEAR(SolarTime(mean_local_time, equation_of_time), 11.385, 0.001);
 
-  const HorizonResult horizon =
-      HorizonCoordinates(sun.Declination, sun.RightAscension, latitude, longitude, jd_ut, mean_local_time);
-  EXPECT_NEAR(ReduceHours(horizon.SiderealTime), 23.422, 0.001);
+  const double sidereal_time = LocalSiderealTime(date_jd, mean_local_time, longitude);
+  EXPECT_NEAR(ReduceHours(sidereal_time), 23.422, 0.001);
+  const HorizonPosition horizon =
+      HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), latitude);
   EXPECT_NEAR(ShownAzimuth(horizon.Azimuth), 168.88, 0.01);
   EXPECT_NEAR(ShownAltitude(horizon.Altitude), 34.004, 0.001);
 

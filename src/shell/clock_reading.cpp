@@ -18,6 +18,7 @@ void ReadClock(const LocalDateTime& reading, const Configuration& config, ClockS
   time.DstOffset = SummerTimeOffset(time.LocalDay, time.LocalMonth, time.Weekday, config.DstDisabled);
 
   const double jd_local_date = DateToJulianDay({time.LocalDay, time.LocalMonth, time.LocalYear});
+  time.JdLocalDate = jd_local_date;
   time.JdLocalMidnight = jd_local_date - (time.DstOffset + config.TimeZone) / 24;
   time.JdUt = jd_local_date + (time.LocalHour - config.TimeZone - time.DstOffset) / 24 +
               time.LocalMinute / 1440 + time.LocalSeconds / 86400;

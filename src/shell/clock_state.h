@@ -21,6 +21,7 @@ struct ClockState {
 
   double DstOffset = 0;        // hours: 1 in summer time, else 0
   double LocalHours = 0;       // the local time of day in hours
+  double JdLocalDate = 0;      // JD of 0 h UT of the local date: the mean local time counts from it
   double JdLocalMidnight = 0;  // JD (UT scale) of the local midnight that began today
   double JdUt = 0;             // JD of this moment on the UT scale
 

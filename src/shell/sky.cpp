@@ -21,14 +21,14 @@ void ComputeSun(ClockState& time, const Configuration& config) {
 }
 
 void ComputeHorizon(ClockState& time, const Configuration& config) {
-  const HorizonResult horizon =
-      HorizonCoordinates(time.SunDeclination, time.SunRightAscension, config.Latitude, config.Longitude,
-                         time.JdUt, time.MeanLocalTime);
+  const double sidereal_time = LocalSiderealTime(time.JdLocalDate, time.MeanLocalTime, config.Longitude);
+  const HorizonPosition horizon = HorizonCoordinates(
+      time.SunDeclination, HourAngle(sidereal_time, time.SunRightAscension), config.Latitude);
   time.Azimuth = horizon.Azimuth;
   time.Altitude = horizon.Altitude;
   // Reduced completely: east of the zone's meridian, just before midnight,
   // one turn of 24 h would leave «24:31:24».
-  time.LocalSiderealTime = ReduceHours(horizon.SiderealTime);
+  time.LocalSiderealTime = ReduceHours(sidereal_time);
 }
 
 void ComputeMoon(ClockState& time) {
