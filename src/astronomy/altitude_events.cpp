@@ -1,0 +1,101 @@
+#include "astronomy/altitude_events.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace astroclock {
+namespace {
+
+constexpr double kRadian = 3.14159265358979323846 / 180;
+
+// Halving an hour twenty times leaves under 4 ms.
+constexpr int kBisections = 20;
+
+// The moment within (a, b] of an event, by bisection; `after_event` is
+// false at a and true at b.
+template <typename Predicate>
+double Bisect(double a, double b, Predicate after_event) {
+  for (int i = 0; i < kBisections; ++i) {
+    const double middle = (a + b) / 2;
+    if (after_event(middle)) {
+      b = middle;
+    } else {
+      a = middle;
+    }
+  }
+  return (a + b) / 2;
+}
+
+// The moments within the grid at which the hour angle passes `target`
+// (0 or 180) from below; the hour angle grows by some 15 degrees an hour,
+// so a jump of half a turn between two samples is the wrap, not a passage.
+std::vector<double> Transits(const BodyAt& body, const std::vector<GridPoint>& points, double target) {
+  std::vector<double> moments;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const double before = Wrap180(points[i - 1].Body.HourAngle - target);
+    const double after = Wrap180(points[i].Body.HourAngle - target);
+    if (before < 0 && after >= 0 && after - before < 180) {
+      moments.push_back(Bisect(points[i - 1].Jd, points[i].Jd,
+                               [&](double t) { return Wrap180(body(t).HourAngle - target) >= 0; }));
+    }
+  }
+  return moments;
+}
+
+}  // namespace
+
+double GreenwichSiderealDegrees(double jd_ut) {
+  const double d = jd_ut - 2451545.0;
+  const double t = d / 36525;
+  const double theta = 280.46061837 + 360.98564736629 * d + t * t * (0.000387933 - t / 38710000);
+  const double reduced = std::fmod(theta, 360.0);
+  return reduced < 0 ? reduced + 360 : reduced;
+}
+
+double AltitudeOf(double declination, double hour_angle, double latitude) {
+  const double sin_h =
+      std::sin(declination * kRadian) * std::sin(latitude * kRadian) +
+      std::cos(declination * kRadian) * std::cos(latitude * kRadian) * std::cos(hour_angle * kRadian);
+  return std::asin(std::clamp(sin_h, -1.0, 1.0)) / kRadian;
+}
+
+double Wrap180(double degrees) {
+  double wrapped = std::fmod(degrees, 360.0);
+  if (wrapped > 180) wrapped -= 360;
+  if (wrapped <= -180) wrapped += 360;
+  return wrapped;
+}
+
+BodyGrid SampleBody(const BodyAt& body, double start, double end, double step) {
+  BodyGrid grid;
+  const int intervals = std::max(1, static_cast<int>(std::ceil((end - start) / step)));
+  grid.Points.reserve(intervals + 5);
+  for (int i = 0; i <= intervals; ++i) {
+    // The last point is the end itself, however the steps divide the day.
+    const double t = i == intervals ? end : start + i * (end - start) / intervals;
+    grid.Points.push_back({t, body(t)});
+  }
+  grid.UpperTransits = Transits(body, grid.Points, 0);
+  grid.LowerTransits = Transits(body, grid.Points, 180);
+  for (const std::vector<double>* transits : {&grid.UpperTransits, &grid.LowerTransits}) {
+    for (double t : *transits) grid.Points.push_back({t, body(t)});
+  }
+  std::sort(grid.Points.begin(), grid.Points.end(),
+            [](const GridPoint& a, const GridPoint& b) { return a.Jd < b.Jd; });
+  return grid;
+}
+
+std::vector<AltitudeCrossing> AltitudeCrossings(const BodyAt& body, const BodyGrid& grid, double altitude) {
+  std::vector<AltitudeCrossing> crossings;
+  for (std::size_t i = 1; i < grid.Points.size(); ++i) {
+    const bool above_before = grid.Points[i - 1].Body.Altitude >= altitude;
+    const bool above_after = grid.Points[i].Body.Altitude >= altitude;
+    if (above_before == above_after) continue;
+    const double jd = Bisect(grid.Points[i - 1].Jd, grid.Points[i].Jd,
+                             [&](double t) { return (body(t).Altitude >= altitude) == above_after; });
+    crossings.push_back({jd, above_after});
+  }
+  return crossings;
+}
+
+}  // namespace astroclock

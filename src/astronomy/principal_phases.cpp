@@ -1,0 +1,22 @@
+#include "astronomy/principal_phases.h"
+
+#include <algorithm>
+
+#include "astronomy/phase_search.h"
+
+namespace astroclock {
+
+std::array<NearestPhase, 4> NextPrincipalPhases(double from) {
+  std::array<NearestPhase, 4> phases;
+  for (int i = 0; i < 4; ++i) {
+    const double target = 90.0 * i;
+    // The forward search starts 8 days before the moment it is given.
+    const double jd = SearchPhaseForward(from + 8, target).Jd;
+    phases[i] = {target, PhaseClassOf(target).Label, jd};
+  }
+  std::sort(phases.begin(), phases.end(),
+            [](const NearestPhase& a, const NearestPhase& b) { return a.Jd < b.Jd; });
+  return phases;
+}
+
+}  // namespace astroclock

@@ -1,0 +1,27 @@
+// The equinoxes and solstices of a year.
+//
+// Within 1000 BC .. AD 3000 by the well-known approximation from the
+// astronomical-algorithms literature: a polynomial in the year for the
+// mean event, corrected by 24 periodic terms; it keeps within a minute of
+// a full solar theory over 1900..2100.  Outside that span the polynomials
+// run away, and the clock's own Sun (sun.h) is searched for the longitude
+// instead; its longitude lacks the slow terms that matter over thousands
+// of years, so the error grows from minutes near AD 3000 and 1000 BC to
+// days towards 4713 BC and AD 32768.  The moments are turned from the
+// Terrestrial Time of the theories to UT by observed_delta_t.h.
+#pragma once
+
+#include <array>
+
+namespace astroclock {
+
+// In the order of the year: the March equinox (the Sun's longitude 0), the
+// June solstice (90), the September equinox (180), the December solstice
+// (270).
+enum class Season { MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberSolstice };
+
+// UT Julian Days of the four events of the (astronomical) year, indexed by Season.
+// SeasonsOfYear(2002)[0] ~ 2452354.3030  (20 March 2002, 19:16 UT)
+std::array<double, 4> SeasonsOfYear(double year);
+
+}  // namespace astroclock

@@ -1,0 +1,26 @@
+#include "astronomy/sky_day.h"
+
+#include <cmath>
+
+#include "astronomy/principal_phases.h"
+#include "astronomy/seasons.h"
+
+namespace astroclock {
+
+SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset) {
+  SkyOfDay sky;
+  sky.Day = LocalDayOf(date, offset);
+  sky.Sun = SolarDayOf(date, place, offset);
+  sky.Moon = MoonRiseSetOf(date, place, offset);
+
+  const double noon = UtOfLocal(DateToJulianDay({std::floor(date.Day), date.Month, date.Year}) + 0.5, offset);
+  sky.NoonPhase = MoonPhaseAt(noon);
+  sky.NoonMoonAge = MoonAge(noon, LastNewMoonSearch(noon));
+
+  sky.NextPhases = NextPrincipalPhases(sky.Day.StartUt);
+  const std::array<double, 4> seasons = SeasonsOfYear(date.Year);
+  for (int i = 0; i < 4; ++i) sky.Seasons[i] = ToLocal(seasons[i], offset);
+  return sky;
+}
+
+}  // namespace astroclock

@@ -1,0 +1,222 @@
+// The sky of a day against an independent ephemeris: the table that
+// tests/reference/sky_day.py computes with python3-ephem for places from
+// the equator to beyond the polar circle over 1900..2100.
+#include "astronomy/sky_day.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "astronomy/observed_delta_t.h"
+#include "astronomy/phase_search.h"
+#include "astronomy/seasons.h"
+
+namespace astroclock {
+namespace {
+
+constexpr double kNone = -1;
+
+struct PhaseRow {
+  double Jd;
+  double Target;
+};
+
+struct SkyDayRow {
+  const char* Place;
+  double Latitude, Longitude, Zone;
+  double Year, Month, Day;
+  double Noon, NoonAltitude, DaylightHours;
+  Daylight Kind;
+  double Twilights[6];  // civil, nautical, astronomical: morning begin, evening end
+  double Moonrise, Moonset;
+  MoonHorizon MoonKind;
+  PhaseRow Phases[4];
+};
+
+struct SeasonsRow {
+  double Year;
+  double Jd[4];
+};
+
+struct DeltaTRow {
+  double Jd;
+  double Seconds;
+};
+
+#include "astronomy/sky_day_reference.inc"
+
+constexpr double kMinute = 1.0 / 1440;
+
+// The targets against the real sky.
+constexpr double kSunTolerance = 2 * kMinute;
+constexpr double kMoonTolerance = 5 * kMinute;
+constexpr double kSeasonTolerance = 2 * kMinute;
+
+std::string Describe(const SkyDayRow& row) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %.0f-%02.0f-%02.0f", row.Place, row.Year, row.Month, row.Day);
+  return text;
+}
+
+// The largest difference met, for the figures the test reports.
+struct Worst {
+  double Minutes = 0;
+  std::string Where;
+  void Note(double difference_days, const std::string& where) {
+    if (std::fabs(difference_days) / kMinute > Minutes) {
+      Minutes = std::fabs(difference_days) / kMinute;
+      Where = where;
+    }
+  }
+};
+
+// An event present on both sides agrees within the tolerance; an event on
+// one side only must lie so near the day's start or end that the other
+// side's lies just across it.
+void ExpectSameEvent(const std::optional<LocalMoment>& ours, double reference, double tolerance,
+                     const LocalDay& day, const std::string& what, Worst& worst) {
+  if (ours && reference != kNone) {
+    EXPECT_NEAR(ours->JdUt, reference, tolerance) << what;
+    worst.Note(ours->JdUt - reference, what);
+    return;
+  }
+  if (!ours && reference == kNone) return;
+  const double lone = ours ? ours->JdUt : reference;
+  const double margin = std::min(lone - day.StartUt, day.EndUt - lone);
+  EXPECT_LT(margin, tolerance) << what << (ours ? ": only ours, at " : ": only the reference's, at ") << lone;
+}
+
+class SkyDayReference : public ::testing::Test {
+ protected:
+  static SkyOfDay Compute(const SkyDayRow& row) {
+    return SkyOfDayAt({row.Day, row.Month, row.Year}, {row.Latitude, row.Longitude}, FixedOffset(row.Zone));
+  }
+};
+
+TEST_F(SkyDayReference, SolarNoonAndItsAltitude) {
+  Worst worst;
+  double worst_altitude = 0;
+  for (const SkyDayRow& row : kSkyDayRows) {
+    const SkyOfDay sky = Compute(row);
+    ExpectSameEvent(sky.Sun.Noon, row.Noon, kSunTolerance, sky.Day, Describe(row) + " noon", worst);
+    EXPECT_NEAR(sky.Sun.NoonAltitude, row.NoonAltitude, 0.02) << Describe(row);
+    worst_altitude = std::max(worst_altitude, std::fabs(sky.Sun.NoonAltitude - row.NoonAltitude));
+  }
+  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+  RecordProperty("worst_altitude_degrees", std::to_string(worst_altitude));
+}
+
+TEST_F(SkyDayReference, DaylightAndPolarDays) {
+  double worst_minutes = 0;
+  for (const SkyDayRow& row : kSkyDayRows) {
+    const SkyOfDay sky = Compute(row);
+    EXPECT_EQ(sky.Sun.Kind, row.Kind) << Describe(row);
+    // Two ends, each within the Sun's target.
+    EXPECT_NEAR(sky.Sun.DaylightHours, row.DaylightHours, 2 * kSunTolerance * 24) << Describe(row);
+    worst_minutes = std::max(worst_minutes, std::fabs(sky.Sun.DaylightHours - row.DaylightHours) * 60);
+  }
+  RecordProperty("worst_minutes", std::to_string(worst_minutes));
+}
+
+TEST_F(SkyDayReference, Twilights) {
+  Worst worst;
+  for (const SkyDayRow& row : kSkyDayRows) {
+    const SkyOfDay sky = Compute(row);
+    const Twilight* twilights[] = {&sky.Sun.Civil, &sky.Sun.Nautical, &sky.Sun.Astronomical};
+    const char* names[] = {" civil", " nautical", " astronomical"};
+    for (int i = 0; i < 3; ++i) {
+      ExpectSameEvent(twilights[i]->MorningBegin, row.Twilights[2 * i], kSunTolerance, sky.Day,
+                      Describe(row) + names[i] + " begins", worst);
+      ExpectSameEvent(twilights[i]->EveningEnd, row.Twilights[2 * i + 1], kSunTolerance, sky.Day,
+                      Describe(row) + names[i] + " ends", worst);
+    }
+  }
+  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+}
+
+TEST_F(SkyDayReference, MoonriseAndMoonset) {
+  Worst worst;
+  for (const SkyDayRow& row : kSkyDayRows) {
+    const SkyOfDay sky = Compute(row);
+    ExpectSameEvent(sky.Moon.Rise, row.Moonrise, kMoonTolerance, sky.Day, Describe(row) + " moonrise", worst);
+    ExpectSameEvent(sky.Moon.Set, row.Moonset, kMoonTolerance, sky.Day, Describe(row) + " moonset", worst);
+    EXPECT_EQ(sky.Moon.Kind, row.MoonKind) << Describe(row);
+  }
+  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+}
+
+// The table holds each case the screen must show right; a change of places
+// or dates that lost one would leave it untested.
+TEST_F(SkyDayReference, TheTableHoldsTheHardCases) {
+  bool no_moonrise = false, sets_before_rising = false, white_night = false, polar_day = false,
+       polar_night = false, moon_all_day = false;
+  for (const SkyDayRow& row : kSkyDayRows) {
+    no_moonrise |= row.Moonrise == kNone && row.Moonset != kNone;
+    sets_before_rising |= row.Moonrise != kNone && row.Moonset != kNone && row.Moonset < row.Moonrise;
+    white_night |=
+        row.Kind == Daylight::RisesAndSets && row.Twilights[0] == kNone && row.Twilights[1] == kNone;
+    polar_day |= row.Kind == Daylight::PolarDay;
+    polar_night |= row.Kind == Daylight::PolarNight;
+    moon_all_day |= row.MoonKind != MoonHorizon::RisesOrSets;
+  }
+  EXPECT_TRUE(no_moonrise);
+  EXPECT_TRUE(sets_before_rising);
+  EXPECT_TRUE(white_night);
+  EXPECT_TRUE(polar_day);
+  EXPECT_TRUE(polar_night);
+  EXPECT_TRUE(moon_all_day);
+}
+
+// The phases are the main screen's: each is the event its quarter line
+// would show, found by the same search; against the reference they keep
+// within the accuracy of the clock's lunar theory.
+TEST_F(SkyDayReference, NextPhasesAreTheMainScreensAndNearTheReference) {
+  Worst worst;
+  for (const SkyDayRow& row : kSkyDayRows) {
+    const SkyOfDay sky = Compute(row);
+    for (int i = 0; i < 4; ++i) {
+      const NearestPhase& ours = sky.NextPhases[i];
+      EXPECT_EQ(ours.Target, row.Phases[i].Target) << Describe(row) << " phase " << i;
+      EXPECT_GE(ours.Jd, sky.Day.StartUt - 1e-6) << Describe(row);
+      if (i > 0) {
+        EXPECT_GT(ours.Jd, sky.NextPhases[i - 1].Jd) << Describe(row);
+      }
+      EXPECT_NEAR(ours.Jd, row.Phases[i].Jd, 10 * kMinute) << Describe(row) << " phase " << i;
+      worst.Note(ours.Jd - row.Phases[i].Jd, Describe(row));
+      // Two days before the event the main screen's quarter line looks
+      // for it too, and finds the same moment.
+      const NearestPhase main_screen = NearestPhaseSearch(ours.Jd - 2);
+      EXPECT_EQ(main_screen.Target, ours.Target) << Describe(row);
+      EXPECT_NEAR(main_screen.Jd, ours.Jd, 2e-6) << Describe(row);
+    }
+  }
+  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+}
+
+TEST(Seasons, AgainstTheReference) {
+  Worst worst;
+  for (const SeasonsRow& row : kSeasonsRows) {
+    const std::array<double, 4> ours = SeasonsOfYear(row.Year);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(ours[i], row.Jd[i], kSeasonTolerance) << row.Year << " season " << i;
+      worst.Note(ours[i] - row.Jd[i], std::to_string(static_cast<int>(row.Year)));
+    }
+  }
+  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+}
+
+// The record up to 2005 within a second; after it the polynomial is the
+// prediction of 2006, which ran some two seconds ahead of the Earth by 2020.
+TEST(ObservedDeltaT, AgainstTheReference) {
+  for (const DeltaTRow& row : kDeltaTRows) {
+    const double tolerance = row.Jd <= 2453371.5 ? 1 : 2.5;
+    EXPECT_NEAR(ObservedDeltaTSeconds(row.Jd), row.Seconds, tolerance) << row.Jd;
+  }
+}
+
+}  // namespace
+}  // namespace astroclock

@@ -1,0 +1,58 @@
+// The Sun's day at a place: solar noon, the length of daylight, and the
+// civil, nautical and astronomical twilight.
+//
+// The Sun is the clock's own solar theory (sun.h), evaluated on the
+// Terrestrial Time scale (observed_delta_t.h) and turned to the sky by the
+// mean sidereal time.  Every event is one that happens within the local
+// date (local_day.h); one that falls on the day before or after is absent.
+// Twilight counts the Sun's centre without refraction; daylight counts it
+// at the main screen's sunrise altitude, 35' of refraction plus 16' of
+// semi-diameter below the horizon.
+#pragma once
+
+#include <optional>
+
+#include "astronomy/local_day.h"
+
+namespace astroclock {
+
+// The geometric altitude of the Sun's centre at rising and setting for the
+// length of daylight, and at the ends of the three twilights, in degrees.
+inline constexpr double kSunriseAltitude = -(0.58333 + 0.266667);
+inline constexpr double kCivilTwilightAltitude = -6;
+inline constexpr double kNauticalTwilightAltitude = -12;
+inline constexpr double kAstronomicalTwilightAltitude = -18;
+
+enum class Daylight {
+  RisesAndSets,  // the Sun crosses the sunrise altitude within the day
+  PolarDay,      // above it the whole day
+  PolarNight,    // below it the whole day
+};
+
+// A twilight's two ends: the morning one when the Sun climbs through the
+// twilight's altitude, the evening one when it sinks through it.  In white
+// nights the Sun never sinks that far and both are absent; on a day that
+// the evening's end passes midnight only the morning's is there.
+struct Twilight {
+  std::optional<LocalMoment> MorningBegin;
+  std::optional<LocalMoment> EveningEnd;
+};
+
+struct SolarDay {
+  // The upper transit, absent only on a day that is short of it (a jump of
+  // the clock, at a place whose noon falls near midnight).
+  std::optional<LocalMoment> Noon;
+  double NoonAltitude = 0;  // of the centre, degrees, without refraction
+  Daylight Kind = Daylight::RisesAndSets;
+  double DaylightHours = 0;  // time above the sunrise altitude within the day
+  Twilight Civil;
+  Twilight Nautical;
+  Twilight Astronomical;
+};
+
+// Moscow (55.75, 37.62, zone 3), 21 March 2002: noon at 12:36:48 with
+// the Sun 34.49 degrees high, 12.25 hours of daylight, civil twilight from
+// 5:53:17 to 19:21:40.
+SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);
+
+}  // namespace astroclock
