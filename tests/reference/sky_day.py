@@ -48,6 +48,9 @@ PLACES = {
     "Sydney": (-33.8688, 151.2093, 10),
     "Quito": (-0.1807, -78.4678, -5),
     "NewYork": (40.7128, -74.0060, -5),
+    # Beyond the targets' latitudes, to state what the clock reaches there.
+    "Longyearbyen": (78.2232, 15.6267, 1),
+    "McMurdo": (-77.8419, 166.6863, 12),
 }
 
 # Dates of each place: solstices and their neighbours over two centuries,
@@ -70,6 +73,9 @@ for year in (1900, 1950, 2002, 2050, 2100):
 # the horizon and the twilights come and go.
 for month, day in ((5, 20), (5, 24), (7, 22), (7, 26), (11, 28), (12, 2), (1, 10), (1, 15), (8, 10), (4, 20)):
     DATES.append(("Murmansk", 2026, month, day))
+for place in ("Longyearbyen", "McMurdo"):
+    for month, day in ((2, 16), (3, 1), (4, 14), (6, 21), (8, 27), (10, 10), (10, 25), (12, 21)):
+        DATES.append((place, 2026, month, day))
 for day in range(1, 31):
     DATES.append(("Moscow", 2002, 3, day))
 for place, year, month, day in (("NewYork", 1925, 1, 24), ("Sydney", 1975, 8, 7), ("Quito", 2077, 11, 5),
