@@ -64,11 +64,15 @@ double TabulatedEvent(double year, int season) {
 
 // The moment at which the clock's own Sun reaches the event's longitude,
 // by Newton's steps from the mean event; the Sun gains about 360 degrees
-// in 365.24 days, so 58 days per radian of longitude.
+// in 365.24 days, so 58 days per radian of longitude.  The clock's Sun
+// moves at a constant mean rate; the slow quadratic term of the mean
+// longitude, which reaches a quarter of a degree in 3000 years, is added.
 double SearchedEvent(double year, int season) {
   double jde = Evaluate(kLaterMillennia[season], 0) + 365.242189 * (year - 2000);
   for (int i = 0; i < 8; ++i) {
-    const double behind = 90.0 * season - SunPosition(jde).Longitude;
+    const double t = (jde - 2451545) / 36525;
+    const double longitude = SunPosition(jde).Longitude + 0.0003032 * t * t;
+    const double behind = 90.0 * season - longitude;
     const double step = 58.13 * std::sin(behind * kRadian);
     jde += step;
     if (std::fabs(step) < 1e-7) break;

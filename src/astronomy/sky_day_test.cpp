@@ -197,6 +197,52 @@ TEST_F(SkyDayReference, NextPhasesAreTheMainScreensAndNearTheReference) {
   RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
 }
 
+void ExpectWithin(const std::optional<LocalMoment>& m, const LocalDay& day, const std::string& what) {
+  if (!m) return;
+  EXPECT_GE(m->JdUt, day.StartUt) << what;
+  EXPECT_LE(m->JdUt, day.EndUt) << what;
+  EXPECT_TRUE(std::isfinite(m->LocalJd)) << what;
+}
+
+// Any date the calendar can show, at the poles, on both sides of the date
+// line and in the widest zones: every search ends, every moment lies in its
+// day, the phases and seasons come in order.
+TEST(SkyOfDay, EveryDateAndPlaceTheClockCanBeSetTo) {
+  struct Place {
+    GeographicPlace Where;
+    double Zone;
+  };
+  const Place places[] = {
+      {{90, 0}, 0},          {{-90, 0}, 0},         {{55.75, 37.62}, 3},
+      {{-0.18, -78.47}, -5}, {{-14.3, -170.7}, 13}, {{65.7, 179.9}, -12},
+  };
+  int n = 0;
+  for (double year = -4712; year <= 32768; year += 1733) {
+    for (const Place& place : places) {
+      const CalendarDate date{1.0 + (n * 7) % 28, 1.0 + n % 12, year};
+      ++n;
+      const SkyOfDay sky = SkyOfDayAt(date, place.Where, FixedOffset(place.Zone));
+      const std::string what = std::to_string(year) + " at " + std::to_string(place.Where.Latitude);
+      ExpectWithin(sky.Sun.Noon, sky.Day, what);
+      for (const Twilight* t : {&sky.Sun.Civil, &sky.Sun.Nautical, &sky.Sun.Astronomical}) {
+        ExpectWithin(t->MorningBegin, sky.Day, what);
+        ExpectWithin(t->EveningEnd, sky.Day, what);
+      }
+      ExpectWithin(sky.Moon.Rise, sky.Day, what);
+      ExpectWithin(sky.Moon.Set, sky.Day, what);
+      EXPECT_GE(sky.Sun.DaylightHours, 0) << what;
+      EXPECT_LE(sky.Sun.DaylightHours, 24 + 1e-6) << what;
+      EXPECT_GE(sky.NoonMoonAge, 1) << what;
+      EXPECT_LE(sky.NoonMoonAge, 31) << what;
+      EXPECT_GE(sky.NextPhases[0].Jd, sky.Day.StartUt - 1e-6) << what;
+      for (int i = 1; i < 4; ++i) {
+        EXPECT_GT(sky.NextPhases[i].Jd, sky.NextPhases[i - 1].Jd) << what;
+        EXPECT_GT(sky.Seasons[i].JdUt, sky.Seasons[i - 1].JdUt) << what;
+      }
+    }
+  }
+}
+
 TEST(Seasons, AgainstTheReference) {
   Worst worst;
   for (const SeasonsRow& row : kSeasonsRows) {

@@ -1,0 +1,102 @@
+#include "astronomy/moon_rise_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astronomy/moon.h"
+#include "astronomy/observed_delta_t.h"
+
+namespace astroclock {
+namespace {
+
+constexpr double kHour = 1.0 / 24;
+
+// The Moon from Moscow (55.75, 37.62) on 21 March 2002, as python3-ephem
+// sees it without refraction: low in the north-east before dawn, then high
+// in the south in the afternoon.
+TEST(TopocentricMoon, AgainstTheReference) {
+  struct Case {
+    double JdUt;
+    double Altitude, Declination, SemiDiameter;
+  };
+  const Case cases[] = {
+      {2452354.5, -5.70105, 21.55664, 0.255699},
+      {2452354.5 + 15 * kHour, 57.33192, 23.16077, 0.261951},
+      {2452354.5 + 18 * kHour, 45.96102, 23.30446, 0.261892},
+  };
+  for (const Case& c : cases) {
+    const TopocentricMoon moon = TopocentricMoonAt(c.JdUt, {55.75, 37.62});
+    EXPECT_NEAR(moon.Altitude, c.Altitude, 0.02) << c.JdUt;
+    EXPECT_NEAR(moon.Declination, c.Declination, 0.02) << c.JdUt;
+    EXPECT_NEAR(moon.SemiDiameter, c.SemiDiameter, 0.002) << c.JdUt;
+  }
+}
+
+// Seen from the surface the Moon stands lower than from the Earth's centre
+// by about its parallax times the cosine of its altitude, and at the poles
+// and the equator alike.
+TEST(TopocentricMoon, ParallaxLowersTheMoon) {
+  for (double latitude : {-90.0, -45.0, 0.0, 30.0, 69.0, 90.0}) {
+    for (double hours = 0; hours < 24; hours += 3) {
+      const double jd = 2452354.5 + hours * kHour;
+      const TopocentricMoon topo = TopocentricMoonAt(jd, {latitude, 37.62});
+      const double jd_tt = jd + ObservedDeltaTDays(jd);
+      const MoonCoordinates geo = MoonPosition(jd_tt, jd_tt);
+      const double geo_hour_angle = GreenwichSiderealDegrees(jd) + 37.62 - 15 * geo.RightAscension;
+      const double geo_altitude = AltitudeOf(geo.Declination, Wrap180(geo_hour_angle), latitude);
+      const double parallax = geo.Parallax * 180 / 3.14159265358979323846;
+      const double expected = parallax * std::cos(geo_altitude * 3.14159265358979323846 / 180);
+      EXPECT_NEAR(geo_altitude - topo.Altitude, expected, 0.01 + 0.01 * parallax) << latitude << " " << hours;
+    }
+  }
+}
+
+// Moscow in March 2002: the Moon comes to the meridian later each day, so
+// on the 21st it set at 2:05 before it rose at 9:20, and a few days after
+// the full moon of the 28th one date has no moonrise at all.
+TEST(MoonRiseSet, MoscowInMarch2002) {
+  const MoonRiseSet day = MoonRiseSetOf({21, 3, 2002}, {55.75, 37.62}, FixedOffset(3));
+  ASSERT_TRUE(day.Rise && day.Set);
+  EXPECT_NEAR(day.Rise->LocalJd, DateToJulianDay({21, 3, 2002}) + (9 + 20 / 60.0 + 18 / 3600.0) * kHour,
+              5.0 / 1440);
+  EXPECT_NEAR(day.Set->LocalJd, DateToJulianDay({21, 3, 2002}) + (2 + 5 / 60.0 + 31 / 3600.0) * kHour,
+              5.0 / 1440);
+  EXPECT_EQ(day.Kind, MoonHorizon::RisesOrSets);
+
+  int days_without_rise = 0, days_without_set = 0;
+  for (double d = 1; d <= 30; ++d) {
+    const MoonRiseSet m = MoonRiseSetOf({d, 3, 2002}, {55.75, 37.62}, FixedOffset(3));
+    days_without_rise += !m.Rise;
+    days_without_set += !m.Set;
+    const LocalDay local = LocalDayOf({d, 3, 2002}, FixedOffset(3));
+    for (const std::optional<LocalMoment>& e : {m.Rise, m.Set}) {
+      if (!e) continue;
+      EXPECT_GT(e->JdUt, local.StartUt);
+      EXPECT_LE(e->JdUt, local.EndUt);
+    }
+  }
+  EXPECT_EQ(days_without_rise, 1);
+  EXPECT_EQ(days_without_set, 1);
+}
+
+// Beyond the polar circle the Moon stays up or down for days each month,
+// at both poles and everywhere between, with no event then.
+TEST(MoonRiseSet, UpAndDownAllDayAtHighLatitudes) {
+  int up = 0, down = 0;
+  for (double d = 1; d <= 28; ++d) {
+    const MoonRiseSet m = MoonRiseSetOf({d, 2, 2026}, {78.22, 15.63}, FixedOffset(1));
+    if (m.Kind == MoonHorizon::UpAllDay) ++up;
+    if (m.Kind == MoonHorizon::DownAllDay) ++down;
+    EXPECT_EQ(m.Kind == MoonHorizon::RisesOrSets, m.Rise || m.Set) << d;
+  }
+  EXPECT_GT(up, 5);
+  EXPECT_GT(down, 5);
+  for (double latitude : {-90.0, 90.0}) {
+    const MoonRiseSet m = MoonRiseSetOf({21, 3, 2002}, {latitude, 0}, FixedOffset(0));
+    EXPECT_NE(m.Kind, MoonHorizon::RisesOrSets) << latitude;
+  }
+}
+
+}  // namespace
+}  // namespace astroclock
