@@ -31,6 +31,7 @@ struct SkyDayRow {
   double Year, Month, Day;
   double Noon, NoonAltitude, DaylightHours;
   Daylight Kind;
+  double Sunrise, Sunset;
   double Twilights[6];  // civil, nautical, astronomical: morning begin, evening end
   double Moonrise, Moonset;
   MoonHorizon MoonKind;
@@ -74,6 +75,17 @@ struct Worst {
   }
 };
 
+// The figures apart for the latitudes of the targets and beyond them.
+struct WorstByLatitude {
+  Worst Within;  // up to 60 degrees north or south
+  Worst Beyond;
+  Worst& Of(const SkyDayRow& row) { return std::fabs(row.Latitude) <= 60 ? Within : Beyond; }
+  void Record(const std::string& name) const {
+    ::testing::Test::RecordProperty(name + "_within_60", std::to_string(Within.Minutes) + " " + Within.Where);
+    ::testing::Test::RecordProperty(name + "_beyond_60", std::to_string(Beyond.Minutes) + " " + Beyond.Where);
+  }
+};
+
 // An event present on both sides agrees within the tolerance; an event on
 // one side only must lie so near the day's start or end that the other
 // side's lies just across it.
@@ -98,55 +110,63 @@ class SkyDayReference : public ::testing::Test {
 };
 
 TEST_F(SkyDayReference, SolarNoonAndItsAltitude) {
-  Worst worst;
+  WorstByLatitude worst;
   double worst_altitude = 0;
   for (const SkyDayRow& row : kSkyDayRows) {
     const SkyOfDay sky = Compute(row);
-    ExpectSameEvent(sky.Sun.Noon, row.Noon, kSunTolerance, sky.Day, Describe(row) + " noon", worst);
+    ExpectSameEvent(sky.Sun.Noon, row.Noon, kSunTolerance, sky.Day, Describe(row) + " noon", worst.Of(row));
     EXPECT_NEAR(sky.Sun.NoonAltitude, row.NoonAltitude, 0.02) << Describe(row);
     worst_altitude = std::max(worst_altitude, std::fabs(sky.Sun.NoonAltitude - row.NoonAltitude));
   }
-  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+  worst.Record("worst_minutes");
   RecordProperty("worst_altitude_degrees", std::to_string(worst_altitude));
 }
 
 TEST_F(SkyDayReference, DaylightAndPolarDays) {
   double worst_minutes = 0;
+  WorstByLatitude worst;
   for (const SkyDayRow& row : kSkyDayRows) {
     const SkyOfDay sky = Compute(row);
     EXPECT_EQ(sky.Sun.Kind, row.Kind) << Describe(row);
     // Two ends, each within the Sun's target.
     EXPECT_NEAR(sky.Sun.DaylightHours, row.DaylightHours, 2 * kSunTolerance * 24) << Describe(row);
     worst_minutes = std::max(worst_minutes, std::fabs(sky.Sun.DaylightHours - row.DaylightHours) * 60);
+    ExpectSameEvent(sky.Sun.Sunrise, row.Sunrise, kSunTolerance, sky.Day, Describe(row) + " sunrise",
+                    worst.Of(row));
+    ExpectSameEvent(sky.Sun.Sunset, row.Sunset, kSunTolerance, sky.Day, Describe(row) + " sunset",
+                    worst.Of(row));
   }
   RecordProperty("worst_minutes", std::to_string(worst_minutes));
+  worst.Record("worst_sunrise_sunset_minutes");
 }
 
 TEST_F(SkyDayReference, Twilights) {
-  Worst worst;
+  WorstByLatitude worst;
   for (const SkyDayRow& row : kSkyDayRows) {
     const SkyOfDay sky = Compute(row);
     const Twilight* twilights[] = {&sky.Sun.Civil, &sky.Sun.Nautical, &sky.Sun.Astronomical};
     const char* names[] = {" civil", " nautical", " astronomical"};
     for (int i = 0; i < 3; ++i) {
       ExpectSameEvent(twilights[i]->MorningBegin, row.Twilights[2 * i], kSunTolerance, sky.Day,
-                      Describe(row) + names[i] + " begins", worst);
+                      Describe(row) + names[i] + " begins", worst.Of(row));
       ExpectSameEvent(twilights[i]->EveningEnd, row.Twilights[2 * i + 1], kSunTolerance, sky.Day,
-                      Describe(row) + names[i] + " ends", worst);
+                      Describe(row) + names[i] + " ends", worst.Of(row));
     }
   }
-  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+  worst.Record("worst_minutes");
 }
 
 TEST_F(SkyDayReference, MoonriseAndMoonset) {
-  Worst worst;
+  WorstByLatitude worst;
   for (const SkyDayRow& row : kSkyDayRows) {
     const SkyOfDay sky = Compute(row);
-    ExpectSameEvent(sky.Moon.Rise, row.Moonrise, kMoonTolerance, sky.Day, Describe(row) + " moonrise", worst);
-    ExpectSameEvent(sky.Moon.Set, row.Moonset, kMoonTolerance, sky.Day, Describe(row) + " moonset", worst);
+    ExpectSameEvent(sky.Moon.Rise, row.Moonrise, kMoonTolerance, sky.Day, Describe(row) + " moonrise",
+                    worst.Of(row));
+    ExpectSameEvent(sky.Moon.Set, row.Moonset, kMoonTolerance, sky.Day, Describe(row) + " moonset",
+                    worst.Of(row));
     EXPECT_EQ(sky.Moon.Kind, row.MoonKind) << Describe(row);
   }
-  RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
+  worst.Record("worst_minutes");
 }
 
 // The table holds each case the screen must show right; a change of places

@@ -20,14 +20,18 @@ BodyAt SunSeenFrom(const GeographicPlace& place) {
   };
 }
 
-// The first climb and the last descent through one altitude.
-Twilight TwilightOf(const BodyAt& sun, const BodyGrid& grid, double altitude, const ZoneOffset& offset) {
+// The first climb and the last descent among the crossings of one altitude.
+Twilight FirstClimbLastDescent(const std::vector<AltitudeCrossing>& crossings, const ZoneOffset& offset) {
   Twilight twilight;
-  for (const AltitudeCrossing& crossing : AltitudeCrossings(sun, grid, altitude)) {
+  for (const AltitudeCrossing& crossing : crossings) {
     if (crossing.Rising && !twilight.MorningBegin) twilight.MorningBegin = ToLocal(crossing.Jd, offset);
     if (!crossing.Rising) twilight.EveningEnd = ToLocal(crossing.Jd, offset);
   }
   return twilight;
+}
+
+Twilight TwilightOf(const BodyAt& sun, const BodyGrid& grid, double altitude, const ZoneOffset& offset) {
+  return FirstClimbLastDescent(AltitudeCrossings(sun, grid, altitude), offset);
 }
 
 }  // namespace
@@ -57,6 +61,9 @@ SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, cons
   if (above) daylight += day.EndUt - since;
   result.DaylightHours = 24 * daylight;
   if (crossings.empty()) result.Kind = above ? Daylight::PolarDay : Daylight::PolarNight;
+  const Twilight rise_and_set = FirstClimbLastDescent(crossings, offset);
+  result.Sunrise = rise_and_set.MorningBegin;
+  result.Sunset = rise_and_set.EveningEnd;
 
   result.Civil = TwilightOf(sun, grid, kCivilTwilightAltitude, offset);
   result.Nautical = TwilightOf(sun, grid, kNauticalTwilightAltitude, offset);

@@ -45,6 +45,11 @@ struct SolarDay {
   double NoonAltitude = 0;  // of the centre, degrees, without refraction
   Daylight Kind = Daylight::RisesAndSets;
   double DaylightHours = 0;  // time above the sunrise altitude within the day
+  // The first climb and the last descent through the sunrise altitude
+  // that give the daylight (the main screen's sunrise and sunset come
+  // from its own shorter rule, sunrise.h).
+  std::optional<LocalMoment> Sunrise;
+  std::optional<LocalMoment> Sunset;
   Twilight Civil;
   Twilight Nautical;
   Twilight Astronomical;

@@ -10,7 +10,8 @@ switched off (pressure 0):
 - solar noon: ephem's upper transit of the Sun, with the altitude of its
   centre then;
 - daylight: the time within the local date that the Sun's centre stands
-  above -(35' + 16'), the main screen's sunrise altitude;
+  above -(35' + 16'), the main screen's sunrise altitude, and the first
+  climb and last descent through it;
 - twilight: the Sun's centre climbing through and sinking through -6, -12
   and -18 degrees within the date (the first climb, the last descent);
 - moonrise and moonset: the Moon's upper limb (ephem's apparent radius)
@@ -203,6 +204,7 @@ def sky_of_day(place, year, month, day):
 
     return {
         "noon": noon, "noon_altitude": noon_altitude, "daylight": 24 * daylight, "kind": kind,
+        "sunrise": first(daylight_events, True), "sunset": last(daylight_events, False),
         "twilights": twilights, "moonrise": first(moon_events, True), "moonset": first(moon_events, False),
         "moon_kind": moon_kind, "phases": phases,
     }
@@ -216,6 +218,7 @@ def write_table(out):
     out.write("// Written by tests/reference/sky_day.py from python3-ephem %s; do not edit.\n" % ephem.__version__)
     out.write("// Moments are UT Julian Days; kNone marks an event that does not happen that local date.\n\n")
     out.write("// place, latitude, longitude, zone, year, month, day, noon, its altitude, daylight hours, kind,\n")
+    out.write("// sunrise and sunset of the daylight,\n")
     out.write("// civil, nautical, astronomical twilight (morning begin, evening end), moonrise, moonset, kind,\n")
     out.write("// the next four principal phases (moment, target).\n")
     out.write("const SkyDayRow kSkyDayRows[] = {\n")
@@ -223,7 +226,8 @@ def write_table(out):
         latitude, longitude, zone = PLACES[place]
         s = sky_of_day(place, year, month, day)
         out.write('    {"%s", %.4f, %.4f, %d, %d, %d, %d,\n' % (place, latitude, longitude, zone, year, month, day))
-        out.write("     %s, %.4f, %.4f, %s,\n" % (moment(s["noon"]), s["noon_altitude"], s["daylight"], s["kind"]))
+        out.write("     %s, %.4f, %.4f, %s, %s, %s,\n" % (moment(s["noon"]), s["noon_altitude"], s["daylight"], s["kind"],
+                                                moment(s["sunrise"]), moment(s["sunset"])))
         out.write("     {%s},\n" % ", ".join(moment(t) for t in s["twilights"]))
         out.write("     %s, %s, %s,\n" % (moment(s["moonrise"]), moment(s["moonset"]), s["moon_kind"]))
         out.write("     {%s}},\n" % ", ".join("{%s, %d}" % (moment(jd), target) for jd, target in s["phases"]))
