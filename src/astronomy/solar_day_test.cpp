@@ -8,7 +8,6 @@ namespace astroclock {
 namespace {
 
 constexpr double kHour = 1.0 / 24;
-constexpr double kMinute = kHour / 60;
 
 // Local clock hours of a moment, from its local Julian Day.
 double LocalHours(const LocalMoment& m) { return 24 * (m.LocalJd + 0.5 - std::floor(m.LocalJd + 0.5)); }
