@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kRadian = 3.14159265358979323846 / 180;
 
-// Halving an hour twenty times leaves under 4 ms.
+// Halving an hour twenty times leaves an interval of 3.4 milliseconds.
 constexpr int kBisections = 20;
 
 // The moment within (a, b] of an event, by bisection; `after_event` is

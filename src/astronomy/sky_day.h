@@ -1,7 +1,16 @@
 // Everything the sky of one local date holds at a place: the Sun's day and
 // twilight, moonrise and moonset, the Moon's phase and age at local noon,
 // the next four principal phases from the day's start, and the seasons of
-// the date's year.  One call computes it all.
+// the date's year.  One call computes it all, in about half a millisecond.
+//
+// Against python3-ephem over 1900..2100 (sky_day_test.cpp): up to 60
+// degrees of latitude solar noon within 4 s, its altitude within 0.01
+// degree, twilight within 10 s, moonrise and moonset within 4 s; at 69 and
+// 78 degrees north and south within 40 s for the Sun and 14 s for the Moon.
+// The seasons keep within 40 s.  The phases are the main screen's and lie
+// within 6 minutes of the reference.  Far from the present TT - UT
+// (observed_delta_t.h) is known less and less, and every time here moves
+// with it: minutes at AD 0, hours by 2000 BC.
 #pragma once
 
 #include <array>

@@ -2,8 +2,7 @@
 """The sky of a day as an independent ephemeris (python3-ephem) sees it.
 
 Writes src/astronomy/sky_day_reference.inc, the table that
-src/astronomy/sky_day_reference_test.cpp compares the clock's own
-computations with.  The events are defined here exactly as the clock defines
+src/astronomy/sky_day_test.cpp compares the clock's own computations with.  The events are defined here exactly as the clock defines
 them, and found from ephem's apparent topocentric altitudes with refraction
 switched off (pressure 0):
 
@@ -19,6 +18,10 @@ switched off (pressure 0):
 - the next four principal phases from the local midnight;
 - the equinoxes and solstices of a year;
 - TT - UT.
+
+The sampled crossings are checked against ephem's own rising and setting
+(next_rising with the same horizon) before the table is written, so that
+the definitions here are ephem's.
 
 Usage: sky_day.py OUTPUT          write the table
        sky_day.py --check TABLE   compute it again and compare; exit 1 on a difference
@@ -210,6 +213,26 @@ def sky_of_day(place, year, month, day):
     }
 
 
+def check_against_ephem_riset(place, year, month, day, sky):
+    """ephem's own rising and setting agree with the sampled crossings."""
+    latitude, longitude, zone = PLACES[place]
+    start = julian_day(ephem.Date((year, month, day))) - zone / 24.0
+    obs = observer(latitude, longitude)
+    cases = (("-0:34", ephem.Moon, False, obs.next_rising, "moonrise"),
+             ("-0:34", ephem.Moon, False, obs.next_setting, "moonset"),
+             ("-0:51", ephem.Sun, True, obs.next_rising, "sunrise"))
+    for horizon, body, use_center, search, key in cases:
+        obs.horizon = horizon
+        obs.date = start - DUBLIN
+        try:
+            jd = julian_day(search(body(), use_center=use_center))
+        except (ephem.AlwaysUpError, ephem.NeverUpError):
+            continue
+        if jd < start + 1 and sky[key] is not None and abs(jd - sky[key]) > 2.0 / 86400:
+            raise SystemExit("%s %d-%d-%d: %s sampled at %.6f, ephem says %.6f" % (place, year, month, day, key,
+                                                                               sky[key], jd))
+
+
 def moment(jd):
     return "kNone" if jd is None else "%.6f" % jd
 
@@ -225,6 +248,8 @@ def write_table(out):
     for place, year, month, day in DATES:
         latitude, longitude, zone = PLACES[place]
         s = sky_of_day(place, year, month, day)
+        if abs(latitude) <= 60:
+            check_against_ephem_riset(place, year, month, day, s)
         out.write('    {"%s", %.4f, %.4f, %d, %d, %d, %d,\n' % (place, latitude, longitude, zone, year, month, day))
         out.write("     %s, %.4f, %.4f, %s, %s, %s,\n" % (moment(s["noon"]), s["noon_altitude"], s["daylight"], s["kind"],
                                                 moment(s["sunrise"]), moment(s["sunset"])))
