@@ -20,6 +20,6 @@ LocalDay LocalDayOf(const CalendarDate& date, const ZoneOffset& offset) {
   return {UtOfLocal(midnight, offset), UtOfLocal(midnight + 1, offset)};
 }
 
-LocalMoment ToLocal(double jd_ut, const ZoneOffset& offset) { return {jd_ut, jd_ut + offset(jd_ut) / 24}; }
+ZonedMoment ToLocal(double jd_ut, const ZoneOffset& offset) { return {jd_ut, jd_ut + offset(jd_ut) / 24}; }
 
 }  // namespace astroclock

@@ -46,11 +46,11 @@ double UtOfLocal(double local_jd, const ZoneOffset& offset);
 
 // A moment, kept both ways: as UT and as the Julian Day the local clock
 // shows then, whose civil date and fraction are the local date and time.
-struct LocalMoment {
+struct ZonedMoment {
   double JdUt = 0;
   double LocalJd = 0;
 };
 
-LocalMoment ToLocal(double jd_ut, const ZoneOffset& offset);
+ZonedMoment ToLocal(double jd_ut, const ZoneOffset& offset);
 
 }  // namespace astroclock

@@ -62,8 +62,8 @@ TEST(LocalDay, TheCalendarReformIsOneDay) {
   EXPECT_DOUBLE_EQ(last_julian.EndUt, first_gregorian.StartUt);
 }
 
-TEST(LocalMoment, BothWays) {
-  const LocalMoment m = ToLocal(2452354.75, FixedOffset(3));
+TEST(ZonedMoment, BothWays) {
+  const ZonedMoment m = ToLocal(2452354.75, FixedOffset(3));
   EXPECT_DOUBLE_EQ(m.JdUt, 2452354.75);
   EXPECT_DOUBLE_EQ(m.LocalJd, 2452354.875);
   EXPECT_DOUBLE_EQ(UtOfLocal(2452354.875, FixedOffset(3)), 2452354.75);

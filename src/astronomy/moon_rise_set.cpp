@@ -62,7 +62,7 @@ MoonRiseSet MoonRiseSetOf(const CalendarDate& date, const GeographicPlace& place
   MoonRiseSet result;
   const std::vector<AltitudeCrossing> crossings = AltitudeCrossings(moon, grid, -kHorizonRefraction);
   for (const AltitudeCrossing& crossing : crossings) {
-    std::optional<LocalMoment>& event = crossing.Rising ? result.Rise : result.Set;
+    std::optional<ZonedMoment>& event = crossing.Rising ? result.Rise : result.Set;
     if (!event) event = ToLocal(crossing.Jd, offset);
   }
   if (crossings.empty()) {

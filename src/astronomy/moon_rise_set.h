@@ -40,8 +40,8 @@ enum class MoonHorizon {
 };
 
 struct MoonRiseSet {
-  std::optional<LocalMoment> Rise;  // the first rising within the day
-  std::optional<LocalMoment> Set;   // the first setting within the day
+  std::optional<ZonedMoment> Rise;  // the first rising within the day
+  std::optional<ZonedMoment> Set;   // the first setting within the day
   MoonHorizon Kind = MoonHorizon::RisesOrSets;
 };
 

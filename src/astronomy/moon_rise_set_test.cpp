@@ -70,7 +70,7 @@ TEST(MoonRiseSet, MoscowInMarch2002) {
     days_without_rise += !m.Rise;
     days_without_set += !m.Set;
     const LocalDay local = LocalDayOf({d, 3, 2002}, FixedOffset(3));
-    for (const std::optional<LocalMoment>& e : {m.Rise, m.Set}) {
+    for (const std::optional<ZonedMoment>& e : {m.Rise, m.Set}) {
       if (!e) continue;
       EXPECT_GT(e->JdUt, local.StartUt);
       EXPECT_LE(e->JdUt, local.EndUt);

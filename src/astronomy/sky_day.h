@@ -30,7 +30,7 @@ struct SkyOfDay {
   MoonPhase NoonPhase;
   double NoonMoonAge = 0;                  // whole days, from 1 on the day of new moon
   std::array<NearestPhase, 4> NextPhases;  // from the day's start, in time order
-  std::array<LocalMoment, 4> Seasons;      // of the date's year, indexed by Season
+  std::array<ZonedMoment, 4> Seasons;      // of the date's year, indexed by Season
 };
 
 SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);

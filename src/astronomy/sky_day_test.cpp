@@ -89,7 +89,7 @@ struct WorstByLatitude {
 // An event present on both sides agrees within the tolerance; an event on
 // one side only must lie so near the day's start or end that the other
 // side's lies just across it.
-void ExpectSameEvent(const std::optional<LocalMoment>& ours, double reference, double tolerance,
+void ExpectSameEvent(const std::optional<ZonedMoment>& ours, double reference, double tolerance,
                      const LocalDay& day, const std::string& what, Worst& worst) {
   if (ours && reference != kNone) {
     EXPECT_NEAR(ours->JdUt, reference, tolerance) << what;
@@ -217,7 +217,7 @@ TEST_F(SkyDayReference, NextPhasesAreTheMainScreensAndNearTheReference) {
   RecordProperty("worst_minutes", std::to_string(worst.Minutes) + " " + worst.Where);
 }
 
-void ExpectWithin(const std::optional<LocalMoment>& m, const LocalDay& day, const std::string& what) {
+void ExpectWithin(const std::optional<ZonedMoment>& m, const LocalDay& day, const std::string& what) {
   if (!m) return;
   EXPECT_GE(m->JdUt, day.StartUt) << what;
   EXPECT_LE(m->JdUt, day.EndUt) << what;

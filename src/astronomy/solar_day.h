@@ -34,22 +34,22 @@ enum class Daylight {
 // nights the Sun never sinks that far and both are absent; on a day that
 // the evening's end passes midnight only the morning's is there.
 struct Twilight {
-  std::optional<LocalMoment> MorningBegin;
-  std::optional<LocalMoment> EveningEnd;
+  std::optional<ZonedMoment> MorningBegin;
+  std::optional<ZonedMoment> EveningEnd;
 };
 
 struct SolarDay {
   // The upper transit, absent only on a day that is short of it (a jump of
   // the clock, at a place whose noon falls near midnight).
-  std::optional<LocalMoment> Noon;
+  std::optional<ZonedMoment> Noon;
   double NoonAltitude = 0;  // of the centre, degrees, without refraction
   Daylight Kind = Daylight::RisesAndSets;
   double DaylightHours = 0;  // time above the sunrise altitude within the day
   // The first climb and the last descent through the sunrise altitude
   // that give the daylight (the main screen's sunrise and sunset come
   // from its own shorter rule, sunrise.h).
-  std::optional<LocalMoment> Sunrise;
-  std::optional<LocalMoment> Sunset;
+  std::optional<ZonedMoment> Sunrise;
+  std::optional<ZonedMoment> Sunset;
   Twilight Civil;
   Twilight Nautical;
   Twilight Astronomical;

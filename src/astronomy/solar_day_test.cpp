@@ -10,7 +10,7 @@ namespace {
 constexpr double kHour = 1.0 / 24;
 
 // Local clock hours of a moment, from its local Julian Day.
-double LocalHours(const LocalMoment& m) { return 24 * (m.LocalJd + 0.5 - std::floor(m.LocalJd + 0.5)); }
+double LocalHours(const ZonedMoment& m) { return 24 * (m.LocalJd + 0.5 - std::floor(m.LocalJd + 0.5)); }
 
 // Moscow, 21 March 2002, zone 3.  The expected times are python3-ephem's
 // for the same definitions (tests/reference/sky_day.py).
@@ -102,7 +102,7 @@ TEST(SolarDay, EveryLatitudeKeepsItsEventsInOrder) {
         EXPECT_LE(day.DaylightHours, 24 + 1e-6) << where;
         EXPECT_TRUE(std::isfinite(day.NoonAltitude)) << where;
         for (const Twilight* t : {&day.Civil, &day.Nautical, &day.Astronomical}) {
-          for (const std::optional<LocalMoment>& m : {t->MorningBegin, t->EveningEnd}) {
+          for (const std::optional<ZonedMoment>& m : {t->MorningBegin, t->EveningEnd}) {
             if (!m) continue;
             EXPECT_GE(m->JdUt, local.StartUt) << where;
             EXPECT_LE(m->JdUt, local.EndUt) << where;
