@@ -31,7 +31,11 @@ import io
 import math
 import sys
 
-import ephem
+try:
+    import ephem
+except ImportError:
+    sys.stderr.write("python3-ephem is missing (scripts/install-deps.sh installs it)\n")
+    sys.exit(77)  # ctest counts it as skipped
 
 # The clock counts Julian Days; ephem counts days from 1899 December 31 12h.
 DUBLIN = 2415020.0
