@@ -1,14 +1,15 @@
 // The equinoxes and solstices of a year.
 //
-// Within 1000 BC .. AD 3000 by the well-known approximation from the
+// For the years -1000 .. 3000 by the well-known approximation from the
 // astronomical-algorithms literature: a polynomial in the year for the
 // mean event, corrected by 24 periodic terms; it keeps within a minute of
 // a full solar theory over 1900..2100.  Outside that span the polynomials
 // run away, and the clock's own Sun (sun.h) is searched for the longitude
-// instead; its longitude lacks the slow terms that matter over thousands
-// of years, so the error grows from minutes near AD 3000 and 1000 BC to
-// days towards 4713 BC and AD 32768.  The moments are turned from the
-// Terrestrial Time of the theories to UT by observed_delta_t.h.
+// instead; it lacks the slow terms that matter over thousands of years, so
+// the error grows from an hour or two just outside the span to days towards
+// 4713 BC and AD 32768.  The moments are turned from the Terrestrial Time
+// of the theories to UT by observed_delta_t.h, whose guess for the far
+// future (35 days by AD 32768) moves the UT dates as much.
 #pragma once
 
 #include <array>

@@ -29,10 +29,12 @@ enum class Daylight {
   PolarNight,    // below it the whole day
 };
 
-// A twilight's two ends: the morning one when the Sun climbs through the
-// twilight's altitude, the evening one when it sinks through it.  In white
-// nights the Sun never sinks that far and both are absent; on a day that
-// the evening's end passes midnight only the morning's is there.
+// A twilight's two ends within the date: the first climb of the Sun through
+// the twilight's altitude and its last descent through it.  In white nights
+// the Sun never sinks that far and both are absent.  Around them the end of
+// the evening before can pass midnight: then it is this date's EveningEnd,
+// just after 0:00 and before the MorningBegin, and the evening's own end
+// falls on the next date.
 struct Twilight {
   std::optional<ZonedMoment> MorningBegin;
   std::optional<ZonedMoment> EveningEnd;
