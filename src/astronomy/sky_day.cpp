@@ -18,6 +18,7 @@ SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, cons
   sky.NoonMoonAge = MoonAge(noon, LastNewMoonSearch(noon));
 
   sky.NextPhases = NextPrincipalPhases(sky.Day.StartUt);
+  for (int i = 0; i < 4; ++i) sky.NextPhaseMoments[i] = ToLocal(sky.NextPhases[i].Jd, offset);
   const std::array<double, 4> seasons = SeasonsOfYear(date.Year);
   for (int i = 0; i < 4; ++i) sky.Seasons[i] = ToLocal(seasons[i], offset);
   return sky;

@@ -28,9 +28,10 @@ struct SkyOfDay {
   MoonRiseSet Moon;
   // At local noon, as the main screen computes them for its own moment.
   MoonPhase NoonPhase;
-  double NoonMoonAge = 0;                  // whole days, from 1 on the day of new moon
-  std::array<NearestPhase, 4> NextPhases;  // from the day's start, in time order
-  std::array<ZonedMoment, 4> Seasons;      // of the date's year, indexed by Season
+  double NoonMoonAge = 0;                       // whole days, from 1 on the day of new moon
+  std::array<NearestPhase, 4> NextPhases;       // from the day's start, in time order
+  std::array<ZonedMoment, 4> NextPhaseMoments;  // the same moments, with their local reading
+  std::array<ZonedMoment, 4> Seasons;           // of the date's year, indexed by Season
 };
 
 SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);

@@ -255,6 +255,8 @@ TEST(SkyOfDay, EveryDateAndPlaceTheClockCanBeSetTo) {
       EXPECT_GE(sky.NoonMoonAge, 1) << what;
       EXPECT_LE(sky.NoonMoonAge, 31) << what;
       EXPECT_GE(sky.NextPhases[0].Jd, sky.Day.StartUt - 1e-6) << what;
+      EXPECT_EQ(sky.NextPhaseMoments[3].JdUt, sky.NextPhases[3].Jd) << what;
+      EXPECT_DOUBLE_EQ(sky.NextPhaseMoments[3].LocalJd, sky.NextPhases[3].Jd + place.Zone / 24) << what;
       for (int i = 1; i < 4; ++i) {
         EXPECT_GT(sky.NextPhases[i].Jd, sky.NextPhases[i - 1].Jd) << what;
         EXPECT_GT(sky.Seasons[i].JdUt, sky.Seasons[i - 1].JdUt) << what;
