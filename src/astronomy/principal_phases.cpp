@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "astronomy/phase_search.h"
-
 namespace astroclock {
 
 std::array<NearestPhase, 4> NextPrincipalPhases(double from) {
@@ -12,7 +10,7 @@ std::array<NearestPhase, 4> NextPrincipalPhases(double from) {
     const double target = 90.0 * i;
     // The forward search starts 8 days before the moment it is given.
     const double jd = SearchPhaseForward(from + 8, target).Jd;
-    phases[i] = {target, PhaseClassOf(target).Label, jd};
+    phases[i] = {target, PhaseClassOf(target).Phase, jd};
   }
   std::sort(phases.begin(), phases.end(),
             [](const NearestPhase& a, const NearestPhase& b) { return a.Jd < b.Jd; });

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "astronomy/moon_phase.h"
+#include "astronomy/phase_search.h"
 
 namespace astroclock {
 

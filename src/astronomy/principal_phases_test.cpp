@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
-
 namespace astroclock {
 namespace {
 
@@ -14,13 +12,13 @@ TEST(NextPrincipalPhases, FromMoscowsMidnightOf21March2002) {
   EXPECT_EQ(phases[0].Target, 90);
   EXPECT_NEAR(phases[0].Jd, 2452355.6047, 1e-4);
   EXPECT_NEAR(phases[0].Jd, NearestPhaseSearch(2452354.875).Jd, 2e-6);
-  EXPECT_EQ(Cp866ToUtf8(phases[0].Label), "Перв. четверть: ");
+  EXPECT_EQ(phases[0].Phase, PrincipalPhase::FirstQuarter);
   EXPECT_EQ(phases[1].Target, 180);
-  EXPECT_EQ(Cp866ToUtf8(phases[1].Label), "Полнолуние:     ");
+  EXPECT_EQ(phases[1].Phase, PrincipalPhase::FullMoon);
   EXPECT_EQ(phases[2].Target, 270);
-  EXPECT_EQ(Cp866ToUtf8(phases[2].Label), "Посл. четверть: ");
+  EXPECT_EQ(phases[2].Phase, PrincipalPhase::LastQuarter);
   EXPECT_EQ(phases[3].Target, 0);
-  EXPECT_EQ(Cp866ToUtf8(phases[3].Label), "Новолуние:      ");
+  EXPECT_EQ(phases[3].Phase, PrincipalPhase::NewMoon);
 }
 
 // Wherever the day starts in the lunation: one event of each kind, in the

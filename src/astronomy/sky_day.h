@@ -18,6 +18,7 @@
 #include "astronomy/local_day.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/moon_rise_set.h"
+#include "astronomy/phase_search.h"
 #include "astronomy/solar_day.h"
 
 namespace astroclock {
