@@ -3,11 +3,11 @@
 # only those that are missing; through sudo when not root.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata libgtest-dev libgmock-dev
           libbenchmark-dev tmux faketime util-linux clang libclang-rt-14-dev desktop-file-utils
           python3-ephem)
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(build-essential cmake pkg-config libncurses-dev)
+  packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata)
 fi
 
 missing=()
