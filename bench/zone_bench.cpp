@@ -3,14 +3,15 @@
 // waxing-moon pass with what the zones add to it (the local zone and Moscow
 // through their caches, and the local date and time from the instant).
 //
-// Last figures (Release, g++ 12, 15 cores shared with other builds; medians of 5):
-//   BM_DatabaseLookupWinter           118 ns   standard time: one period
-//   BM_DatabaseLookupSummer           185 ns   summer time: the neighbours give the standard offset
-//   BM_CachedLookup                  1.05 ns
-//   BM_MoscowOffset                  1.80 ns
-//   BM_LocalTimeAt                   3.55 ns
-//   BM_PassWaxingMoon                5145 ns   (main_loop_bench, this run)
-//   BM_PassWaxingMoonWithZones       5255 ns   +2 %: the pass must stay within 10 %
+// Last figures (Release, g++ 12, pinned to one of 15 cores shared with other
+// builds, load about 7; medians of 10, three runs):
+//   BM_DatabaseLookupWinter          113-146 ns   standard time: one period
+//   BM_DatabaseLookupSummer              156 ns   summer time: a neighbour gives the standard offset
+//   BM_CachedLookup                     0.35 ns   what a pass pays between transitions
+//   BM_MoscowOffset                      1.6 ns
+//   BM_LocalTimeAt                       9.8 ns
+//   BM_PassWaxingMoonBare           6606-6704 ns
+//   BM_PassWaxingMoonWithZones      6609-6635 ns   within the noise; the pass must stay within 10 %
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -140,6 +140,39 @@ TEST(SystemZoneDatabase, APeriodWithoutAFurtherTransitionStillHoldsTheInstant) {
   EXPECT_FALSE(winter.Contains(UtcMoment(3000, 7, 1)));
 }
 
+// The instants from Python's zoneinfo (fold 0: the earlier of a repeated
+// local time); a skipped local time gives the instant the clocks jumped.
+TEST(SystemZoneDatabase, TheInstantOfALocalTime) {
+  struct Case {
+    const char* zone;
+    LocalDateTime local;  // the weekday is not read
+    UtcInstant instant;
+  };
+  const Case cases[] = {
+      {"Europe/Berlin", {2025, 3, 30, 0, 0, 0, 0, 0}, UtcMoment(2025, 3, 29, 23)},
+      {"Europe/Berlin", {2025, 3, 30, 0, 2, 30, 0, 0}, UtcMoment(2025, 3, 30, 1)},  // skipped
+      {"Europe/Berlin", {2025, 10, 26, 0, 2, 30, 0, 0}, UtcMoment(2025, 10, 26, 0, 30)},
+      {"America/New_York", {2025, 11, 2, 0, 1, 30, 0, 0}, UtcMoment(2025, 11, 2, 5, 30)},
+      {"Australia/Sydney", {2025, 4, 6, 0, 0, 0, 0, 0}, UtcMoment(2025, 4, 5, 13)},
+      {"Asia/Kolkata", {2025, 1, 16, 0, 0, 0, 0, 0}, UtcMoment(2025, 1, 15, 18, 30)},
+      {"Australia/Lord_Howe", {2025, 10, 5, 0, 2, 15, 0, 0}, UtcMoment(2025, 10, 4, 15, 30)},  // skipped
+      {"Australia/Lord_Howe", {2025, 4, 6, 0, 1, 45, 0, 0}, UtcMoment(2025, 4, 5, 14, 45)},
+      // Chile switches at midnight: the day of the spring switch begins at
+      // 01:00, and 23:00-24:00 comes twice on the eve of the autumn one.
+      {"America/Santiago", {2025, 9, 7, 0, 0, 0, 0, 0}, UtcMoment(2025, 9, 7, 4)},
+      {"America/Santiago", {2025, 9, 6, 0, 23, 59, 0, 0}, UtcMoment(2025, 9, 7, 3, 59)},
+      {"America/Santiago", {2025, 4, 5, 0, 23, 30, 0, 0}, UtcMoment(2025, 4, 6, 2, 30)},
+  };
+  SystemZoneDatabase database;
+  for (const Case& c : cases) {
+    const auto zone = database.Load(c.zone);
+    ASSERT_NE(zone, nullptr) << c.zone;
+    EXPECT_EQ(InstantOfLocalTime(*zone, c.local), c.instant)
+        << c.zone << " " << c.local.Month << "-" << c.local.Day << " " << c.local.Hour << ":"
+        << c.local.Minute;
+  }
+}
+
 TEST(SystemZoneDatabase, ANameThatDoesNotLoadGivesNoZone) {
   SystemZoneDatabase database;
   for (const char* name : {"Europe/Moskow", "", "Europe", "Europe/", "/no/such/file"}) {
@@ -159,9 +192,12 @@ TEST(ComputerZone, TheTzVariableWhenItNamesAZoneElseLocaltime) {
     const char* name;
   };
   const Case cases[] = {
-      {"Asia/Kolkata", "Asia/Kolkata"},     {":Asia/Tokyo", "Asia/Tokyo"},  // the C library's form of a file
-                                                                            // name
-      {"Nowhere/Zone", "Australia/Sydney"}, {"", "Australia/Sydney"},      {nullptr, "Australia/Sydney"},
+      {"Asia/Kolkata", "Asia/Kolkata"},
+      {":Asia/Tokyo", "Asia/Tokyo"},  // the C library's form of a file
+                                      // name
+      {"Nowhere/Zone", "Australia/Sydney"},
+      {"", "Australia/Sydney"},
+      {nullptr, "Australia/Sydney"},
   };
   for (const Case& c : cases) {
     const auto zone = LoadComputerZone(c.tz, link);

@@ -36,4 +36,25 @@ LocalDateTime LocalTimeAt(UtcInstant instant, std::chrono::seconds offset) {
   return moment;
 }
 
+UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local) {
+  using namespace std::chrono;
+  // The local date and time read as if it were UT; the instant sought lies
+  // within 16 h of it: no offset has reached that, not even the local mean
+  // times of the 19th century.
+  const sys_days date =
+      year(local.Year) / month(static_cast<unsigned>(local.Month)) / day(static_cast<unsigned>(local.Day));
+  const UtcInstant as_ut = date + hours(local.Hour) + minutes(local.Minute) + seconds(local.Second) +
+                           microseconds(local.Microsecond);
+  const ZonePeriod earlier = zone.PeriodAt(as_ut - hours(16));
+  const ZonePeriod later = zone.PeriodAt(as_ut + hours(16));
+  // Each period's offset gives an instant; it counts when the instant falls
+  // in that period.
+  const UtcInstant on_earlier = as_ut - earlier.Offset;
+  if (zone.PeriodAt(on_earlier).Offset == earlier.Offset) return on_earlier;
+  const UtcInstant on_later = as_ut - later.Offset;
+  if (zone.PeriodAt(on_later).Offset == later.Offset) return on_later;
+  // Neither: the clocks jumped over the local time when the later period began.
+  return later.Begin;
+}
+
 }  // namespace astroclock

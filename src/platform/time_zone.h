@@ -78,4 +78,14 @@ class ZoneDatabase {
 //   == {2025, 1, 16, weekday 4, 1, 30, 0, 0}
 LocalDateTime LocalTimeAt(UtcInstant instant, std::chrono::seconds offset);
 
+// The instant at which the zone's clocks show a local date and time (the
+// weekday is not read): the earlier of the two when the clocks were set back
+// over it, the instant of the switch when they jumped over it.  So the local
+// midnight that began a day is found even where a switch skips midnight.
+//   Europe/Berlin, 2025-03-30 00:00:00 -> 2025-03-29 23:00:00 UTC
+//   Europe/Berlin, 2025-03-30 02:30:00 -> 2025-03-30 01:00:00 UTC (skipped)
+//   Europe/Berlin, 2025-10-26 02:30:00 -> 2025-10-26 00:30:00 UTC (twice)
+// REQUIRES: the zone does not switch twice within 32 hours.
+UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local);
+
 }  // namespace astroclock

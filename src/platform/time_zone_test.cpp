@@ -53,6 +53,31 @@ TEST(LocalTimeAt, AWholeCycleOfFourHundredYearsLater) {
   EXPECT_EQ(b.Hour, a.Hour);
 }
 
+TEST(InstantOfLocalTime, OnceTwiceOrSkippedByTheSwitches) {
+  FakeTimeZone berlin("Europe/Berlin", hours(1));
+  berlin.Switch(UtcMoment(2025, 3, 30, 1), hours(2), hours(1))
+      .Switch(UtcMoment(2025, 10, 26, 1), hours(1), hours(1));
+  struct Case {
+    LocalDateTime local;
+    UtcInstant instant;
+  };
+  const Case cases[] = {
+      {LocalDateTime{2025, 3, 30, 0, 0, 0, 0, 0},
+       UtcMoment(2025, 3, 29, 23)},  // the midnight before the switch
+      {LocalDateTime{2025, 3, 30, 0, 1, 59, 59, 999999}, UtcMoment(2025, 3, 30, 0, 59, 59, 999999)},
+      {LocalDateTime{2025, 3, 30, 0, 2, 30, 0, 0}, UtcMoment(2025, 3, 30, 1)},  // skipped: the switch
+      {LocalDateTime{2025, 3, 30, 0, 3, 0, 0, 0}, UtcMoment(2025, 3, 30, 1)},
+      {LocalDateTime{2025, 3, 31, 0, 0, 0, 0, 0}, UtcMoment(2025, 3, 30, 22)},
+      {LocalDateTime{2025, 10, 26, 0, 2, 30, 0, 0}, UtcMoment(2025, 10, 26, 0, 30)},  // twice: the first
+      {LocalDateTime{2025, 10, 26, 0, 3, 0, 0, 0}, UtcMoment(2025, 10, 26, 2)},
+      {LocalDateTime{2025, 10, 27, 0, 0, 0, 0, 0}, UtcMoment(2025, 10, 26, 23)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InstantOfLocalTime(berlin, c.local), c.instant)
+        << c.local.Month << "-" << c.local.Day << " " << c.local.Hour << ":" << c.local.Minute;
+  }
+}
+
 TEST(ZonePeriod, OffsetsInHoursAndTheStretchTheyHold) {
   const ZonePeriod lord_howe_summer{.Offset = hours(11),
                                     .StandardOffset = hours(10) + minutes(30),
