@@ -85,7 +85,7 @@ LocalDateTime LocalTimeAt(UtcInstant instant, std::chrono::seconds offset);
 //   Europe/Berlin, 2025-03-30 00:00:00 -> 2025-03-29 23:00:00 UTC
 //   Europe/Berlin, 2025-03-30 02:30:00 -> 2025-03-30 01:00:00 UTC (skipped)
 //   Europe/Berlin, 2025-10-26 02:30:00 -> 2025-10-26 00:30:00 UTC (twice)
-// REQUIRES: the zone does not switch twice within 32 hours.
+// REQUIRES: years -32767..32767; the zone does not switch twice within 32 hours.
 UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local);
 
 }  // namespace astroclock

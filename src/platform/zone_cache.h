@@ -19,6 +19,7 @@ class ZoneCache {
   // REQUIRES: zone is not null.
   explicit ZoneCache(std::unique_ptr<TimeZone> zone) : zone_(std::move(zone)) {}
 
+  // The period that holds the instant; the reference holds until the next call.
   const ZonePeriod& At(UtcInstant instant) {
     if (!period_.Contains(instant)) period_ = zone_->PeriodAt(instant);
     return period_;
