@@ -27,7 +27,7 @@ void RunPasses(benchmark::State& state, const LocalDateTime& start, bool daily) 
     // A new moment each pass, a few hundredths apart, as when the clock runs.
     h.clock.Set(start);
     h.clock.Advance(std::chrono::microseconds(10000 * (++step % 6000)));
-    if (daily) h.program.Loop.PreviousDay = 32;
+    if (daily) h.program.Loop.PreviousLocalDate.reset();
     h.keyboard.Add("");
     benchmark::DoNotOptimize(RunPass(h.program));
     h.display.Present(h.screen);

@@ -70,7 +70,6 @@ const std::vector<std::string>& Keys() {
                                   keys::kEnter,
                                   keys::kEsc,
                                   keys::kCtrlBackspace,
-                                  keys::kResized,
                                   "x",
                                   ExtendedKey(60),
                                   ""};
@@ -261,21 +260,21 @@ bool SameLook(const Cell& a, const Cell& b) {
 // passes before drew, the screen must look like this (blanks in any
 // colour): nothing left of an earlier, longer text.
 void CheckScreenAsDrawnAfresh(const Program& program) {
-  const ClockState& time = program.Time;
+  const PassTimes& time = program.Time;
   TextScreen fresh;
   DrawStatusAndKeyLines(fresh, program.Config.StatusLine, program.Notice.Text);
   DrawBigClock(fresh, program.BigDigitFont, time);
   DrawTimeLines(fresh, time);
-  DrawSiderealLine(fresh, time);
-  DrawMoonPhaseLine(fresh, time);
+  DrawSiderealLine(fresh, program.Sky.LocalSiderealTime);
+  DrawMoonPhaseLine(fresh, program.Moon, time.JdUt);
   DrawSunriseSunset(fresh, program.Daily.Sun);
   DrawQuarterLine(fresh, program.Daily.Quarter, program.Config.TimeZone, program.Config.DstDisabled);
-  const CalendarDate today{time.LocalDay, time.LocalMonth, time.LocalYear};
+  const CalendarDate& today = time.LocalDate;
   DrawTodaysMonth(fresh, today);
   CalendarState calendar = program.Calendar;
   NavigateCalendar(fresh, calendar, "", today);
-  DrawSunLines(fresh, time);
-  DrawAltitudeAzimuth(fresh, time);
+  DrawSunLines(fresh, program.Sky, SundialTimeShown(program.Sky, time.LocalTimeOfDay, program.Daily.Sun));
+  DrawAltitudeAzimuth(fresh, program.Sky);
 
   if (fresh == program.Screen) return;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
@@ -301,7 +300,9 @@ void CheckPass(const Program& program) {
 // What a pass after a restart starts from that a fresh start would not know.
 struct KeptState {
   CalendarState Calendar;
-  ClockState Time;
+  PassTimes Time;
+  SkyNow Sky;
+  MoonNow Moon;
   DailySky Daily;
   KeyLineNotice Notice;
   std::string LastKey;
@@ -309,8 +310,8 @@ struct KeptState {
 };
 
 KeptState Keep(const Program& program) {
-  return {program.Calendar, program.Time,         program.Daily,
-          program.Notice,   program.Loop.LastKey, program.Loop.RedrawKeyArmed};
+  return {program.Calendar, program.Time,   program.Sky,          program.Moon,
+          program.Daily,    program.Notice, program.Loop.LastKey, program.Loop.RedrawKeyArmed};
 }
 
 // The same pass in a program that starts from a blank screen.
@@ -325,6 +326,8 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
   fresh.BigDigitFont = restarted.BigDigitFont;
   fresh.Calendar = kept.Calendar;
   fresh.Time = kept.Time;
+  fresh.Sky = kept.Sky;
+  fresh.Moon = kept.Moon;
   fresh.Daily = kept.Daily;
   fresh.Notice = kept.Notice;
   fresh.Loop.LastKey = kept.LastKey;
@@ -380,7 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // daily recomputation; the holidays screen that does not open (a year
     // before 1 BC) restarts with the screen as it was, and the daily lines
     // keep the moment they were computed at.
-    after_restart = program.Loop.PreviousDay == 32;
+    after_restart = !program.Loop.PreviousLocalDate;
   }
   return 0;
 }

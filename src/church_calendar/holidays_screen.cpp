@@ -82,11 +82,7 @@ ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, 
     DrawHolidays(screen, calendar.Selected.Year);
     display.Present(screen);
     std::string key;
-    // A resized terminal shows the same screen again.
-    while (key.empty() || key == keys::kResized) {
-      if (key == keys::kResized) display.Present(screen);
-      key = keyboard.Poll(std::chrono::seconds(1));
-    }
+    while (key.empty()) key = keyboard.Poll(std::chrono::seconds(1));
     if (key == keys::kQuit) return ModalEnd::Quit;
     if (!IsPageKey(key)) return ModalEnd::Leave;
     ApplyPageKey(calendar, key, today);

@@ -311,15 +311,6 @@ TEST(HolidaysScreen, SignalToEndWhileWaitingQuits) {
   EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Quit);
 }
 
-TEST(HolidaysScreen, ResizedTerminalShowsTheSameYearAgain) {
-  TextScreen screen;
-  RecordingDisplay display;
-  ScriptedKeyboard keyboard({keys::kResized, keys::kEsc});
-  CalendarState calendar = SelectedDate(5, 5, 2024);
-  EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Leave);
-  EXPECT_EQ(display.Presents(), 2);
-  EXPECT_EQ(calendar.Selected.Year, 2024);
-}
 
 }  // namespace
 }  // namespace astroclock

@@ -38,10 +38,6 @@ inline const std::string kCtrlBackspace = "\x7f";
 // the program was asked to end (a signal that would end it, SIGINT, SIGTERM,
 // SIGHUP and their kin, or the terminal closed).  kQuit stays the answer of every later poll.
 inline const std::string kQuit = ExtendedKey(255);
-// Never delivered by the terminal backend: it redraws a resized window by
-// itself from the last screen presented, so that a modal screen waiting for
-// its key is not left by a resize.
-inline const std::string kResized = ExtendedKey(254);
 }  // namespace keys
 
 class Keyboard {

@@ -26,15 +26,13 @@ Configuration Place(double time_zone, bool dst_disabled = false) {
   return config;
 }
 
-ClockState Read(const LocalDateTime& reading, const Configuration& config) {
-  ClockState time;
-  ReadClock(reading, config, time);
-  ComputeMoscowDate(time);
-  return time;
+PassTimes Read(const LocalDateTime& reading, const Configuration& config) {
+  return ReadClock(reading, config);
 }
 
-std::string Date(double day, double month, double year) {
-  return Cp866ToUtf8(FormatDate(Int(day), month, year));
+// A date as the time lines write it: the day's fraction dropped.
+std::string Date(const CalendarDate& date) {
+  return Cp866ToUtf8(FormatDate(Int(date.Day), date.Month, date.Year));
 }
 
 struct SummerTimeCase {
@@ -61,7 +59,7 @@ TEST(ReadClock, SummerTimeTurnsAtLocalMidnightOfTheLastSundays) {
       {2004, 3, 28, 12, 0, true, 0, ""},
   };
   for (const auto& c : cases) {
-    const ClockState time =
+    const PassTimes time =
         Read(Reading(c.year, c.month, c.day, c.hour, c.minute, 0), Place(10, c.dst_disabled));
     EXPECT_EQ(time.DstOffset, c.offset) << c.day << "." << c.month << "." << c.year << " " << c.why;
   }
@@ -69,17 +67,19 @@ TEST(ReadClock, SummerTimeTurnsAtLocalMidnightOfTheLastSundays) {
 
 TEST(ReadClock, TypicalPassOfTheEvening) {
   // 21:30:17.25 on 21 March 2002 at TimeZone 10, summer time not yet in force.
-  const ClockState time = Read(Reading(2002, 3, 21, 21, 30, 17, 257000), Place(10));
+  const PassTimes time = Read(Reading(2002, 3, 21, 21, 30, 17, 257000), Place(10));
   EXPECT_EQ(time.Weekday, 4);
   EXPECT_EQ(time.LocalSeconds, 17.25) << "hundredths only";
   EXPECT_EQ(time.DstOffset, 0);
-  EXPECT_NEAR(time.LocalHours, 21 + 30 / 60.0 + 17.25 / 3600, 1e-12);
+  EXPECT_NEAR(time.LocalTimeOfDay, 21 + 30 / 60.0 + 17.25 / 3600, 1e-12);
   const double jd_date = DateToJulianDay({21, 3, 2002});
   EXPECT_NEAR(time.JdUt, jd_date + (11 + 30 / 60.0 + 17.25 / 3600) / 24, 1e-9);
   EXPECT_NEAR(time.JdLocalMidnight, jd_date - 10.0 / 24, 1e-12);
-  EXPECT_EQ(Date(time.UtDay, time.UtMonth, time.UtYear), "21 мар 2002");
+  EXPECT_EQ(time.JdLocalDate, jd_date);
+  EXPECT_EQ(time.LocalDate, (CalendarDate{21, 3, 2002}));
+  EXPECT_EQ(Date(time.UtDate), "21 мар 2002");
   EXPECT_EQ(FormatClock(time.UtHours), " 11:30:17");
-  EXPECT_EQ(Date(time.MoscowDay, time.MoscowMonth, time.MoscowYear), "21 мар 2002");
+  EXPECT_EQ(Date(time.MoscowDate), "21 мар 2002");
   EXPECT_EQ(FormatClock(time.MoscowHours), " 14:30:17");
 }
 
@@ -107,20 +107,20 @@ TEST(ReadClock, UniversalAndMoscowTimeAcrossDateLines) {
        "a zone of half an hour"},
   };
   for (const auto& c : cases) {
-    const ClockState time = Read(c.reading, Place(c.time_zone));
-    EXPECT_EQ(Date(time.UtDay, time.UtMonth, time.UtYear), c.ut_date) << c.why;
+    const PassTimes time = Read(c.reading, Place(c.time_zone));
+    EXPECT_EQ(Date(time.UtDate), c.ut_date) << c.why;
     EXPECT_EQ(FormatClock(time.UtHours), c.ut_clock) << c.why;
-    EXPECT_EQ(Date(time.MoscowDay, time.MoscowMonth, time.MoscowYear), c.moscow_date) << c.why;
+    EXPECT_EQ(Date(time.MoscowDate), c.moscow_date) << c.why;
     EXPECT_EQ(FormatClock(time.MoscowHours), c.moscow_clock) << c.why;
     EXPECT_LT(time.MoscowHours, 24) << c.why;
   }
 }
 
 TEST(ReadClock, SummerTimeMovesUniversalAndMoscowTimeAlike) {
-  const ClockState summer = Read(Reading(2002, 7, 11, 12, 0, 0), Place(3));
+  const PassTimes summer = Read(Reading(2002, 7, 11, 12, 0, 0), Place(3));
   EXPECT_EQ(FormatClock(summer.UtHours), "  8:00:00");
   EXPECT_EQ(FormatClock(summer.MoscowHours), " 12:00:00");
-  const ClockState off = Read(Reading(2002, 7, 11, 12, 0, 0), Place(3, true));
+  const PassTimes off = Read(Reading(2002, 7, 11, 12, 0, 0), Place(3, true));
   EXPECT_EQ(FormatClock(off.UtHours), "  9:00:00");
   EXPECT_EQ(FormatClock(off.MoscowHours), " 12:00:00") << "dst=no: Moscow without summer time too";
 }

@@ -3,14 +3,23 @@
 // Moon, and the calendar's today.
 #pragma once
 
+#include <optional>
+
+#include "astronomy/sunrise.h"
+#include "calendar_browser/calendar_state.h"
+#include "platform/text_screen.h"
+#include "shell/configuration.h"
+#include "shell/pass_times.h"
 #include "shell/program.h"
 
 namespace astroclock {
 
-// Draws rows 3, 4 and 8 from column 40 and the calendar's part, and keeps
-// what they were drawn from in program.Daily.  False when the sunrise computation had to stop (an
-// argument outside -1..1): the message is then on the screen and in
-// program.Result, and the program ends.
-bool DailyRecomputation(Program& program);
+// Draws rows 3, 4 and 8 from column 40 and today's month, keeps what they
+// were drawn from in `daily`, and makes today the calendar's selection the
+// first time.  The sunrise's stop (an argument outside -1..1) comes back
+// instead, with nothing drawn: the program ends with it.
+std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const PassTimes& time,
+                                                  const Configuration& config, DailySky& daily,
+                                                  CalendarState& calendar);
 
 }  // namespace astroclock

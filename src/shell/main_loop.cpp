@@ -1,34 +1,59 @@
 #include "shell/main_loop.h"
 
-#include "astronomy/phase_search.h"
+#include <chrono>
+
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
 #include "platform/keyboard.h"
-#include "shell/calendar_slots.h"
 #include "shell/clock_reading.h"
 #include "shell/daily_recomputation.h"
-#include "shell/key_table.h"
 #include "shell/main_screen.h"
+#include "shell/main_screen_keys.h"
 #include "shell/pace.h"
-#include "shell/sky.h"
+#include "shell/sky_now.h"
 
 namespace astroclock {
 namespace {
 
 // The key line's notice ends after its time (as the previous pass read the
 // clock), or at once when the clock has been set back past its start.
-void ExpireNotice(Program& program) {
-  KeyLineNotice& notice = program.Notice;
+void ExpireNotice(KeyLineNotice& notice, double jd_ut, TextScreen& screen) {
   if (notice.Text.empty() || notice.UntilJdUt == 0) return;
-  const double now = program.Time.JdUt;
-  if (now >= notice.UntilJdUt || now < notice.UntilJdUt - notice.Seconds / 86400 - 1.0 / 86400) {
+  if (jd_ut >= notice.UntilJdUt || jd_ut < notice.UntilJdUt - notice.Seconds / 86400 - 1.0 / 86400) {
     notice = {};
-    WipeKeyLineNotice(program.Screen);
+    WipeKeyLineNotice(screen);
   }
 }
 
-void StartNoticeCountdown(Program& program) {
-  KeyLineNotice& notice = program.Notice;
-  if (!notice.Text.empty() && notice.UntilJdUt == 0)
-    notice.UntilJdUt = program.Time.JdUt + notice.Seconds / 86400;
+void StartNoticeCountdown(KeyLineNotice& notice, double jd_ut) {
+  if (!notice.Text.empty() && notice.UntilJdUt == 0) notice.UntilJdUt = jd_ut + notice.Seconds / 86400;
+}
+
+// A screen was left: the next pass draws the whole face on a blank screen
+// and, knowing no previous date, recomputes the day.
+PassOutcome RedrawEverything(Program& program) {
+  program.Screen.Clear();
+  program.Loop.PreviousLocalDate.reset();
+  return PassOutcome::Restart;
+}
+
+// The sunrise's stop as the screen shows it: the value, the next print zone
+// of 14 columns, the message, on a line of its own so that nothing cuts it
+// off.  It stands for its pause, then the program ends.
+PassOutcome ShowStop(Program& program, const IllegalArgument& stop) {
+  std::string text = PrintedNumber(stop.Value);
+  text.resize((text.size() / 14 + 1) * 14, ' ');
+  text += stop.Message;
+  program.Screen.SetForeground(kWhite);
+  program.Screen.NewLine();
+  program.Screen.Write(text);
+  program.Screen.NewLine();
+  program.Output.Present(program.Screen);
+  if (stop.PauseSeconds > 0) {
+    program.SystemClock.Pause(std::chrono::milliseconds(static_cast<long long>(stop.PauseSeconds * 1000)));
+  }
+  program.Result = {1, Cp866ToUtf8(text)};
+  return PassOutcome::Exit;
 }
 
 }  // namespace
@@ -39,77 +64,64 @@ void ArmRestart(Program& program) {
   program.NextPollWait = std::chrono::microseconds(0);
 }
 
-PassOutcome RestartAfterClearing(Program& program) {
-  program.Screen.Clear();
-  program.Loop.PreviousDay = 32;
-  return PassOutcome::Restart;
-}
-
 PassOutcome RunPass(Program& program) {
   MainLoopState& loop = program.Loop;
-  ClockState& time = program.Time;
   TextScreen& screen = program.Screen;
+  const Configuration& config = program.Config;
 
-  // 1-3: the key of the previous pass, then at most one new key.
+  // The key of the previous pass, then at most one new key.
   if (loop.LastKey == keys::kEsc) return PassOutcome::Exit;
   loop.LastKey = program.Keys.Poll(program.NextPollWait);
-  if (const PassOutcome outcome = DispatchKey(program); outcome != PassOutcome::Continue) return outcome;
+  switch (HandleMainScreenKey(program)) {
+    case KeyOutcome::Continue:
+      break;
+    case KeyOutcome::RedrawEverything:
+      return RedrawEverything(program);
+    case KeyOutcome::StartOver:
+      return PassOutcome::Restart;
+    case KeyOutcome::Exit:
+      return PassOutcome::Exit;
+  }
 
-  // 4
-  ExpireNotice(program);
-  DrawStatusAndKeyLines(screen, program.Config.StatusLine, program.Notice.Text);
+  // The place on row 1; the keys, or a notice in their place, on row 25.
+  ExpireNotice(program.Notice, program.Time.JdUt, screen);
+  DrawStatusAndKeyLines(screen, config.StatusLine, program.Notice.Text);
 
-  // 5-8: the clock, summer time, UT and Moscow time; the big clock.
+  // The clock, and every time that follows from it.
   program.Reading = program.SystemClock.Now();
-  ReadClock(program.Reading, program.Config, time);
-  StartNoticeCountdown(program);
+  program.Time = ReadClock(program.Reading, config);
+  const PassTimes& time = program.Time;
+  StartNoticeCountdown(program.Notice, time.JdUt);
   DrawBigClock(screen, program.BigDigitFont, time);
-
-  // 9
-  ComputeMoscowDate(time);
   DrawTimeLines(screen, time);
 
-  // 10-11: the Sun, sidereal time.
-  ComputeSun(time, program.Config);
-  ComputeHorizon(time, program.Config);
-  DrawSiderealLine(screen, time);
+  program.Sky = SkyAt(time, config);
+  DrawSiderealLine(screen, program.Sky.LocalSiderealTime);
 
-  // 12-14: the Moon.  While the fraction falls (the waning half), and after
-  // each (re)start and daily recomputation, search back for the new moon.
-  ComputeMoon(time);
-  // A kept new moon 30 days back or more, or ahead of this moment, is not
-  // the last one: the clock was set, or the age would pass 30 days while
-  // the fraction grows after the new moon before midnight.
-  const bool kept_new_moon_stale = time.JdUt - time.LastNewMoonJd >= 30 || time.JdUt < time.LastNewMoonJd;
-  if (time.IlluminatedFraction < loop.PreviousFraction || loop.NewMoonSearchPending || kept_new_moon_stale) {
-    time.LastNewMoonJd = LastNewMoonSearch(time.JdUt);
-    loop.NewMoonSearchPending = false;
-  }
-  loop.PreviousFraction = time.IlluminatedFraction;
-  DrawMoonPhaseLine(screen, time);
+  program.Moon = MoonAt(program.Moon, time.JdUt, program.Sky.SunLongitude, loop.NewMoonSearchPending);
+  loop.NewMoonSearchPending = false;
+  DrawMoonPhaseLine(screen, program.Moon, time.JdUt);
 
-  // 15: once per local date.
-  if (time.LocalDay != loop.PreviousDay || time.LocalMonth != loop.PreviousMonth ||
-      time.LocalYear != loop.PreviousYear) {
-    if (!DailyRecomputation(program)) return PassOutcome::Exit;
+  // Once per local date: sunrise, sunset, the nearest quarter, today's month.
+  if (loop.PreviousLocalDate != time.LocalDate) {
+    const std::optional<IllegalArgument> stop =
+        DailyRecomputation(screen, time, config, program.Daily, program.Calendar);
+    if (stop) return ShowStop(program, *stop);
     loop.NewMoonSearchPending = true;
   }
-  loop.PreviousDay = time.LocalDay;
-  loop.PreviousMonth = time.LocalMonth;
-  loop.PreviousYear = time.LocalYear;
+  loop.PreviousLocalDate = time.LocalDate;
 
-  // 16
+  // The calendar area, whole, once after every (re)start.
   if (loop.CalendarRedrawPending) {
     loop.CalendarRedrawPending = false;
-    NavigateCalendarFromPass(program);
+    ApplyCalendarKey(program);
   }
 
-  // 17
-  DrawSunLines(screen, time);
-  TurnToShownAltitudeAzimuth(time);
-  DrawAltitudeAzimuth(screen, time);
+  const bool sundial_shown = SundialTimeShown(program.Sky, time.LocalTimeOfDay, program.Daily.Sun);
+  DrawSunLines(screen, program.Sky, sundial_shown);
+  DrawAltitudeAzimuth(screen, program.Sky);
 
-  program.NextPollWait = WaitForNextFigure(time, program.Reading, SundialTimeShown(time));
+  program.NextPollWait = WaitForNextFigure(time, program.Sky, program.Reading, sundial_shown);
   return PassOutcome::Continue;
 }
 

@@ -3,8 +3,9 @@
 // Each pass takes at most one key, reads the computer's clock once, derives
 // every time, the Sun and the Moon from it and redraws the main screen in
 // place, then presents it.  A screen opened from the main screen does not
-// return into the pass: it ends the pass with Restart, and the loop starts
-// over with both pending flags armed, which redraws the whole screen.
+// return into the pass: the pass ends with Restart, and the loop starts over
+// with the calendar redraw and the new-moon search armed, which redraws the
+// whole screen.
 #pragma once
 
 #include "shell/program.h"
@@ -21,9 +22,5 @@ void ArmRestart(Program& program);
 
 // One pass, in the fixed order of its steps.
 PassOutcome RunPass(Program& program);
-
-// How help, the day jump and "=" end: clear the screen and force the daily
-// recomputation, so that the restart redraws every line.
-PassOutcome RestartAfterClearing(Program& program);
 
 }  // namespace astroclock

@@ -1,7 +1,10 @@
 // What the main loop keeps from one pass to the next.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "calendar_math/julian_day.h"
 
 namespace astroclock {
 
@@ -9,13 +12,9 @@ struct MainLoopState {
   // The key read in this pass: empty, one character, or "\0" + scan code.
   // It lasts until the top of the next pass, where Esc is tested.
   std::string LastKey;
-  // The local date of the previous pass.  A screen that restarts the loop
-  // stores 32 in PreviousDay, which no date matches, so that the next pass
-  // performs the daily recomputation.
-  double PreviousDay = 0;
-  double PreviousMonth = 0;
-  double PreviousYear = 0;
-  double PreviousFraction = 0;  // the Moon's illuminated fraction of the previous pass
+  // The local date of the previous pass.  None after a screen that restarts
+  // the loop, so that the next pass performs the daily recomputation.
+  std::optional<CalendarDate> PreviousLocalDate;
   // Armed on entry and at every restart: the next pass draws the calendar.
   bool CalendarRedrawPending = false;
   // Armed on entry, at every restart and after every daily recomputation:

@@ -86,11 +86,11 @@ TEST(MainLoop, TypicalPassRowByRow) {
   EXPECT_EQ(s.CellAt(5, 57).Foreground, kLightGrey) << "azimuth";
 
   // What the pass computed on the way.
-  const ClockState& t = h.program.Time;
+  const PassTimes& t = h.program.Time;
   EXPECT_EQ(t.DstOffset, 0);
   EXPECT_NEAR(t.JdUt, 2452354.5 + (11 + 30 / 60.0 + 17 / 3600.0) / 24, 1e-8);
-  EXPECT_GT(t.SunDeclination, -0.5);
-  EXPECT_LT(t.SunDeclination, 0.5);
+  EXPECT_GT(h.program.Sky.SunDeclination, -0.5);
+  EXPECT_LT(h.program.Sky.SunDeclination, 0.5);
   EXPECT_EQ(h.display.Presents(), 1);
 }
 
@@ -132,7 +132,7 @@ TEST(MainLoop, BigClockTurnsOnTheWholeSecondOfTheReading) {
   }
 }
 
-TEST(KeyTable, UnknownKeysChangeNothing) {
+TEST(MainScreenKeys, UnknownKeysChangeNothing) {
   for (const std::string& key : {std::string("x"), ExtendedKey(60), std::string("\r"), keys::kBackspace}) {
     MainLoopHarness with_key(kTypicalMoment);
     MainLoopHarness without(kTypicalMoment);
@@ -148,7 +148,7 @@ TEST(KeyTable, UnknownKeysChangeNothing) {
   }
 }
 
-TEST(KeyTable, EscEndsAtTheTopOfTheNextPass) {
+TEST(MainScreenKeys, EscEndsAtTheTopOfTheNextPass) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(1);
   h.clock.Set({2002, 3, 21, 4, 21, 30, 18, 0});
@@ -161,7 +161,7 @@ TEST(KeyTable, EscEndsAtTheTopOfTheNextPass) {
   EXPECT_EQ(h.program.Result.ExitStatus, 0);
 }
 
-TEST(KeyTable, QuitEndsAtOnce) {
+TEST(MainScreenKeys, QuitEndsAtOnce) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(1);
   h.clock.Set({2002, 3, 21, 4, 21, 30, 18, 0});
@@ -169,7 +169,7 @@ TEST(KeyTable, QuitEndsAtOnce) {
   EXPECT_TRUE(Shows(h, 9, 30, "17")) << "nothing more is drawn";
 }
 
-TEST(KeyTable, CalendarKeysGoOnWithThePass) {
+TEST(MainScreenKeys, CalendarKeysGoOnWithThePass) {
   for (const std::string& key : {keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kHome,
                                  keys::kPageUp, keys::kPageDown, keys::kCtrlPageUp, keys::kCtrlPageDown}) {
     MainLoopHarness h(kTypicalMoment);
@@ -181,7 +181,7 @@ TEST(KeyTable, CalendarKeysGoOnWithThePass) {
   }
 }
 
-TEST(KeyTable, CtrlBackspaceRoundsTheClockWithinThePass) {
+TEST(MainScreenKeys, CtrlBackspaceRoundsTheClockWithinThePass) {
   MainLoopHarness h({2002, 3, 21, 4, 12, 59, 45, 500000});
   h.StartAndRun(1);
   EXPECT_EQ(h.Press(keys::kCtrlBackspace), PassOutcome::Continue);
@@ -191,7 +191,7 @@ TEST(KeyTable, CtrlBackspaceRoundsTheClockWithinThePass) {
   EXPECT_TRUE(Shows(h, 25, 17, "<F1> - помощь, <P> - праздники, <Esc> - выход")) << "no notice";
 }
 
-TEST(KeyTable, RefusedRoundingShowsANoticeForAboutThreeSeconds) {
+TEST(MainScreenKeys, RefusedRoundingShowsANoticeForAboutThreeSeconds) {
   MainLoopHarness h({2002, 3, 21, 4, 12, 34, 40, 0});
   h.clock.RefuseSetTime(true);
   h.StartAndRun(1);
@@ -209,7 +209,7 @@ TEST(KeyTable, RefusedRoundingShowsANoticeForAboutThreeSeconds) {
       << "the keys come back whole";
 }
 
-TEST(KeyTable, HelpShowsItsPageAndRestartsWithAFullRedraw) {
+TEST(MainScreenKeys, HelpShowsItsPageAndRestartsWithAFullRedraw) {
   MainLoopHarness h(kTypicalMoment);
   h.program.Config.FileName = "/tmp/astroclock.ini";
   h.StartAndRun(1);
@@ -220,14 +220,14 @@ TEST(KeyTable, HelpShowsItsPageAndRestartsWithAFullRedraw) {
   EXPECT_EQ(h.display.Last().RowText(1).rfind("Всемирное время (UT)", 0), 0u);
   EXPECT_NE(h.display.Last().RowText(18).find("/tmp/astroclock.ini"), std::string::npos);
   EXPECT_EQ(h.program.Loop.LastKey, "");
-  EXPECT_EQ(h.program.Loop.PreviousDay, 32);
+  EXPECT_FALSE(h.program.Loop.PreviousLocalDate) << "the next pass recomputes the day";
   EXPECT_TRUE(h.screen == TextScreen()) << "the screen is cleared for the restart";
   h.StartAndRun(1);
   EXPECT_TRUE(Shows(h, 3, 40, "Восход солнца:   6:56")) << "the daily lines are back";
   EXPECT_TRUE(Shows(h, 12, 3, "Всемирное"));
 }
 
-TEST(KeyTable, QuitWhileHelpWaitsEndsTheProgram) {
+TEST(MainScreenKeys, QuitWhileHelpWaitsEndsTheProgram) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(1);
   h.keyboard.Add(keys::kF1);
@@ -235,25 +235,17 @@ TEST(KeyTable, QuitWhileHelpWaitsEndsTheProgram) {
   EXPECT_EQ(RunPass(h.program), PassOutcome::Exit);
 }
 
-TEST(KeyTable, EqualsRedrawsOnceWhenArmed) {
+TEST(MainScreenKeys, EqualsRedrawsOnceWhenArmed) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(1);
   EXPECT_EQ(h.Press("="), PassOutcome::Continue) << "not armed: nothing";
   h.program.Loop.RedrawKeyArmed = true;
   EXPECT_EQ(h.Press("="), PassOutcome::Restart);
   EXPECT_FALSE(h.program.Loop.RedrawKeyArmed);
-  EXPECT_EQ(h.program.Loop.PreviousDay, 32);
+  EXPECT_FALSE(h.program.Loop.PreviousLocalDate) << "the next pass recomputes the day";
   EXPECT_EQ(h.program.Loop.LastKey, "=") << "the key is kept, as after a day jump";
   h.StartAndRun(1);
   EXPECT_EQ(h.Press("="), PassOutcome::Continue) << "disarmed";
-}
-
-TEST(KeyTable, NewTerminalSizeRedrawsEverything) {
-  MainLoopHarness h(kTypicalMoment);
-  h.StartAndRun(1);
-  EXPECT_EQ(h.Press(keys::kResized), PassOutcome::Restart);
-  EXPECT_TRUE(h.screen == TextScreen());
-  EXPECT_EQ(h.program.Loop.LastKey, "");
 }
 
 TEST(MainLoop, RestartRedrawsEverything) {
@@ -286,7 +278,8 @@ TEST(RunMainLoop, RunsPassesUntilEscAndPresentsEach) {
 TEST(RunMainLoop, RestartsWithoutPresentingTheClearedScreen) {
   MainLoopHarness h(kTypicalMoment);
   h.keyboard.Add("");
-  h.keyboard.Add(keys::kResized);
+  h.program.Loop.RedrawKeyArmed = true;
+  h.keyboard.Add("=");
   h.keyboard.Add(keys::kEsc);
   RunMainLoop(h.program);
   EXPECT_EQ(h.display.Presents(), 2) << "the pass that restarts shows nothing";
@@ -302,19 +295,19 @@ constexpr double kUnsearched = 2452347.4;
 TEST(NewMoonSearch, NotWhileTheMoonWaxes) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(2);  // the start, then the pass after the first daily recomputation
-  EXPECT_NEAR(h.program.Time.LastNewMoonJd, 2452347.59, 0.01);
-  h.program.Time.LastNewMoonJd = kUnsearched;
+  EXPECT_NEAR(h.program.Moon.LastNewMoonJd, 2452347.59, 0.01);
+  h.program.Moon.LastNewMoonJd = kUnsearched;
   h.Run(3);
-  EXPECT_EQ(h.program.Time.LastNewMoonJd, kUnsearched);
+  EXPECT_EQ(h.program.Moon.LastNewMoonJd, kUnsearched);
 }
 
 TEST(NewMoonSearch, InEveryPassWhileTheMoonWanes) {
   MainLoopHarness h(kWaningMoment);
   h.StartAndRun(1);
   for (int pass = 0; pass < 3; ++pass) {
-    h.program.Time.LastNewMoonJd = kUnsearched;
+    h.program.Moon.LastNewMoonJd = kUnsearched;
     h.Run(1);
-    EXPECT_NEAR(h.program.Time.LastNewMoonJd, 2452347.59, 0.01) << "pass " << pass;
+    EXPECT_NEAR(h.program.Moon.LastNewMoonJd, 2452347.59, 0.01) << "pass " << pass;
   }
   EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      72 %  ( 20 й день)"));
 }
@@ -322,20 +315,20 @@ TEST(NewMoonSearch, InEveryPassWhileTheMoonWanes) {
 TEST(NewMoonSearch, AfterARestart) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(2);
-  h.program.Time.LastNewMoonJd = kUnsearched;
+  h.program.Moon.LastNewMoonJd = kUnsearched;
   h.StartAndRun(1);
-  EXPECT_NEAR(h.program.Time.LastNewMoonJd, 2452347.59, 0.01);
+  EXPECT_NEAR(h.program.Moon.LastNewMoonJd, 2452347.59, 0.01);
 }
 
 TEST(NewMoonSearch, InThePassAfterEachDailyRecomputation) {
   MainLoopHarness h({2002, 3, 21, 4, 23, 59, 59, 0});
   h.StartAndRun(2);
-  h.program.Time.LastNewMoonJd = kUnsearched;
+  h.program.Moon.LastNewMoonJd = kUnsearched;
   h.clock.Set({2002, 3, 22, 5, 0, 0, 0, 500000});
   h.Run(1);
-  EXPECT_EQ(h.program.Time.LastNewMoonJd, kUnsearched) << "the daily recomputation comes after the search";
+  EXPECT_EQ(h.program.Moon.LastNewMoonJd, kUnsearched) << "the daily recomputation comes after the search";
   h.Run(1);
-  EXPECT_NEAR(h.program.Time.LastNewMoonJd, 2452347.59, 0.01);
+  EXPECT_NEAR(h.program.Moon.LastNewMoonJd, 2452347.59, 0.01);
 }
 
 TEST(NewMoonSearch, AgeCountsFromTheOldNewMoonUntilMidnight) {
@@ -430,7 +423,8 @@ TEST(KeyWait, NeverPassesTheNextChangeOfAShownSecond) {
       const long long wait = at.program.NextPollWait.count();
       ASSERT_GT(wait, 0) << place.name;
       ASSERT_LE(wait, 1000000) << place.name;
-      const bool sundial = SundialTimeShown(at.program.Time);
+      const bool sundial =
+          SundialTimeShown(at.program.Sky, at.program.Time.LocalTimeOfDay, at.program.Daily.Sun);
 
       MainLoopHarness just_before(After(moment, wait - 1), config);
       just_before.StartAndRun(1);
@@ -535,7 +529,7 @@ TEST(MainLoop, ClockSetFarAwayLeavesNothingOfTheLinesBefore) {
       const int last = row <= 12 ? 80 : 29;
       EXPECT_EQ(jumped.Cells(row, 1, last), fresh.Cells(row, 1, last)) << jump.what << ", row " << row;
     }
-    const double age = 1 + std::floor(jumped.program.Time.JdUt - jumped.program.Time.LastNewMoonJd);
+    const double age = 1 + std::floor(jumped.program.Time.JdUt - jumped.program.Moon.LastNewMoonJd);
     EXPECT_GE(age, 1) << jump.what;
     EXPECT_LE(age, 30) << jump.what;
     EXPECT_EQ(jumped.screen.ClippedCharacters(), 0u) << jump.what;

@@ -1,5 +1,6 @@
 #include "shell/main_screen.h"
 
+#include "astronomy/horizon.h"
 #include "astronomy/moon_phase.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
@@ -96,9 +97,9 @@ void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, i
   }
 }
 
-void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState& time) {
+void DrawBigClock(TextScreen& screen, const std::string& font, const PassTimes& time) {
   // " hh:mm:ss": the sign position, hours, minutes and seconds.
-  const std::string clock = FormatClock(time.LocalHours);
+  const std::string clock = FormatClock(time.LocalTimeOfDay);
   screen.SetForeground(kLightGreen);
   DrawGlyph(screen, font, 5, 5, DigitValue(clock[1]));
   DrawGlyph(screen, font, 5, 10, DigitValue(clock[2]));
@@ -106,76 +107,73 @@ void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState&
   DrawGlyph(screen, font, 5, 25, DigitValue(clock[5]));
   DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kBigDigitColon : kBigDigitBlank);
   screen.WriteAt(9, 30, clock.substr(7, 2));
-  screen.WriteAt(3, 13, Padded(FormatDate(time.LocalDay, time.LocalMonth, time.LocalYear), kLongestDate));
+  const CalendarDate& today = time.LocalDate;
+  screen.WriteAt(3, 13, Padded(FormatDate(today.Day, today.Month, today.Year), kLongestDate));
 }
 
-void DrawTimeLines(TextScreen& screen, const ClockState& time) {
+void DrawTimeLines(TextScreen& screen, const PassTimes& time) {
   screen.SetForeground(kWhite);
   // Each date padded to the longest, so that a clock set to a year of
   // fewer digits leaves nothing of the longer line behind.
-  screen.WriteAt(12, 3,
-                 Text("Всемирное: "_cp866) + Padded(FormatDate(Int(time.UtDay), time.UtMonth, time.UtYear) +
-                                                        " " + FormatClock(time.UtHours),
-                                                    kLongestDate + 10));
-  screen.WriteAt(
-      11, 2,
-      Text("Московское: "_cp866) + Padded(FormatDate(Int(time.MoscowDay), time.MoscowMonth, time.MoscowYear) +
-                                              " " + FormatClock(time.MoscowHours),
-                                          kLongestDate + 10));
+  const auto date_and_time = [](const CalendarDate& date, double hours) {
+    return Padded(FormatDate(Int(date.Day), date.Month, date.Year) + " " + FormatClock(hours),
+                  kLongestDate + 10);
+  };
+  screen.WriteAt(12, 3, Text("Всемирное: "_cp866) + date_and_time(time.UtDate, time.UtHours));
+  screen.WriteAt(11, 2, Text("Московское: "_cp866) + date_and_time(time.MoscowDate, time.MoscowHours));
   screen.WriteAt(13, 3, std::string(32, ' '));
 }
 
-void DrawSiderealLine(TextScreen& screen, const ClockState& time) {
+void DrawSiderealLine(TextScreen& screen, double local_sidereal_time) {
   screen.SetForeground(kCyan);
-  screen.WriteAt(11, 40, Text("Местное звездное время:   "_cp866) + FormatClock(time.LocalSiderealTime));
-  screen.SetForeground(kWhite);
+  screen.WriteAt(11, 40, Text("Местное звездное время:   "_cp866) + FormatClock(local_sidereal_time));
 }
 
-void DrawMoonPhaseLine(TextScreen& screen, const ClockState& time) {
-  const double percent = RoundHalfEven(100 * time.IlluminatedFraction);
+void DrawMoonPhaseLine(TextScreen& screen, const MoonNow& moon, double jd_ut) {
+  const double percent = RoundHalfEven(100 * moon.IlluminatedFraction);
   std::string line = Text("Фаза луны:     "_cp866) + PrintedNumber(percent) + "%  (" +
-                     PrintedNumber(MoonAge(time.JdUt, time.LastNewMoonJd)) + Text("й день)  "_cp866);
+                     PrintedNumber(MoonAge(jd_ut, moon.LastNewMoonJd)) + Text("й день)  "_cp866);
   // The two blanks at the end wipe one digit less of the percentage or of
   // the age; a clock set from 100 % on day 15 to 0 % on day 1 shortens the
   // line by three, so it always takes the room of its longest form.
+  screen.SetForeground(kWhite);
   screen.WriteAt(7, 40, Padded(line, kMoonPhaseLineColumns));
 }
 
-bool SunCoordinatesShown(const ClockState& time) {
-  const double declination = time.SunDeclination;
+bool SunCoordinatesShown(const SkyNow& sky) {
+  const double declination = sky.SunDeclination;
   return (declination > -0.5 && declination < 0.5) || declination > 23.43 || declination < -23.43;
 }
 
-bool SundialTimeShown(const ClockState& time) {
-  return !SunCoordinatesShown(time) && time.SunriseHours < time.LocalHours &&
-         time.LocalHours < time.SunsetHours;
+bool SundialTimeShown(const SkyNow& sky, double local_time_of_day, const SunriseResult& today) {
+  return !SunCoordinatesShown(sky) && today.SunriseHours < local_time_of_day &&
+         local_time_of_day < today.SunsetHours;
 }
 
-void DrawSunLines(TextScreen& screen, const ClockState& time) {
-  if (SunCoordinatesShown(time)) {
+void DrawSunLines(TextScreen& screen, const SkyNow& sky, bool sundial_shown) {
+  if (SunCoordinatesShown(sky)) {
     screen.SetForeground(kLightBlue);
     screen.WriteAt(9, 40,
-                   Text("Долгота Солнца:           "_cp866) + FormatAngleSeconds(time.SunLongitude) + "   ");
-    screen.WriteAt(
-        10, 40, Text("Склонение Солнца:         "_cp866) + FormatAngleSeconds(time.SunDeclination) + "   ");
+                   Text("Долгота Солнца:           "_cp866) + FormatAngleSeconds(sky.SunLongitude) + "   ");
+    screen.WriteAt(10, 40,
+                   Text("Склонение Солнца:         "_cp866) + FormatAngleSeconds(sky.SunDeclination) + "   ");
     return;
   }
   screen.SetForeground(kCyan);
   screen.WriteAt(9, 40, std::string(39, ' '));
-  if (SundialTimeShown(time)) {
-    screen.WriteAt(10, 40, Text("По солнечным часам:       "_cp866) + FormatClock(time.SolarTime) + "  ");
+  if (sundial_shown) {
+    screen.WriteAt(10, 40, Text("По солнечным часам:       "_cp866) + FormatClock(sky.SolarTime) + "  ");
   } else {
     screen.WriteAt(10, 40,
-                   Text("Уравнение времени:        "_cp866) + FormatClock(time.EquationOfTimeHours) + "  ");
+                   Text("Уравнение времени:        "_cp866) + FormatClock(sky.EquationOfTimeHours) + "  ");
   }
 }
 
-void DrawAltitudeAzimuth(TextScreen& screen, const ClockState& time) {
+void DrawAltitudeAzimuth(TextScreen& screen, const SkyNow& sky) {
   screen.SetForeground(kLightGrey);
-  screen.WriteAt(5, 40, Text("Высота:"_cp866) + FormatAngle(time.Altitude) + " ");
+  screen.WriteAt(5, 40, Text("Высота:"_cp866) + FormatAngle(ShownAltitude(sky.SunTrueAltitude)) + " ");
   while (screen.CursorColumn() <= 56) screen.Write(" ");
-  screen.WriteAt(5, 57, Text("Азимут:"_cp866) + FormatAngle(time.Azimuth) + "   ");
-  screen.SetForeground(kWhite);
+  screen.WriteAt(5, 57, Text("Азимут:"_cp866) + FormatAngle(ShownAzimuth(sky.SunAzimuthFromSouth)) + "   ");
 }
 
 void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun) {

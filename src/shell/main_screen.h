@@ -7,7 +7,7 @@
 // row 1 is the place and row 25 the keys.  Each item is written with the
 // blanks that wipe what the previous pass left, so the screen is never
 // cleared between passes.  Each function is one drawing step of the pass and
-// leaves the colour in force that the next step relies on.
+// sets the colour it draws in.
 #pragma once
 
 #include <string>
@@ -16,7 +16,8 @@
 #include "astronomy/phase_search.h"
 #include "astronomy/sunrise.h"
 #include "platform/text_screen.h"
-#include "shell/clock_state.h"
+#include "shell/pass_times.h"
+#include "shell/sky_now.h"
 
 namespace astroclock {
 
@@ -40,26 +41,27 @@ void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, i
 
 // The big clock with its blinking colon (shown in even seconds), the two
 // seconds digits beside it and the local date above it, in light green.
-void DrawBigClock(TextScreen& screen, const std::string& font, const ClockState& time);
+void DrawBigClock(TextScreen& screen, const std::string& font, const PassTimes& time);
 
 // The Moscow and Universal time lines and the blank row 13, in white.
-void DrawTimeLines(TextScreen& screen, const ClockState& time);
+void DrawTimeLines(TextScreen& screen, const PassTimes& time);
 
-// The local sidereal time, in cyan; white afterwards.
-void DrawSiderealLine(TextScreen& screen, const ClockState& time);
+// The local sidereal time, in cyan.
+void DrawSiderealLine(TextScreen& screen, double local_sidereal_time);
 
-// The Moon's illuminated percentage and its age in days, in white.
-void DrawMoonPhaseLine(TextScreen& screen, const ClockState& time);
+// The Moon's illuminated percentage and its age in days at `jd_ut`, in white.
+void DrawMoonPhaseLine(TextScreen& screen, const MoonNow& moon, double jd_ut);
 
 // Near the equinoxes and solstices the Sun's declination changes least and
 // its coordinates are shown instead of the sundial time.
-bool SunCoordinatesShown(const ClockState& time);
-// The sundial time is shown by day, away from the equinoxes and solstices.
-bool SundialTimeShown(const ClockState& time);
+bool SunCoordinatesShown(const SkyNow& sky);
+// The sundial time is shown by day (between today's sunrise and sunset),
+// away from the equinoxes and solstices.
+bool SundialTimeShown(const SkyNow& sky, double local_time_of_day, const SunriseResult& today);
 
 // Rows 9 and 10: the Sun's longitude and declination, or the sundial time by
 // day and the equation of time by night.
-void DrawSunLines(TextScreen& screen, const ClockState& time);
+void DrawSunLines(TextScreen& screen, const SkyNow& sky, bool sundial_shown);
 
 // Rows 3 and 4 from column 40, in white: today's sunrise and sunset in hours
 // and minutes («нет» for one that does not happen), and the polar note.
@@ -69,8 +71,8 @@ void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun);
 // the Moon with its local date and time (quarter_line.h).
 void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double time_zone, bool dst_disabled);
 
-// Row 5: the shown altitude and azimuth (as the pass leaves them in `time`),
-// in light grey; white afterwards.
-void DrawAltitudeAzimuth(TextScreen& screen, const ClockState& time);
+// Row 5: the Sun's altitude corrected for refraction and its azimuth counted
+// from the north, in light grey.
+void DrawAltitudeAzimuth(TextScreen& screen, const SkyNow& sky);
 
 }  // namespace astroclock

@@ -104,12 +104,10 @@ TEST(DrawGlyph, EachGlyphFiveRowsOfFour) {
   EXPECT_EQ(screen.CellAt(1, 1).Foreground, kLightGreen);
 }
 
-ClockState AtLocalTime(int hour, int minute, int second) {
-  ClockState time;
-  time.LocalDay = 21;
-  time.LocalMonth = 3;
-  time.LocalYear = 2002;
-  time.LocalHours = hour + minute / 60.0 + second / 3600.0;
+PassTimes AtLocalTime(int hour, int minute, int second) {
+  PassTimes time;
+  time.LocalDate = {21, 3, 2002};
+  time.LocalTimeOfDay = hour + minute / 60.0 + second / 3600.0;
   return time;
 }
 
@@ -147,15 +145,16 @@ TEST(DrawBigClock, HoursBeforeTenShowALeadingZeroGlyph) {
 
 TEST(DrawMoonPhaseLine, PercentageAndAgeAsPrintedNumbers) {
   TextScreen screen;
-  ClockState time;
-  time.IlluminatedFraction = 0.57;
-  time.JdUt = 2452354.875;
-  time.LastNewMoonJd = 2452354.875 - 11.3;
-  DrawMoonPhaseLine(screen, time);
+  MoonNow moon;
+  moon.IlluminatedFraction = 0.57;
+  const double jd_ut = 2452354.875;
+  moon.LastNewMoonJd = jd_ut - 11.3;
+  DrawMoonPhaseLine(screen, moon, jd_ut);
   EXPECT_EQ(Cells(screen, 7, 40, 75), "Фаза луны:      57 %  ( 12 й день)  ");
-  time.IlluminatedFraction = 0.125;
-  time.LastNewMoonJd = 2452354.875 - 0.2;
-  DrawMoonPhaseLine(screen, time);
+  EXPECT_EQ(screen.CellAt(7, 40).Foreground, kWhite);
+  moon.IlluminatedFraction = 0.125;
+  moon.LastNewMoonJd = jd_ut - 0.2;
+  DrawMoonPhaseLine(screen, moon, jd_ut);
   EXPECT_EQ(Cells(screen, 7, 40, 74), "Фаза луны:      12 %  ( 1 й день)  ") << "12.5 goes to 12";
 }
 
@@ -184,15 +183,15 @@ TEST(DrawSunLines, CoordinatesNearEquinoxesAndSolsticesElseSundialOrEquationOfTi
   for (const auto& c : cases) {
     TextScreen screen;
     screen.WriteAt(9, 1, std::string(80, 'x'));
-    ClockState time;
-    time.SunDeclination = c.declination;
-    time.SunLongitude = 0.75;
-    time.LocalHours = c.local_hours;
-    time.SunriseHours = 6;
-    time.SunsetHours = 18;
-    time.SolarTime = 11 + 40 / 60.0;
-    time.EquationOfTimeHours = -(16 / 60.0 + 12 / 3600.0);
-    DrawSunLines(screen, time);
+    SkyNow sky;
+    sky.SunDeclination = c.declination;
+    sky.SunLongitude = 0.75;
+    sky.SolarTime = 11 + 40 / 60.0;
+    sky.EquationOfTimeHours = -(16 / 60.0 + 12 / 3600.0);
+    SunriseResult today;
+    today.SunriseHours = 6;
+    today.SunsetHours = 18;
+    DrawSunLines(screen, sky, SundialTimeShown(sky, c.local_hours, today));
     const std::string row_9 = *c.row_9 ? c.row_9 : std::string(39, ' ');
     EXPECT_EQ(Cells(screen, 9, 40, 78), row_9) << c.why;
     EXPECT_EQ(Cells(screen, 10, 40, 40 + static_cast<int>(Utf8ToCp866(c.row_10).size()) - 1), c.row_10)
@@ -205,13 +204,13 @@ TEST(DrawSunLines, CoordinatesNearEquinoxesAndSolsticesElseSundialOrEquationOfTi
 TEST(DrawAltitudeAzimuth, AltitudeThenAzimuthAtColumn57) {
   TextScreen screen;
   screen.WriteAt(5, 40, std::string(41, 'x'));
-  ClockState time;
-  time.Altitude = -12.5;
-  time.Azimuth = 180;
-  DrawAltitudeAzimuth(screen, time);
-  EXPECT_EQ(Cells(screen, 5, 40, 80), "Высота:- 12°30'  Азимут:+ 180°00'   xxxxx");
+  SkyNow sky;
+  sky.SunTrueAltitude = -12.5;  // shown raised by refraction: -12.427
+  sky.SunAzimuthFromSouth = 0;  // due south
+  DrawAltitudeAzimuth(screen, sky);
+  EXPECT_EQ(Cells(screen, 5, 40, 80), "Высота:- 12°25'  Азимут:+ 180°00'   xxxxx");
+  EXPECT_EQ(screen.CellAt(5, 40).Foreground, kLightGrey);
   EXPECT_EQ(screen.CellAt(5, 57).Foreground, kLightGrey);
-  EXPECT_EQ(screen.Foreground(), kWhite);
 }
 
 }  // namespace

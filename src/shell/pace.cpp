@@ -41,8 +41,8 @@ int HundredthsToNextShownSecond(double hours, double rate) {
   return k;
 }
 
-std::chrono::microseconds WaitForNextFigure(const ClockState& time, const LocalDateTime& reading,
-                                            bool sundial_shown) {
+std::chrono::microseconds WaitForNextFigure(const PassTimes& time, const SkyNow& sky,
+                                            const LocalDateTime& reading, bool sundial_shown) {
   // The clock's own seconds change on the whole second.
   std::int64_t wait = 1000000 - reading.Microsecond;
   // The other figures were computed at the start of the reading's hundredth.
@@ -54,8 +54,8 @@ std::chrono::microseconds WaitForNextFigure(const ClockState& time, const LocalD
   };
   // Universal Time keeps the clock's phase unless the zone has a fraction of a second.
   consider(time.UtHours, 1);
-  consider(time.LocalSiderealTime, kSiderealRate);
-  if (sundial_shown) consider(time.SolarTime, 1);
+  consider(sky.LocalSiderealTime, kSiderealRate);
+  if (sundial_shown) consider(sky.SolarTime, 1);
   wait = std::clamp<std::int64_t>(wait, 0, kLongestKeyWait.count());
   return std::chrono::microseconds(wait);
 }

@@ -14,7 +14,8 @@
 #include <chrono>
 
 #include "platform/clock.h"
-#include "shell/clock_state.h"
+#include "shell/pass_times.h"
+#include "shell/sky_now.h"
 
 namespace astroclock {
 
@@ -26,8 +27,8 @@ inline constexpr double kSiderealRate = 1.002738;
 // From the pass whose clock values are `time`, read at `reading`: the wait
 // from that reading to the first hundredth at which a figure of the screen
 // shows another second.  `sundial_shown`: the sundial time is on the screen.
-std::chrono::microseconds WaitForNextFigure(const ClockState& time, const LocalDateTime& reading,
-                                            bool sundial_shown);
+std::chrono::microseconds WaitForNextFigure(const PassTimes& time, const SkyNow& sky,
+                                            const LocalDateTime& reading, bool sundial_shown);
 
 // Hundredths of a second (1..100) after the moment at which a time of day
 // `hours` was taken, running at `rate` clock seconds per second, until its

@@ -1,8 +1,8 @@
 // Everything one run of the program works with: the machine's services and
 // the records that live for the whole run.
 //
-// The main loop, the main screen and the screens opened from it all take the
-// Program; nothing of the run lives anywhere else.
+// The main loop owns it and hands each step of a pass the records that step
+// reads or writes; nothing of the run lives anywhere else.
 #pragma once
 
 #include <chrono>
@@ -15,15 +15,18 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/clock_state.h"
 #include "shell/configuration.h"
 #include "shell/main_loop_state.h"
+#include "shell/pass_times.h"
 #include "shell/run_program.h"
+#include "shell/sky_now.h"
 
 namespace astroclock {
 
 // What the once-a-day recomputation drew from, kept until its next run.
 struct DailySky {
+  // Today's sunrise and sunset; a polar day or night keeps the times of the
+  // last day that had them (0 before any).
   SunriseResult Sun;
   NearestPhase Quarter;  // the Moon's principal phase nearest to that moment
 };
@@ -51,7 +54,9 @@ struct Program {
   std::string BigDigitFont;
 
   MainLoopState Loop;
-  ClockState Time;
+  PassTimes Time;
+  SkyNow Sky;
+  MoonNow Moon;
   CalendarState Calendar;
   DailySky Daily;
   KeyLineNotice Notice;

@@ -127,10 +127,6 @@ ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display,
     const std::string key = keyboard.Poll(std::chrono::seconds(1));
     if (key.empty()) continue;
     if (key == keys::kQuit) return ModalEnd::Quit;
-    if (key == keys::kResized) {
-      display.Present(screen);
-      continue;
-    }
     return ModalEnd::Leave;
   }
 }

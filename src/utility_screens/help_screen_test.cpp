@@ -170,7 +170,6 @@ TEST(ShowHelp, WaitsForAnyKeyWithoutSpinning) {
       {{"", "", keys::kEsc}, ModalEnd::Leave, 1},  // Esc leaves the page, not the program
       {{keys::kF1}, ModalEnd::Leave, 1},
       {{"", "x"}, ModalEnd::Leave, 1},
-      {{keys::kResized, "", keys::kEnter}, ModalEnd::Leave, 2},  // shown again, still waiting
       {{"", keys::kQuit}, ModalEnd::Quit, 1},
   };
   for (const Case& c : cases) {

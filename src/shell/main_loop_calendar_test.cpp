@@ -1,5 +1,3 @@
-#include "shell/calendar_slots.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/scripted_keyboard.h"
 #include "platform/keyboard.h"
+#include "shell/main_loop.h"
 
 namespace astroclock {
 namespace {
@@ -93,7 +92,7 @@ TEST_F(CalendarInTheLoop, HolidaysPageAndReturnToTheClock) {
   EXPECT_EQ(Pass({"З"_cp866.data(), keys::kPageUp, keys::kEsc}), PassOutcome::Restart);
   EXPECT_EQ(Trimmed(display_.Last().RowText(1)), "  Празднование православных праздников в  2003 году");
   EXPECT_TRUE(program_.Loop.LastKey.empty());  // Esc only left the screen
-  EXPECT_EQ(program_.Loop.PreviousDay, 32);
+  EXPECT_FALSE(program_.Loop.PreviousLocalDate);
   EXPECT_EQ(Pass(), PassOutcome::Continue);
   EXPECT_EQ(Pass(), PassOutcome::Continue);
   EXPECT_EQ(CivilTitle(), "Март, 2003");
@@ -109,7 +108,7 @@ TEST_F(CalendarInTheLoop, HolidaysKeyWithANegativeYearChangesNothing) {
   EXPECT_EQ(Pass({"p"}), PassOutcome::Restart);
   EXPECT_EQ(screen_, before);
   EXPECT_EQ(display_.Presents(), presents);
-  EXPECT_NE(program_.Loop.PreviousDay, 32);
+  EXPECT_TRUE(program_.Loop.PreviousLocalDate);
 }
 
 TEST_F(CalendarInTheLoop, SignalInsideHolidaysEndsTheProgram) {
@@ -125,7 +124,7 @@ TEST_F(CalendarInTheLoop, DayJumpThenRedrawKeyOnce) {
             PassOutcome::Continue);  // nothing to redraw before a jump
   EXPECT_EQ(Pass({"+", "1", "0", "0", keys::kEnter}), PassOutcome::Restart);
   EXPECT_EQ(program_.Loop.LastKey, "+");
-  EXPECT_EQ(program_.Loop.PreviousDay, 32);
+  EXPECT_FALSE(program_.Loop.PreviousLocalDate);
   EXPECT_EQ(Pass(), PassOutcome::Continue);
   EXPECT_EQ(CivilTitle(), "Июнь, 2002");
   EXPECT_EQ(JdLine(), "JD= 2452455");

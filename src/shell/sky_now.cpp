@@ -1,0 +1,43 @@
+#include "shell/sky_now.h"
+
+#include "astronomy/angles.h"
+#include "astronomy/horizon.h"
+#include "astronomy/moon.h"
+#include "astronomy/moon_phase.h"
+#include "astronomy/phase_search.h"
+#include "astronomy/sun.h"
+
+namespace astroclock {
+
+SkyNow SkyAt(const PassTimes& times, const Configuration& config) {
+  const SunCoordinates sun = SunPosition(times.JdUt);
+  SkyNow now;
+  now.SunLongitude = sun.Longitude;
+  now.SunRightAscension = sun.RightAscension;
+  now.SunDeclination = sun.Declination;
+  now.EquationOfTimeHours = EquationOfTime(sun.Longitude);
+  now.SolarTime = SolarTime(times.MeanLocalTime, now.EquationOfTimeHours);
+  const double sidereal_time = LocalSiderealTime(times.JdLocalDate, times.MeanLocalTime, config.Longitude);
+  // The hour angle is taken from the value before its reduction, as the
+  // horizon formulas have always had it.
+  now.LocalSiderealTime = ReduceHours(sidereal_time);
+  const HorizonPosition horizon =
+      HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), config.Latitude);
+  now.SunAzimuthFromSouth = horizon.Azimuth;
+  now.SunTrueAltitude = horizon.Altitude;
+  return now;
+}
+
+MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending) {
+  MoonNow now = previous;
+  now.Longitude = MoonPosition(jd_ut, jd_ut).Longitude / kDegree;
+  now.IlluminatedFraction = PhaseFromLongitudes(now.Longitude, sun_longitude).IlluminatedFraction;
+  // 30 days back or more the age would pass 30 while the fraction grows
+  // after the new moon before midnight.
+  const bool kept_is_stale = jd_ut - previous.LastNewMoonJd >= 30 || jd_ut < previous.LastNewMoonJd;
+  if (now.IlluminatedFraction < previous.IlluminatedFraction || search_pending || kept_is_stale)
+    now.LastNewMoonJd = LastNewMoonSearch(jd_ut);
+  return now;
+}
+
+}  // namespace astroclock

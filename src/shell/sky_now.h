@@ -1,0 +1,46 @@
+// The sky of one pass of the main loop: the sidereal time, the Sun and the
+// Moon at the pass's moment, seen from the configured place.
+//
+// At 12:00 on 21 March 2002 in Moscow (55.75 N, 37.62 E, zone 3): sidereal
+// time about 23.422 h, the Sun at longitude 0.585 and declination +0.23,
+// 168.88 from the north and 34.004 high as the screen shows them.
+#pragma once
+
+#include "shell/configuration.h"
+#include "shell/pass_times.h"
+
+namespace astroclock {
+
+struct SkyNow {
+  double LocalSiderealTime = 0;    // hours, 0 up to 24
+  double SunLongitude = 0;         // ecliptic, degrees, 0 up to 360
+  double SunRightAscension = 0;    // hours, 0 up to 24
+  double SunDeclination = 0;       // degrees
+  double EquationOfTimeHours = 0;  // mean time minus apparent time
+  double SolarTime = 0;            // sundial time, hours 0 up to 24
+  // Where the Sun stands: the azimuth counted from the south through the
+  // west, the altitude without refraction.  The screen shows them otherwise.
+  double SunAzimuthFromSouth = 0;
+  double SunTrueAltitude = 0;
+};
+
+// The sidereal time and the Sun, the sidereal time reduced completely into
+// 0..24 h (east of the zone's meridian, just before midnight, one turn of
+// 24 h would leave «24:31:24»).
+SkyNow SkyAt(const PassTimes& times, const Configuration& config);
+
+struct MoonNow {
+  double Longitude = 0;            // degrees
+  double IlluminatedFraction = 0;  // 0..1
+  double LastNewMoonJd = 0;        // from the backward search, kept until it runs again
+};
+
+// The Moon at the pass's moment, after `previous`: its longitude and
+// fraction, and the last new moon.  The backward search for it runs while
+// the fraction falls (the waning half), when asked (`search_pending`: after
+// a restart and after each daily recomputation), and when the kept one
+// cannot be the last (30 days back or more, or ahead of the moment: the
+// clock was set).  Otherwise the kept new moon stays.
+MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending);
+
+}  // namespace astroclock
