@@ -21,7 +21,8 @@ namespace {
 
 std::uint32_t Little(std::size_t offset, int size) {
   std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value * 256 + astroclock::kIconBytes[offset + static_cast<std::size_t>(i)];
+  for (int i = size - 1; i >= 0; --i)
+    value = value * 256 + astroclock::kIconBytes[offset + static_cast<std::size_t>(i)];
   return value;
 }
 
@@ -32,8 +33,8 @@ constexpr std::string_view kPixelCharacters = ".YRWabcdefghijkl";
 std::string HexColour(std::size_t entry) {
   const std::size_t at = 54 + 4 * entry;  // blue, green, red, 0
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", astroclock::kIconBytes[at + 2], astroclock::kIconBytes[at + 1],
-                astroclock::kIconBytes[at]);
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", astroclock::kIconBytes[at + 2],
+                astroclock::kIconBytes[at + 1], astroclock::kIconBytes[at]);
   return text;
 }
 

@@ -311,6 +311,5 @@ TEST(HolidaysScreen, SignalToEndWhileWaitingQuits) {
   EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Quit);
 }
 
-
 }  // namespace
 }  // namespace astroclock

@@ -14,6 +14,7 @@
 
 namespace astroclock {
 
+// clang-format off
 inline constexpr std::array<std::uint8_t, 1130> kEmbeddedData = {
     // The big-digit font, one glyph per line.
     219, 223, 223, 219, 219, 32, 32, 219, 219, 32, 32, 219, 219, 32, 32, 219, 219, 220, 220, 219,  // 0
@@ -77,6 +78,7 @@ inline constexpr std::array<std::uint8_t, 1130> kEmbeddedData = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
+// clang-format on
 
 inline constexpr std::span<const std::uint8_t, 240> kBigDigitFontCodes{kEmbeddedData.data(), 240};
 inline constexpr std::span<const std::uint8_t, 890> kIconBytes{kEmbeddedData.data() + 240, 890};

@@ -30,7 +30,8 @@ TEST(BigDigitFont, EveryGlyphRowByRow) {
   ASSERT_EQ(BigDigitFont().size(), 240u);
   for (int glyph = 0; glyph < kBigDigitGlyphs; ++glyph) {
     for (int row = 1; row <= 5; ++row) {
-      EXPECT_EQ(Cp866ToUtf8(BigDigitRow(glyph, row)), glyphs[glyph][row - 1]) << "glyph " << glyph << " row " << row;
+      EXPECT_EQ(Cp866ToUtf8(BigDigitRow(glyph, row)), glyphs[glyph][row - 1])
+          << "glyph " << glyph << " row " << row;
     }
   }
   EXPECT_EQ(BigDigitFont().substr(20 * kBigDigitColon + 4, 4), "\x20\xDB\xDB\x20");
@@ -52,6 +53,7 @@ TEST(IconBytes, BitmapHeaderAndPalette) {
     std::uint32_t value;
     const char* name;
   };
+  // clang-format off
   const Field fields[] = {
       {2, 4, 890, "file size"},     {6, 2, 0, "reserved"},      {8, 2, 0, "reserved"},
       {10, 4, 70, "pixel offset"},  {14, 4, 40, "header size"}, {18, 4, 37, "width"},
@@ -59,6 +61,7 @@ TEST(IconBytes, BitmapHeaderAndPalette) {
       {30, 4, 0, "compression"},    {34, 4, 0, "image size"},   {38, 4, 0, "horizontal resolution"},
       {42, 4, 0, "vertical resolution"}, {46, 4, 4, "colours used"}, {50, 4, 4, "important colours"},
   };
+  // clang-format on
   for (const Field& field : fields) EXPECT_EQ(Little(field.offset, field.size), field.value) << field.name;
   // Blue, green, red, 0: black, yellow, red, white.
   const std::uint8_t palette[16] = {4, 2, 4, 0, 4, 254, 252, 0, 4, 2, 252, 0, 252, 254, 252, 0};

@@ -10,7 +10,10 @@ namespace astroclock {
 
 using namespace std::string_view_literals;
 
+// One line, as the tests read it from here.
+// clang-format off
 inline constexpr std::string_view kVersionLine = "v.2.193 - астрономические часы и вечный календарь, (c) astroclock 2026"_cp866;
+// clang-format on
 // The configuration file of this version carries it on its first line.
 inline constexpr std::string_view kConfigSignature = kVersionLine.substr(0, 7);
 

@@ -11,13 +11,13 @@
 namespace astroclock {
 
 struct LocalDateTime {
-  int Year = 2000;  // in full, proleptic Gregorian as the operating system counts
-  int Month = 1;    // 1..12
-  int Day = 1;      // 1..31
-  int Weekday = 6;  // 0 = Sunday .. 6 = Saturday
-  int Hour = 0;     // 0..23
-  int Minute = 0;   // 0..59
-  int Second = 0;   // 0..59
+  int Year = 2000;      // in full, proleptic Gregorian as the operating system counts
+  int Month = 1;        // 1..12
+  int Day = 1;          // 1..31
+  int Weekday = 6;      // 0 = Sunday .. 6 = Saturday
+  int Hour = 0;         // 0..23
+  int Minute = 0;       // 0..59
+  int Second = 0;       // 0..59
   int Microsecond = 0;  // 0..999999
 
   int Hundredths() const { return Microsecond / 10000; }

@@ -16,6 +16,7 @@
 namespace astroclock {
 
 // The Unicode character that each CP866 code shows on a PC text screen.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
     // 0..31: the PC font's pictures, never obeyed as control codes.
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -39,6 +40,7 @@ inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
     U'р', U'с', U'т', U'у', U'ф', U'х', U'ц', U'ч', U'ш', U'щ', U'ъ', U'ы', U'ь', U'э', U'ю', U'я',
     U'Ё', U'ё', U'Є', U'є', U'Ї', U'ї', U'Ў', U'ў', U'°', U'∙', U'·', U'√', U'№', U'¤', U'■', U'\u00A0',
 };
+// clang-format on
 
 // What a character that CP866 lacks becomes.
 inline constexpr unsigned char kCp866Replacement = '?';

@@ -13,9 +13,7 @@
 namespace astroclock {
 
 // The extended key text of a PC scan code: ExtendedKey(71) is Home.
-inline std::string ExtendedKey(int scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
+inline std::string ExtendedKey(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
 
 namespace keys {
 inline const std::string kUp = ExtendedKey(72);

@@ -65,7 +65,8 @@ const Cell& TextScreen::CellAt(int row, int column) const {
 
 std::string TextScreen::RowBytes(int row) const {
   std::string bytes;
-  for (int column = 1; column <= kColumns; ++column) bytes.push_back(static_cast<char>(CellAt(row, column).Character));
+  for (int column = 1; column <= kColumns; ++column)
+    bytes.push_back(static_cast<char>(CellAt(row, column).Character));
   return bytes;
 }
 
