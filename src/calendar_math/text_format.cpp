@@ -27,8 +27,6 @@ constexpr double kExponentFrom = 1e16;
 // the two-digit fields, so a clock text still reads as one.
 constexpr std::string_view kNoDigits = "--";
 
-std::string Text(std::string_view cp866) { return std::string(cp866); }
-
 // The digits of |value|, in the forms NumberText describes.  std::to_chars
 // ignores the locale, so the point stays a point whatever the terminal set.
 std::string Digits(double value) {

@@ -14,8 +14,6 @@ namespace {
 // "Фаза луны:     ", " 100 ", "%  (", " 30 " and "й день)  ".
 constexpr std::size_t kMoonPhaseLineColumns = 37;
 
-std::string Text(std::string_view cp866) { return std::string(cp866); }
-
 // The longest date of the calendar's years: "29 фев 4713 до н.э.".
 constexpr std::size_t kLongestDate = 19;
 
