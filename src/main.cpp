@@ -1,16 +1,28 @@
 // astroclock: the clock in the terminal it is started from.
 //
-// Wires the real terminal and clock and the program's whereabouts into the
-// program.  The version line is printed on the user's own screen first; the
-// clock runs on the terminal's alternate screen; at the end the user's
-// screen is back with that line, and the line is ended, so that the shell's
-// prompt starts on a line of its own.
+// Reads the options first: a mistake in them ends the program before
+// anything is started or written.  The one-shot outputs (--help,
+// --version, --print, --holidays) write standard output and end, without a
+// terminal.  Otherwise it wires the real terminal and clock and the
+// program's whereabouts into the program.  The version line is printed on
+// the user's own screen first; the clock runs on the terminal's alternate
+// screen; at the end the user's screen is back with that line, and the line
+// is ended, so that the shell's prompt starts on a line of its own.
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "church_calendar/holidays_screen.h"
+#include "command_line/command_line.h"
+#include "command_line/help_text.h"
+#include "command_line/one_shot.h"
 #include "platform/cp866.h"
+#include "platform/file_access.h"
 #include "platform/system_clock.h"
 #include "platform/system_files_env.h"
 #include "platform/terminal.h"
@@ -20,20 +32,78 @@
 
 namespace {
 
+using namespace astroclock;
+
+// A mistake in how the program was started.
+constexpr int kUsageError = 2;
+
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
+// The program never changes its folder, so a relative name would do; the
+// help screen shows the whole name all the same.
+std::string AbsolutePath(const std::string& file) {
+  if (file.starts_with('/')) return file;
+  std::vector<char> folder(4096);
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return file;
+    folder.resize(folder.size() * 2);
+  }
+  const std::string here = folder.data();
+  return here.ends_with('/') ? here + file : here + "/" + file;
+}
 
-int main(int, char** argv) {
-  using namespace astroclock;
-  const std::string path = RunningProgramPath();
-  const std::string name = FileNameOf(path.empty() ? std::string(argv[0]) : path);
+int UsageError(const std::string& shown_name, const std::string& problem) {
+  std::fprintf(stderr, "%s: %s; справка: %s --help\n", shown_name.c_str(), problem.c_str(),
+               shown_name.c_str());
+  return kUsageError;
+}
+
+// Standard output, written and flushed; a failure (a full disk, a closed
+// pipe) is the program's failure.
+int WriteOut(const std::string& shown_name, const std::string& text, int status = 0) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: %s\n", shown_name.c_str(), Cp866ToUtf8(ErrorPhrase(errno)).c_str());
+    return 1;
+  }
+  return status;
+}
+
+LocalDateTime MomentOf(const CommandLine& options) {
+  if (options.At) return *options.At;
+  SystemClock clock;
+  return clock.Now();
+}
+
+int PrintHolidays(const std::string& shown_name, const CommandLine& options) {
+  const int year = options.HolidaysYear ? *options.HolidaysYear : MomentOf(options).Year;
+  const std::string problem = HolidaysYearProblem(year);
+  if (!problem.empty()) return UsageError(shown_name, problem);
+  return WriteOut(shown_name, HolidaysText(year));
+}
+
+int PrintTheMainScreen(const std::string& shown_name, const CommandLine& options, const std::string& path,
+                       const std::string& configuration_file) {
+  const std::string file = configuration_file.empty()
+                               ? ConfigurationFileInUse(path, FallbackFolderFromEnvironment())
+                               : configuration_file;
+  const std::string problem = ConfigurationFileProblem(file);
+  if (!problem.empty()) return UsageError(shown_name, problem);
+  const bool colours = options.Colour == ColourChoice::Always ||
+                       (options.Colour == ColourChoice::Auto && ::isatty(STDOUT_FILENO) == 1);
+  const PrintedScreen printed =
+      PrintMainScreen(ReadConfigurationReadOnly(file, path), MomentOf(options), colours);
+  const int status = WriteOut(shown_name, printed.Text, printed.Result.ExitStatus);
+  if (!printed.Result.Message.empty()) std::fprintf(stderr, "%s\n", printed.Result.Message.c_str());
+  return status;
+}
+
+int RunClock(const std::string& name, const std::string& path, const std::string& configuration_file) {
   // The name is the user's to choose, control characters and all.
   const std::string shown_name = VisibleText(name);
-
   std::string reason = Terminal::Unusable();
   if (!reason.empty()) {
     std::fprintf(stderr, "%s: %s\n", shown_name.c_str(), reason.c_str());
@@ -54,6 +124,7 @@ int main(int, char** argv) {
   }
   TextScreen screen;
   ProgramEnvironment environment{screen, terminal, terminal, clock, path, FallbackFolderFromEnvironment()};
+  environment.ConfigurationFile = configuration_file;
   ProgramResult result;
   try {
     result = RunProgram(environment);
@@ -66,4 +137,33 @@ int main(int, char** argv) {
   std::fflush(stdout);
   if (!result.Message.empty()) std::fprintf(stderr, "%s\n", result.Message.c_str());
   return result.ExitStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string path = RunningProgramPath();
+  const std::string name = FileNameOf(path.empty() ? std::string(argv[0]) : path);
+  const std::string shown_name = VisibleText(name);
+
+  const CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (!parsed.Problem.empty()) return UsageError(shown_name, parsed.Problem);
+  const CommandLine& options = parsed.Options;
+  if (options.Action == ProgramAction::Help) return WriteOut(shown_name, HelpText(name));
+  if (options.Action == ProgramAction::Version) return WriteOut(shown_name, ProgramLine(name) + "\n");
+
+  std::string configuration_file;
+  if (!options.ConfigurationFile.empty()) {
+    configuration_file = AbsolutePath(options.ConfigurationFile);
+    const std::string problem = ConfigurationFileProblem(configuration_file);
+    if (!problem.empty()) return UsageError(shown_name, problem);
+  }
+  switch (options.Action) {
+    case ProgramAction::PrintHolidays:
+      return PrintHolidays(shown_name, options);
+    case ProgramAction::PrintMainScreen:
+      return PrintTheMainScreen(shown_name, options, path, configuration_file);
+    default:
+      return RunClock(name, path, configuration_file);
+  }
 }

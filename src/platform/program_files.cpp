@@ -107,6 +107,12 @@ ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string
   return files;
 }
 
+void UseConfigurationFile(ProgramFiles& files, const std::string& file) {
+  files.IniName = file;
+  files.OldName = NamesOfProgram(file).BaseName + "old";
+  if (files.OldName == file) files.OldName = file + ".old";
+}
+
 std::string FallbackFolderFor(const char* xdg_config_home, const char* home) {
   // A relative XDG_CONFIG_HOME is invalid and to be ignored.
   if (xdg_config_home != nullptr && xdg_config_home[0] == '/') return InFolder(xdg_config_home, "astroclock");

@@ -89,6 +89,14 @@ bool IsTheProgram(const ProgramFiles& files, const std::string& name);
 ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string& fallback_folder,
                                 const FolderProbe& folder_writable = FolderIsWritable);
 
+// Takes `file`, which the user chose, as the configuration file instead of
+// the one beside the program; its backup lies beside it, named as the
+// program's files are: the name without its extension followed by "old"
+// (moscow.ini: moscow.old; places: places.old), or the whole name followed
+// by ".old" where that would name the file itself (a.old: a.old.old).  The
+// icon stays where it is.
+void UseConfigurationFile(ProgramFiles& files, const std::string& file);
+
 // The user's folder for the files from the environment's values (either may
 // be null or empty): $XDG_CONFIG_HOME/astroclock when that is an absolute
 // path, else $HOME/.config/astroclock; empty when neither is known.

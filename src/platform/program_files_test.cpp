@@ -110,6 +110,29 @@ TEST(LocateProgramFiles, UnknownProgramPathUsesTheUsersFolder) {
   EXPECT_EQ(files.IcoName, folder / "user/astroclock.ico");
 }
 
+TEST(UseConfigurationFile, TheBackupLiesBesideTheChosenFileAndTheIconStays) {
+  struct Case {
+    const char* file;
+    const char* backup;
+  };
+  const Case cases[] = {
+      {"/home/u/.config/astroclock/moscow.ini", "/home/u/.config/astroclock/moscow.old"},
+      {"/home/u/places", "/home/u/places.old"},  // no extension
+      {"/home/u/a.old", "/home/u/a.old.old"},    // never the file itself
+      {"/home/u/.clockrc", "/home/u/.clockrc.old"},
+      {"/home/u/Мои места/дача.INI", "/home/u/Мои места/дача.old"},
+      {"/opt/v1.2/places", "/opt/v1.2/places.old"},  // a dot in a folder is no extension
+  };
+  for (const Case& c : cases) {
+    ProgramFiles files =
+        LocateProgramFiles("/usr/bin/astroclock", "", [](const std::string&) { return true; });
+    UseConfigurationFile(files, c.file);
+    EXPECT_EQ(files.IniName, c.file);
+    EXPECT_EQ(files.OldName, c.backup) << c.file;
+    EXPECT_EQ(files.IcoName, "/usr/bin/astroclock.ico") << c.file;
+  }
+}
+
 TEST(FallbackFolderFor, XdgConfigHomeThenHome) {
   EXPECT_EQ(FallbackFolderFor("/x/config", "/home/u"), "/x/config/astroclock");
   EXPECT_EQ(FallbackFolderFor("/x/config/", "/home/u"), "/x/config/astroclock");

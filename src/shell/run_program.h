@@ -30,6 +30,9 @@ struct ProgramEnvironment {
   // named like one of its files never takes itself for that file (tests
   // name a file of their own).
   std::string RunningProgramFile = kRunningProgramFile;
+  // The configuration file the user chose (--config), used instead of the
+  // one beside the program; empty: that one.
+  std::string ConfigurationFile = {};
 };
 
 struct ProgramResult {

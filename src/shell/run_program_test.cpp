@@ -9,6 +9,7 @@
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/scripted_keyboard.h"
 #include "platform/fakes/temp_folder.h"
+#include "platform/file_access.h"
 
 namespace astroclock {
 namespace {
@@ -139,6 +140,50 @@ TEST(RunProgram, ACopyNamedLikeItsConfigurationFileRunsOnTheDefaults) {
             "\x7f"
             "ELF not a configuration\n");
   EXPECT_FALSE(folder.Exists("clock.old"));
+}
+
+// --config: the chosen file in place of the one beside the program, in a
+// folder whose name has a blank and Cyrillic letters.
+TEST(RunProgram, AChosenConfigurationFileIsCreatedReadAndNamedByTheHelpScreen) {
+  TempFolder folder;
+  ASSERT_TRUE(MakeFolders(folder / "Мои места"));
+  const std::string chosen = folder / "Мои места/дача.ini";
+  ProgramRun run(folder / "astroclock");
+  run.environment.ConfigurationFile = chosen;
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kF1);
+  run.keyboard.Add(keys::kQuit);
+  EXPECT_EQ(run.Start().ExitStatus, 0);
+  EXPECT_EQ(folder.Read("Мои места/дача.ini").substr(0, 9), "v.2.193\r\n");
+  EXPECT_FALSE(folder.Exists("astroclock.ini")) << "the file beside the program is not made";
+  EXPECT_EQ(folder.Read("astroclock.ico").size(), 890u) << "the icon stays beside the program";
+  EXPECT_TRUE(run.Showed("Мои места/дача.ini"));
+}
+
+TEST(RunProgram, AChosenFileOfAnotherVersionIsSetAsideBesideItself) {
+  TempFolder folder;
+  folder.Write("places", "v.2.192\r\ntown=Paris.\r\n");
+  ProgramRun run(folder / "astroclock");
+  run.environment.ConfigurationFile = folder / "places";
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kEsc);
+  EXPECT_EQ(run.Start().ExitStatus, 0);
+  EXPECT_EQ(folder.Read("places.old"), "v.2.192\r\ntown=Paris.\r\n");
+  EXPECT_EQ(folder.Read("places").substr(0, 9), "v.2.193\r\n");
+  EXPECT_FALSE(folder.Exists("astroclock.old"));
+}
+
+TEST(RunProgram, AChosenFileGivesThePlace) {
+  TempFolder folder;
+  folder.Write("novosibirsk.ini",
+               "v.2.193\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\n"
+               "town=\x8d\xae\xa2\xae\xe1\xa8\xa1\xa8\xe0\xe1\xaa.\r\ndst=no\r\n");
+  ProgramRun run(folder / "astroclock");
+  run.environment.ConfigurationFile = folder / "novosibirsk.ini";
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kEsc);
+  EXPECT_EQ(run.Start().ExitStatus, 0);
+  EXPECT_TRUE(run.Showed("Широта: + 55°01' Долгота: + 82°55' Час. пояс: UT+7 (Новосибирск)"));
 }
 
 }  // namespace

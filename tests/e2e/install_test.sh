@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed program.  `cmake --install` of the build puts the program,
-# its manual page, the desktop entry and its icon under a prefix; started
+# its manual page, the bash completion of its options, the desktop entry
+# and its icon under a prefix; started
 # from there by a user who cannot write the program's folder, the clock
 # runs and keeps its files in the user's config folder, which the help
 # screen names.  `cpack -G DEB` makes a Debian package with the same files,
@@ -32,6 +33,14 @@ expect_installed_files() {
   [ -x "$root/bin/astroclock" ] || e2e_fail "no program at $root/bin/astroclock"
   cmp -s "$root/share/man/man1/astroclock.1" "$(dirname "$0")/../../packaging/astroclock.1" ||
     e2e_fail "the manual page under $root is not packaging/astroclock.1"
+  local completion=$root/share/bash-completion/completions/astroclock
+  cmp -s "$completion" "$(dirname "$0")/../../packaging/astroclock.bash-completion" ||
+    e2e_fail "the bash completion under $root is not packaging/astroclock.bash-completion"
+  # Loaded as bash-completion loads it, it completes the options.
+  local completed
+  completed=$(bash -c 'source "$1"; COMP_WORDS=(astroclock --hol); COMP_CWORD=1; _astroclock; echo "${COMPREPLY[*]}"' \
+    completion "$completion" 2>&1)
+  e2e_expect_eq "$completed" "--holidays --holidays=" "completion of --hol"
   local desktop=$root/share/applications/astroclock.desktop
   [ -f "$desktop" ] || e2e_fail "no desktop entry under $root"
   local key
@@ -117,6 +126,9 @@ if [ "$(id -u)" -eq 0 ]; then
   e2e_expect_eq "$(stat -c %u "$config/astroclock.ini")" 65534 "owner of the configuration file"
 fi
 e2e_expect_eq "$(ls "$prefix/bin")" "astroclock" "the program's folder after the run"
+# The one-shot outputs of the installed program, without a terminal.
+e2e_expect_eq "$(env -u TERM "$prefix/bin/astroclock" --holidays=2002 < /dev/null | sed -n 11p)" \
+  "  Пасха - Светлое Христово Воскресение:      5 май 2002 31 мар 2002" "--holidays=2002 of the installed program"
 
 # -- cpack -G DEB ------------------------------------------------------------
 (cd "$E2E_DIR" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_DIR/package") \
@@ -129,6 +141,7 @@ package=${packages[0]}
 
 listing=$(dpkg-deb -c "$package" | awk '{print $NF}')
 for file in ./usr/bin/astroclock ./usr/share/man/man1/astroclock.1 \
+            ./usr/share/bash-completion/completions/astroclock \
             ./usr/share/applications/astroclock.desktop ./usr/share/pixmaps/astroclock.xpm; do
   grep -qx -- "$file" <<< "$listing" || e2e_fail "the package lacks $file"
 done

@@ -1,0 +1,224 @@
+#include "command_line/command_line.h"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <string_view>
+
+#include "calendar_browser/calendar_state.h"
+#include "command_line/moment_text.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+// The values getopt_long gives the options that have no letter.
+enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"config", required_argument, nullptr, kConfig},
+    {"print", no_argument, nullptr, kPrint},
+    {"color", optional_argument, nullptr, kColour},
+    {"holidays", optional_argument, nullptr, kHolidays},
+    {"at", required_argument, nullptr, kAt},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A leading ":" makes a missing value ':' rather than '?'; "+" stops at
+// the first argument that is no option, which is a mistake here anyway.
+constexpr const char* kShortOptions = "+:hV";
+
+// Text from the command line inside a message, never obeyed by the terminal.
+std::string Quoted(std::string_view text) { return "«" + VisibleText(text) + "»"; }
+
+std::string ShortOption(int letter) {
+  std::string text = "-";
+  text.push_back(static_cast<char>(letter));
+  return text;
+}
+
+std::string OptionName(int value) {
+  for (const option& entry : kOptions) {
+    if (entry.name != nullptr && entry.val == value) return std::string("--") + entry.name;
+  }
+  return ShortOption(value);
+}
+
+// The long options whose names begin with what was typed (before any "=").
+std::vector<std::string> LongOptionsStartingWith(std::string_view typed) {
+  typed = typed.substr(0, typed.find('='));
+  std::vector<std::string> names;
+  for (const option& entry : kOptions) {
+    if (entry.name != nullptr && std::string_view(entry.name).starts_with(typed))
+      names.push_back(std::string("--") + entry.name);
+  }
+  return names;
+}
+
+std::string UnknownOption(std::string_view typed, int letter) {
+  if (!typed.starts_with("--")) return "неизвестный параметр " + Quoted(ShortOption(letter));
+  const std::vector<std::string> candidates = LongOptionsStartingWith(typed.substr(2));
+  if (candidates.size() > 1) {
+    std::string listed;
+    for (const std::string& name : candidates) listed += (listed.empty() ? "" : ", ") + name;
+    return "неоднозначный параметр " + Quoted(typed.substr(0, typed.find('='))) + ": " + listed;
+  }
+  return "неизвестный параметр " + Quoted(typed.substr(0, typed.find('=')));
+}
+
+// A whole number, a minus sign allowed; none for anything else.
+std::optional<long long> WholeNumber(std::string_view text, bool& too_large) {
+  too_large = false;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    too_large = true;
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string ParseYear(std::string_view text, std::optional<int>& year) {
+  bool too_large = false;
+  const std::optional<long long> number = WholeNumber(text, too_large);
+  if (too_large) return "год " + Quoted(text) + " вне календаря";
+  if (!number) return "год " + Quoted(text) + " не целое число";
+  if (*number < -1000000 || *number > 1000000) return "год " + Quoted(text) + " вне календаря";
+  const std::string problem = HolidaysYearProblem(static_cast<int>(*number));
+  if (!problem.empty()) return problem;
+  year = static_cast<int>(*number);
+  return {};
+}
+
+std::string ParseColour(const char* value, ColourChoice& colour) {
+  if (value == nullptr) {
+    colour = ColourChoice::Always;  // a bare --color, as other programs take it
+    return {};
+  }
+  const std::string_view text = value;
+  if (text == "auto")
+    colour = ColourChoice::Auto;
+  else if (text == "always")
+    colour = ColourChoice::Always;
+  else if (text == "never")
+    colour = ColourChoice::Never;
+  else
+    return "значение " + Quoted(text) + " для --color: ожидается auto, always или never";
+  return {};
+}
+
+// What the options given together come to.
+std::string CheckCombination(bool print, bool holidays, bool at, bool colour) {
+  if (print && holidays) return "--print и --holidays нельзя давать вместе";
+  if (at && !print && !holidays) return "--at действует только вместе с --print или --holidays";
+  if (colour && !print) return "--color действует только вместе с --print";
+  return {};
+}
+
+}  // namespace
+
+std::string HolidaysYearProblem(int year) {
+  if (year < 0) return "год " + std::to_string(year) + ": праздники показываются с года 0 (1 г. до н.э.)";
+  if (year > kLatestSelectableYear)
+    return "год " + std::to_string(year) + " вне календаря (последний год - " +
+           std::to_string(static_cast<int>(kLatestSelectableYear)) + ")";
+  return {};
+}
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLineParse result;
+  CommandLine& options = result.Options;
+  // getopt_long may reorder what it is given: it gets copies.
+  std::vector<std::string> copies = arguments;
+  if (copies.empty()) copies.push_back("astroclock");
+  std::vector<char*> argv;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(copies.size());
+
+  // 0 starts getopt afresh, so that the parse can be run again.
+  optind = 0;
+  opterr = 0;
+  bool print = false, holidays = false, at = false, colour = false;
+  for (;;) {
+    const int previous = optind == 0 ? 1 : optind;
+    const int found = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
+    if (found == -1) break;
+    const std::string typed = previous < argc ? copies[previous] : std::string();
+    switch (found) {
+      case 'h':
+        options.Action = ProgramAction::Help;
+        return result;
+      case 'V':
+        options.Action = ProgramAction::Version;
+        return result;
+      case kConfig:
+        if (optarg[0] == '\0') {
+          result.Problem = "пустое имя файла для --config";
+          return result;
+        }
+        options.ConfigurationFile = optarg;
+        break;
+      case kPrint:
+        print = true;
+        break;
+      case kColour:
+        colour = true;
+        result.Problem = ParseColour(optarg, options.Colour);
+        if (!result.Problem.empty()) return result;
+        break;
+      case kHolidays:
+        holidays = true;
+        options.HolidaysYear.reset();
+        if (optarg != nullptr) {
+          result.Problem = ParseYear(optarg, options.HolidaysYear);
+          if (!result.Problem.empty()) return result;
+        }
+        break;
+      case kAt: {
+        at = true;
+        const MomentParse moment = ParseMoment(optarg);
+        if (!moment.Moment) {
+          result.Problem = "момент " + Quoted(optarg) + " для --at: " + moment.Problem;
+          return result;
+        }
+        options.At = moment.Moment;
+        break;
+      }
+      case ':':
+        result.Problem = "у параметра " + OptionName(optopt) + " нет значения";
+        return result;
+      default:
+        // An option that takes no value given one (--print=x) is known by its value.
+        if (optopt != 0 && typed.starts_with("--") && typed.find('=') != std::string::npos) {
+          result.Problem = "параметр " + OptionName(optopt) + " не принимает значения";
+        } else {
+          result.Problem = UnknownOption(typed, optopt);
+        }
+        return result;
+    }
+  }
+  if (optind < argc) {
+    const std::string& extra = copies[optind];
+    result.Problem = "лишний аргумент " + Quoted(extra);
+    // Optional values stick to their option: --holidays=2002, --color=never.
+    const std::string& before = copies[optind - 1];
+    if (before.starts_with("--") && before.find('=') == std::string::npos) {
+      const std::vector<std::string> names = LongOptionsStartingWith(std::string_view(before).substr(2));
+      if (names.size() == 1 && (names[0] == "--holidays" || names[0] == "--color"))
+        result.Problem += " (значение пишется через «=»: " + names[0] + "=" + VisibleText(extra) + ")";
+    }
+    return result;
+  }
+
+  result.Problem = CheckCombination(print, holidays, at, colour);
+  if (!result.Problem.empty()) return result;
+  if (print) options.Action = ProgramAction::PrintMainScreen;
+  if (holidays) options.Action = ProgramAction::PrintHolidays;
+  return result;
+}
+
+}  // namespace astroclock

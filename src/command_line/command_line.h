@@ -1,0 +1,51 @@
+// The program's options, in the usual GNU form (getopt_long): long options
+// with "--opt=value" or "--opt value", "-h" and "-V"; abbreviations that
+// name one option only ("--hol" for "--holidays").
+//
+// Without options the program runs the clock.  One of --help, --version,
+// --print and --holidays asks for something else; --config names another
+// configuration file; --at (with --print or --holidays) and --color (with
+// --print) say how.  Anything else is a mistake, which the result names.
+//
+//   ParseCommandLine({"astroclock", "--holidays=2002"}).Options.HolidaysYear == 2002
+//   ParseCommandLine({"astroclock", "--nope"}).Problem == "неизвестный параметр «--nope»"
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace astroclock {
+
+enum class ProgramAction { RunClock, Help, Version, PrintMainScreen, PrintHolidays };
+
+enum class ColourChoice { Auto, Always, Never };
+
+struct CommandLine {
+  ProgramAction Action = ProgramAction::RunClock;
+  // Empty: the file beside the program.  As typed (relative to the current folder).
+  std::string ConfigurationFile;
+  // --holidays=YEAR; none: the year of the moment (this year).
+  std::optional<int> HolidaysYear;
+  // --at: the local moment instead of the computer's clock.
+  std::optional<LocalDateTime> At;
+  ColourChoice Colour = ColourChoice::Auto;
+};
+
+struct CommandLineParse {
+  CommandLine Options;
+  // What is wrong, in Russian (UTF-8), one line without the program's name;
+  // empty when the command line is good.
+  std::string Problem;
+};
+
+// `arguments` as main() gets them, the program's name first.
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Why the holidays of `year` cannot be listed (empty: they can): the
+// holidays screen opens for year 0 (1 BC) up to the calendar's last year.
+std::string HolidaysYearProblem(int year);
+
+}  // namespace astroclock

@@ -1,0 +1,142 @@
+#include "command_line/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace astroclock {
+namespace {
+
+CommandLineParse Parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "astroclock");
+  return ParseCommandLine(arguments);
+}
+
+TEST(ParseCommandLine, GoodCommandLines) {
+  struct Case {
+    std::vector<std::string> arguments;
+    ProgramAction action;
+    std::string configuration_file;
+    std::optional<int> holidays_year;
+    ColourChoice colour;
+  };
+  const ProgramAction kClock = ProgramAction::RunClock;
+  const ProgramAction kPrint = ProgramAction::PrintMainScreen;
+  const ProgramAction kHolidays = ProgramAction::PrintHolidays;
+  const ColourChoice kAuto = ColourChoice::Auto;
+  const Case cases[] = {
+      {{}, kClock, "", {}, kAuto},  // no option: the clock, as always
+      {{"--help"}, ProgramAction::Help, "", {}, kAuto},
+      {{"-h"}, ProgramAction::Help, "", {}, kAuto},
+      {{"--he"}, ProgramAction::Help, "", {}, kAuto},  // an abbreviation that names one option
+      {{"-V"}, ProgramAction::Version, "", {}, kAuto},
+      {{"--version"}, ProgramAction::Version, "", {}, kAuto},
+      {{"--help", "--nope"}, ProgramAction::Help, "", {}, kAuto},  // --help answers at once
+      {{"-hx"}, ProgramAction::Help, "", {}, kAuto},
+      {{"--config=a b/места.ini"}, kClock, "a b/места.ini", {}, kAuto},
+      {{"--config", "a b/места.ini"}, kClock, "a b/места.ini", {}, kAuto},
+      {{"--config", "--print"}, kClock, "--print", {}, kAuto},  // the next word is the value, whatever it is
+      {{"--config=a", "--config=b"}, kClock, "b", {}, kAuto},   // the last one counts
+      {{"--holidays"}, kHolidays, "", {}, kAuto},
+      {{"--holidays=2002"}, kHolidays, "", 2002, kAuto},
+      {{"--holidays=0"}, kHolidays, "", 0, kAuto},  // 1 BC
+      {{"--holidays=32768"}, kHolidays, "", 32768, kAuto},
+      {{"--holidays=2002", "--holidays"}, kHolidays, "", {}, kAuto},
+      {{"--holidays=1583", "--config", "x.ini"}, kHolidays, "x.ini", 1583, kAuto},
+      {{"--print"}, kPrint, "", {}, kAuto},
+      {{"--print", "--color=never"}, kPrint, "", {}, ColourChoice::Never},
+      {{"--print", "--color=always"}, kPrint, "", {}, ColourChoice::Always},
+      {{"--print", "--color=auto"}, kPrint, "", {}, kAuto},
+      {{"--color", "--print"}, kPrint, "", {}, ColourChoice::Always},  // a bare --color
+      {{"--print", "--"}, kPrint, "", {}, kAuto},
+  };
+  for (const Case& c : cases) {
+    const CommandLineParse parsed = Parse(c.arguments);
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    EXPECT_EQ(parsed.Problem, "") << shown;
+    EXPECT_EQ(parsed.Options.Action, c.action) << shown;
+    EXPECT_EQ(parsed.Options.ConfigurationFile, c.configuration_file) << shown;
+    EXPECT_EQ(parsed.Options.HolidaysYear, c.holidays_year) << shown;
+    EXPECT_EQ(parsed.Options.Colour, c.colour) << shown;
+    EXPECT_FALSE(parsed.Options.At) << shown;
+  }
+}
+
+TEST(ParseCommandLine, AtGivesTheMomentInBothForms) {
+  const LocalDateTime expected{2002, 3, 21, 4, 21, 30, 17, 0};
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--print", "--at=2002-03-21 21:30:17"},
+        std::vector<std::string>{"--at", "2002-03-21 21:30:17", "--print"},
+        std::vector<std::string>{"--holidays", "--at", "2002-03-21 21:30:17"}}) {
+    const CommandLineParse parsed = Parse(arguments);
+    EXPECT_EQ(parsed.Problem, "") << arguments[1];
+    EXPECT_EQ(parsed.Options.At, expected) << arguments[1];
+  }
+  // A year before Christ begins with a minus, which is no option here.
+  const CommandLineParse bc = Parse({"--print", "--at", "-0500-03-21 12:00"});
+  EXPECT_EQ(bc.Problem, "");
+  ASSERT_TRUE(bc.Options.At);
+  EXPECT_EQ(bc.Options.At->Year, -500);
+}
+
+TEST(ParseCommandLine, EveryMistakeIsNamed) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{"--nope"}, "неизвестный параметр «--nope»"},
+      {{"--nope=1"}, "неизвестный параметр «--nope»"},
+      {{"-x"}, "неизвестный параметр «-x»"},
+      {{"-xh"}, "неизвестный параметр «-x»"},
+      {{"--co=x"}, "неоднозначный параметр «--co»: --config, --color"},
+      {{"--print=yes"}, "параметр --print не принимает значения"},
+      {{"--help=me"}, "параметр --help не принимает значения"},
+      {{"--config"}, "у параметра --config нет значения"},
+      {{"--config="}, "пустое имя файла для --config"},
+      {{"--print", "--at"}, "у параметра --at нет значения"},
+      {{"clock"}, "лишний аргумент «clock»"},
+      {{"--print", "--", "--help"}, "лишний аргумент «--help»"},
+      {{"--holidays", "2002"}, "лишний аргумент «2002» (значение пишется через «=»: --holidays=2002)"},
+      {{"--print", "--color", "never"},
+       "лишний аргумент «never» (значение пишется через «=»: --color=never)"},
+      {{"--holidays=-1"}, "год -1: праздники показываются с года 0 (1 г. до н.э.)"},
+      {{"--holidays=32769"}, "год 32769 вне календаря (последний год - 32768)"},
+      {{"--holidays=99999999999999999999"}, "год «99999999999999999999» вне календаря"},
+      {{"--holidays=2002.5"}, "год «2002.5» не целое число"},
+      {{"--holidays="}, "год «» не целое число"},
+      {{"--holidays=+2002"}, "год «+2002» не целое число"},
+      {{"--print", "--color=yes"}, "значение «yes» для --color: ожидается auto, always или never"},
+      {{"--color=never"}, "--color действует только вместе с --print"},
+      {{"--holidays", "--color"}, "--color действует только вместе с --print"},
+      {{"--at=2002-03-21 21:30"}, "--at действует только вместе с --print или --holidays"},
+      {{"--config=x", "--at=2002-03-21 21:30"}, "--at действует только вместе с --print или --holidays"},
+      {{"--print", "--holidays"}, "--print и --holidays нельзя давать вместе"},
+      {{"--print", "--at=2002-03-21"}, "момент «2002-03-21» для --at: ожидается 'ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'"},
+      {{"--print", "--at=2002-02-29 12:00"}, "момент «2002-02-29 12:00» для --at: нет такого дня"},
+      // What comes from outside is never obeyed by the terminal.
+      {{"--config=x", "\x1b]2;x\a"}, "лишний аргумент «←]2;x•»"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    EXPECT_EQ(Parse(c.arguments).Problem, c.problem) << shown;
+  }
+}
+
+TEST(ParseCommandLine, RunsAgainFromTheStart) {
+  // getopt keeps its place between calls; each parse starts afresh.
+  EXPECT_EQ(Parse({"--print", "x"}).Problem, "лишний аргумент «x»");
+  EXPECT_EQ(Parse({"--print"}).Problem, "");
+  EXPECT_EQ(Parse({"-h"}).Options.Action, ProgramAction::Help);
+  EXPECT_EQ(Parse({}).Options.Action, ProgramAction::RunClock);
+}
+
+TEST(HolidaysYearProblem, TheYearsOfTheHolidaysScreen) {
+  EXPECT_EQ(HolidaysYearProblem(0), "");
+  EXPECT_EQ(HolidaysYearProblem(32768), "");
+  EXPECT_NE(HolidaysYearProblem(-1), "");
+  EXPECT_NE(HolidaysYearProblem(32769), "");
+}
+
+}  // namespace
+}  // namespace astroclock

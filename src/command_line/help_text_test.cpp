@@ -1,0 +1,30 @@
+#include "command_line/help_text.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+TEST(HelpText, NamesEveryOptionWithinEightyColumns) {
+  const std::string help = HelpText("astroclock");
+  EXPECT_TRUE(help.starts_with("Использование: astroclock [ПАРАМЕТР]...\n"));
+  for (const char* option : {"-h, --help", "-V, --version", "--config=ФАЙЛ", "--print", "--color[=КОГДА]",
+                             "--holidays[=ГОД]", "--at='ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'", "UTF-8"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(Utf8ToCp866(line).size(), 80u) << line;  // one CP866 byte a column
+  }
+}
+
+TEST(HelpText, TheProgramNameIsNeverObeyed) {
+  EXPECT_TRUE(HelpText("a\x1b[2Jb").starts_with("Использование: a←[2Jb "));
+}
+
+}  // namespace
+}  // namespace astroclock

@@ -1,0 +1,30 @@
+// A local moment typed on the command line: "YYYY-MM-DD HH:MM[:SS]".
+//
+// The date is one of the program's civil calendar (Julian up to 4 October
+// 1582, Gregorian from 15 October 1582), in astronomical years: 0 is 1 BC,
+// -4712 is 4713 BC.  It must lie within the calendar's range, 1 January
+// 4713 BC to 22 September 32768, as the clock would read it.  A "T" may
+// stand for the blank, as in ISO 8601.
+//
+//   ParseMoment("2002-03-21 21:30:17").Moment == LocalDateTime{2002, 3, 21, 4, 21, 30, 17, 0}
+//   ParseMoment("-0500-02-29 12:00").Problem  == ""   (a Julian leap year)
+//   ParseMoment("1582-10-10 12:00").Problem   != ""   (skipped by the reform)
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace astroclock {
+
+struct MomentParse {
+  std::optional<LocalDateTime> Moment;
+  // Why there is none, in Russian (UTF-8), to follow the option's name.
+  std::string Problem;
+};
+
+MomentParse ParseMoment(std::string_view text);
+
+}  // namespace astroclock

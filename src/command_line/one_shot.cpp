@@ -1,0 +1,145 @@
+#include "command_line/one_shot.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "church_calendar/holidays_screen.h"
+#include "command_line/screen_text.h"
+#include "data/big_digit_font.h"
+#include "data/version.h"
+#include "platform/cp866.h"
+#include "platform/file_access.h"
+#include "platform/program_files.h"
+#include "shell/configuration_check.h"
+#include "shell/configuration_text.h"
+#include "shell/main_loop.h"
+#include "shell/program.h"
+
+namespace astroclock {
+namespace {
+
+// The page keys' line at the foot of the holidays screen.
+constexpr int kHolidaysKeyRow = 24;
+
+bool IsBlankRow(const TextScreen& screen, int row) {
+  return screen.RowText(row).find_first_not_of(' ') == std::string::npos;
+}
+
+std::string Reason(int error) { return Cp866ToUtf8(ErrorPhrase(error)); }
+
+bool IsFolder(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The clock at the moment asked for; it never moves and is never set.
+class StandingClock : public Clock {
+ public:
+  explicit StandingClock(const LocalDateTime& moment) : moment_(moment) {}
+  LocalDateTime Now() override { return moment_; }
+  bool SetTime(const LocalDateTime&) override { return false; }
+  void Pause(std::chrono::milliseconds) override {}
+
+ private:
+  LocalDateTime moment_;
+};
+
+// No key in the first pass; the program is asked to end in the next.
+class FirstPassKeyboard : public Keyboard {
+ public:
+  std::string Poll(std::chrono::microseconds) override { return polls_++ == 0 ? std::string() : keys::kQuit; }
+
+ private:
+  int polls_ = 0;
+};
+
+// Keeps the first screen presented: the first pass's, or the stop message
+// that ended it.
+class FirstScreenDisplay : public Display {
+ public:
+  void Present(const TextScreen& screen) override {
+    if (!first_) first_ = screen;
+  }
+  const std::optional<TextScreen>& First() const { return first_; }
+
+ private:
+  std::optional<TextScreen> first_;
+};
+
+}  // namespace
+
+std::string HolidaysText(int year) {
+  TextScreen screen;
+  DrawHolidays(screen, year);
+  int last = kHolidaysKeyRow - 1;
+  while (last > 1 && IsBlankRow(screen, last)) --last;
+  return ScreenRowsText(screen, 1, last, false);
+}
+
+std::string ConfigurationFileProblem(const std::string& file) {
+  const std::string shown = "«" + VisibleText(file) + "»";
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) {
+    // Nothing there yet: the clock creates it.
+    if (errno == ENOENT) return {};
+    return "файл настроек " + shown + " недоступен: " + Reason(errno);
+  }
+  if (S_ISDIR(status.st_mode)) return "файл настроек " + shown + " - это папка";
+  if (!S_ISREG(status.st_mode)) return "файл настроек " + shown + " - не обычный файл";
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return "файл настроек " + shown + " не читается: " + Reason(errno);
+  ::close(descriptor);
+  return {};
+}
+
+std::string ConfigurationFileInUse(std::string_view program_path, const std::string& fallback_folder) {
+  // Without its folder the user's file cannot exist, and the one beside the
+  // program is the one to read if there is any; locating the files with the
+  // folder would create it.
+  const std::string fallback = IsFolder(fallback_folder) ? fallback_folder : std::string();
+  return LocateProgramFiles(program_path, fallback).IniName;
+}
+
+ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::string_view program_path) {
+  const std::string defaults = DefaultConfigurationText(Utf8ToCp866(program_path));
+  // A missing file is written with the defaults, one of another version
+  // replaced by them; an empty file is taken as it is.
+  std::string bytes;
+  std::string text = defaults;
+  if (FileProbe(file) != kFileAbsent && ReadWholeFile(file, bytes)) text = ConfigurationTextToCp866(bytes);
+  std::vector<std::string_view> lines = SplitLines(text);
+  if (!lines.empty() && lines.front().find(kConfigSignature) == std::string_view::npos) {
+    text = defaults;
+    lines = SplitLines(text);
+  }
+  if (!lines.empty()) lines.erase(lines.begin());
+  const CheckedConfiguration checked = ReadConfigurationBody(lines);
+  ReadOnlyConfiguration result;
+  result.Values = checked.Values;
+  result.Values.FileName = Utf8ToCp866(file);
+  result.Notice = RejectionNotice(checked.Rejected);
+  return result;
+}
+
+PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
+                              bool colours) {
+  TextScreen screen;
+  FirstPassKeyboard keyboard;
+  FirstScreenDisplay display;
+  StandingClock clock(moment);
+  Program program(screen, keyboard, display, clock);
+  program.BigDigitFont = std::string(BigDigitFont());
+  program.Config = configuration.Values;
+  if (!configuration.Notice.empty()) program.Notice = {configuration.Notice, 10, 0};
+
+  PrintedScreen printed;
+  printed.Result = RunMainLoop(program);
+  printed.Text = ScreenRowsText(display.First().value_or(screen), 1, TextScreen::kRows, colours);
+  return printed;
+}
+
+}  // namespace astroclock

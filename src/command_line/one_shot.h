@@ -1,0 +1,57 @@
+// The one-shot outputs: what a screen of the clock shows, as text on
+// standard output, with nothing written to disk and no terminal needed.
+//
+// --holidays gives the holidays screen's lines, --print the main screen as
+// the first pass after start draws it.  Both read the configuration file
+// (if at all) without ever creating, renaming or changing a file or a
+// folder: a missing file, or one of another version that the clock would
+// replace, gives the values of the default file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "shell/configuration.h"
+#include "shell/run_program.h"
+
+namespace astroclock {
+
+// The holidays screen of `year` down to its last feast, without the page
+// keys' line at its foot; UTF-8 lines ended by "\n".
+// REQUIRES: HolidaysYearProblem(year) is empty.
+std::string HolidaysText(int year);
+
+// Why `file` cannot serve as the configuration file, in Russian (UTF-8);
+// empty when it can: a readable file, or nothing of that name (the clock
+// creates it).  A folder, a device or a file that cannot be read cannot.
+std::string ConfigurationFileProblem(const std::string& file);
+
+// The configuration file the clock would read at its start (beside the
+// program, or in `fallback_folder`), found without creating anything.
+std::string ConfigurationFileInUse(std::string_view program_path, const std::string& fallback_folder);
+
+struct ReadOnlyConfiguration {
+  Configuration Values;
+  // The key line's notice of the clock's first pass (CP866): the values out
+  // of their range that kept their defaults.  Empty when all is well.
+  std::string Notice;
+};
+
+// The configuration from `file` as the clock would take it at start.
+// `program_path` names the program in the default file's second line.
+// REQUIRES: ConfigurationFileProblem(file) is empty.
+ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::string_view program_path);
+
+struct PrintedScreen {
+  std::string Text;  // 25 lines, UTF-8, with ANSI colours when asked
+  // 0, or 1 with its message when the pass stopped the program (the
+  // "Illegal sinus" stop of a sunrise that cannot be computed).
+  ProgramResult Result;
+};
+
+// The main screen as the first pass draws it at `moment` (local time).
+PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
+                              bool colours);
+
+}  // namespace astroclock

@@ -1,0 +1,220 @@
+#include "command_line/one_shot.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/cp866.h"
+#include "platform/fakes/temp_folder.h"
+#include "platform/file_access.h"
+
+namespace astroclock {
+namespace {
+
+std::string ReadmeText() {
+  std::ifstream file(std::string(ASTROCLOCK_SOURCE_DIR) + "/README.md");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The first fenced block after the heading `heading`, each line ended by "\n".
+std::string ReadmeBlockAfter(const std::string& heading) {
+  std::istringstream lines(ReadmeText());
+  std::string line, block;
+  bool after_heading = false, inside = false;
+  while (std::getline(lines, line)) {
+    if (line == heading)
+      after_heading = true;
+    else if (after_heading && line.starts_with("```")) {
+      if (inside) return block;
+      inside = true;
+    } else if (inside) {
+      block += line + "\n";
+    }
+  }
+  return {};
+}
+
+// Every name under a folder, its subfolders' contents included.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    names.insert(name);
+    for (const std::string& inner : NamesIn(folder + "/" + name)) names.insert(name + "/" + inner);
+  }
+  ::closedir(listing);
+  return names;
+}
+
+constexpr LocalDateTime kTypicalPass{2002, 3, 21, 4, 21, 30, 17, 0};
+
+TEST(HolidaysText, TheReadmesListingOf2002) {
+  std::string listing = ReadmeBlockAfter("### Holidays (P)");
+  ASSERT_FALSE(listing.empty());
+  // The README shows the whole screen; the text ends with the last feast,
+  // before the page keys' line and the blank rows above it.
+  const std::string keys_line = "    ( PgUp, PgDn, Ctrl-PgUp/PgDn, Home )\n";
+  ASSERT_TRUE(listing.ends_with(keys_line));
+  listing.resize(listing.size() - keys_line.size());
+  while (listing.ends_with("\n\n")) listing.pop_back();
+  EXPECT_EQ(HolidaysText(2002), listing);
+}
+
+TEST(HolidaysText, YearsAsTheScreenCountsThem) {
+  struct Case {
+    int year;
+    int line;  // 0-based
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 0, "  Празднование православных праздников в  1 д.н.э. году"},
+      {0, 2, "  Рождество Христово:                       25 дек 2 до н.э."},  // no Gregorian line
+      {1582, 1, "  (по григорианскому календарю):"},
+      {1582, 10, "  Пасха - Светлое Христово Воскресение:     15 апр 1582"},  // no Western Easter yet
+      {1583, 9, "  Вербное воскресение (Вход во Иерусалим):   3 апр 1583 Григорианская пасха:"},
+      {1583, 10, "  Пасха - Светлое Христово Воскресение:     10 апр 1583 10 апр 1583"},
+      {2024, 10, "  Пасха - Светлое Христово Воскресение:      5 май 2024 31 мар 2024"},
+      {32768, 0, "  Празднование православных праздников в  32768 году"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream lines(HolidaysText(c.year));
+    std::string line;
+    for (int i = 0; i <= c.line; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, c.text) << c.year << ", line " << c.line;
+  }
+  // Every line ends with its last character, never a blank.
+  const std::string text = HolidaysText(1583);
+  EXPECT_EQ(text.find(" \n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("Введение во храм Пресвятой Богородицы:     1 дек 1583\n"));
+}
+
+TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
+  const std::string capture = ReadmeBlockAfter("## The main screen");
+  ASSERT_FALSE(capture.empty());
+  TempFolder folder;
+  const ReadOnlyConfiguration configuration =
+      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock");
+  const PrintedScreen printed = PrintMainScreen(configuration, kTypicalPass, false);
+  EXPECT_EQ(printed.Result.ExitStatus, 0);
+  EXPECT_EQ(printed.Result.Message, "");
+  // The README's block leaves out the screen's last row when it is empty; the text has all 25.
+  std::string expected = capture;
+  int lines = 0;
+  for (char c : expected) lines += c == '\n';
+  for (; lines < 25; ++lines) expected += "\n";
+  EXPECT_EQ(printed.Text, expected);
+  EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
+}
+
+TEST(PrintMainScreen, ColoursOfTheScreen) {
+  TempFolder folder;
+  const PrintedScreen printed = PrintMainScreen(
+      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"), kTypicalPass, true);
+  std::istringstream lines(printed.Text);
+  std::string row;
+  std::getline(lines, row);
+  // Row 1, the place, dark grey on black: ANSI bright black.
+  EXPECT_TRUE(row.starts_with("\x1b[37;40m         \x1b[90;40mШирота: + 50°12'")) << row;
+  EXPECT_TRUE(row.ends_with("(Зареск)\x1b[0m")) << row;
+  // Today, 21 March, a Thursday, white on blue in the month grid's row 20.
+  for (int i = 2; i <= 20; ++i) std::getline(lines, row);
+  EXPECT_NE(row.find("14\x1b[97;44m 21\x1b[97;40m 28"), std::string::npos) << row;
+}
+
+TEST(ReadConfigurationReadOnly, AsTheClockWouldTakeIt) {
+  TempFolder folder;
+  struct Case {
+    const char* what;
+    std::optional<std::string> content;  // none: no file
+    std::string status_line;             // UTF-8, as the main screen's row 1 shows it, trimmed
+    std::string notice;                  // UTF-8
+  };
+  const std::string kDefault = "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)";
+  const Case cases[] = {
+      {"no file: the defaults, none written", std::nullopt, kDefault, ""},
+      {"another version: the defaults that would replace it", "v.2.192\r\ntown=Paris.\r\n", kDefault, ""},
+      {"an empty file, taken as it is", "", "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()", ""},
+      {"a place",
+       "v.2.193\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\ntown=Нск.\r\n",
+       "Широта: + 55°01' Долгота: + 82°55' Час. пояс: UT+7 (Нск)", ""},
+      {"a value out of range", "v.2.193\r\nlatitude=95\r\n", kDefault.substr(0, kDefault.find(" (")) + " ()",
+       "latitude=95 вне -90..+90: взято значение по умолчанию"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = folder / "place.ini";
+    ::unlink(file.c_str());
+    if (c.content) folder.Write("place.ini", Utf8ToCp866(*c.content));
+    const ReadOnlyConfiguration read = ReadConfigurationReadOnly(file, folder / "astroclock");
+    EXPECT_EQ(Cp866ToUtf8(read.Values.StatusLine), c.status_line) << c.what;
+    EXPECT_EQ(Cp866ToUtf8(read.Notice), c.notice) << c.what;
+    EXPECT_EQ(NamesIn(folder.Path()).size(), c.content ? 1u : 0u) << c.what;
+    if (c.content) {
+      EXPECT_EQ(folder.Read("place.ini"), Utf8ToCp866(*c.content)) << c.what;
+    }
+  }
+}
+
+TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
+  TempFolder folder;
+  folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\n");
+  const PrintedScreen printed = PrintMainScreen(
+      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"), kTypicalPass, false);
+  EXPECT_TRUE(printed.Text.ends_with(std::string(16, ' ') +
+                                     "latitude=95 вне -90..+90: взято значение по умолчанию\n"))
+      << printed.Text;
+}
+
+TEST(ConfigurationFileProblem, WhatCannotServe) {
+  TempFolder folder;
+  folder.Write("good.ini", "v.2.193\r\n");
+  ASSERT_TRUE(MakeFolders(folder / "a folder"));
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  folder.Write("plain", "x");
+  EXPECT_EQ(ConfigurationFileProblem(folder / "good.ini"), "");
+  EXPECT_EQ(ConfigurationFileProblem(folder / "missing.ini"), "") << "the clock creates it";
+  EXPECT_EQ(ConfigurationFileProblem(folder / "no folder/x.ini"), "") << "the clock says why it cannot";
+  EXPECT_EQ(ConfigurationFileProblem(folder / "a folder"),
+            "файл настроек «" + (folder / "a folder") + "» - это папка");
+  EXPECT_EQ(ConfigurationFileProblem(folder / "pipe"),
+            "файл настроек «" + (folder / "pipe") + "» - не обычный файл");
+  EXPECT_EQ(ConfigurationFileProblem(folder / "plain/x.ini"),
+            "файл настроек «" + (folder / "plain/x.ini") + "» недоступен: в пути не папка");
+  folder.Write("secret.ini", "v.2.193\r\n");
+  folder.SetMode("secret.ini", 0);
+  if (::geteuid() != 0) {  // root reads it all the same
+    EXPECT_EQ(ConfigurationFileProblem(folder / "secret.ini"),
+              "файл настроек «" + (folder / "secret.ini") + "» не читается: нет доступа");
+  }
+}
+
+TEST(ConfigurationFileInUse, FoundWithoutCreatingAnything) {
+  TempFolder folder;
+  ASSERT_TRUE(MakeFolders(folder / "bin"));
+  const std::string user_folder = folder / "home/.config/astroclock";
+  // A writable folder of the program: beside it.
+  EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder), folder / "bin/astroclock.ini");
+  folder.SetMode("bin", 0555);
+  if (::geteuid() != 0) {  // root writes any folder
+    // Not writable, no user's folder yet: nothing to read there, and it is not made.
+    EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder), folder / "bin/astroclock.ini");
+    EXPECT_FALSE(folder.Exists("home"));
+    ASSERT_TRUE(MakeFolders(user_folder));
+    EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder),
+              user_folder + "/astroclock.ini");
+    EXPECT_EQ(NamesIn(user_folder).size(), 0u);
+  }
+  folder.SetMode("bin", 0755);
+}
+
+}  // namespace
+}  // namespace astroclock

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# The options of the built program.  --help and --version answer on
+# standard output; --holidays and --print print their screens as text
+# without any terminal (TERM unset, standard output a pipe, standard input
+# /dev/null) and write nothing; a mistake ends the program with status 2
+# and one line on stderr, before anything is started or written, in a
+# terminal too; --config takes a file whose path has blanks and Cyrillic
+# letters.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+readme="$(dirname "$0")/../../README.md"
+home=$E2E_DIR/home
+config_folder=$home/.config/astroclock
+
+# The program without a terminal, at a frozen moment (default
+# 2002-03-21 21:30:17 local time): its output in $E2E_DIR/out, stderr in
+# $E2E_DIR/err, the exit status in $status.
+one_shot() {
+  local moment="2002-03-21 21:30:17"
+  if [ "$1" = --frozen ]; then moment=$2; shift 2; fi
+  local -a command=()
+  [ "$(id -u)" -eq 0 ] && command=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --)
+  "${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$home" LANG=C TZ=UTC \
+    "LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$E2E_BINARY" "$@" < /dev/null 2> "$E2E_DIR/err" | cat > "$E2E_DIR/out"
+  status=${PIPESTATUS[0]}
+}
+
+# Nothing but the program in its folder, nothing in the user's folder.
+expect_nothing_written() {
+  e2e_expect_eq "$(ls -A "$E2E_DIR/bin")" "astroclock" "the program's folder, $1"
+  e2e_expect_eq "$(ls -A "$home")" "" "the user's folder, $1"
+}
+
+# The first fenced block after a README heading.
+readme_block() {
+  awk -v heading="$1" '$0 == heading { section = 1; next }
+       section && /^```/ { if (inside) exit; inside = 1; next }
+       inside' "$readme"
+}
+
+# -- --help, --version ---------------------------------------------------------
+for option in --help -h; do
+  one_shot "$option"
+  e2e_expect_eq "$status" 0 "exit status of $option"
+  e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "Использование: astroclock [ПАРАМЕТР]..." "$option's first line"
+  for name in --help --version --config= --print --color --holidays --at= UTF-8; do
+    grep -qF -- "$name" "$E2E_DIR/out" || e2e_fail "$option does not name $name"
+  done
+  [ -s "$E2E_DIR/err" ] && e2e_fail "$option wrote to stderr: $(cat "$E2E_DIR/err")"
+done
+for option in --version -V; do
+  one_shot "$option"
+  e2e_expect_eq "$status" 0 "exit status of $option"
+  e2e_expect_eq "$(cat "$E2E_DIR/out")" "astroclo~ $(e2e_version_line)" "$option"
+done
+expect_nothing_written "after --help and --version"
+
+# -- --holidays ----------------------------------------------------------------
+# The README's listing is the screen's; the text ends with the last feast.
+expected=$(readme_block '### Holidays (P)' | sed '$d' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}')
+[ -n "$expected" ] || e2e_fail "no holidays listing in the README"
+one_shot --holidays=2002
+e2e_expect_eq "$status" 0 "exit status of --holidays=2002"
+if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
+  diff <(echo "$expected") "$E2E_DIR/out" >&2
+  e2e_fail "--holidays=2002 is not the README's listing"
+fi
+# This year is the clock's, or --at's.
+one_shot --frozen "2002-06-01 12:00:00" --holidays
+e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--holidays in 2002"
+one_shot --holidays --at "2002-12-31 23:59"
+e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--holidays --at in 2002"
+one_shot --holidays=0
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "  Празднование православных праздников в  1 д.н.э. году" "--holidays=0"
+one_shot --holidays=1583
+e2e_expect_eq "$(sed -n 11p "$E2E_DIR/out")" \
+  "  Пасха - Светлое Христово Воскресение:     10 апр 1583 10 апр 1583" "--holidays=1583, Easter"
+expect_nothing_written "after --holidays"
+
+# -- --print -------------------------------------------------------------------
+expected=$(readme_block '## The main screen')
+[ -n "$expected" ] || e2e_fail "no capture of the main screen in the README"
+one_shot --print --at='2002-03-21 21:30:17'
+e2e_expect_eq "$status" 0 "exit status of --print"
+e2e_expect_eq "$(wc -l < "$E2E_DIR/out")" 25 "lines of --print"
+if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
+  diff <(echo "$expected") "$E2E_DIR/out" >&2
+  e2e_fail "--print is not the README's capture of the main screen"
+fi
+grep -q $'\e' "$E2E_DIR/out" && e2e_fail "--print into a pipe has colours"
+one_shot --print --color=always
+grep -q $'\e\[90;40mШирота: + 50°12' "$E2E_DIR/out" || e2e_fail "--color=always lacks the colours of row 1"
+e2e_expect_eq "$(sed 's/\x1b\[[0-9;]*m//g' "$E2E_DIR/out")" "$expected" "--print --color=always, its text"
+expect_nothing_written "after --print"
+# From a terminal into a file: no colours; onto the terminal: colours.
+e2e_start --stdout "$E2E_DIR/screen-out" -- --print
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of --print into a file"
+e2e_expect_eq "$(cat "$E2E_DIR/screen-out")" "$expected" "--print into a file"
+e2e_start --size 80x30 -- --print
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of --print on a terminal"
+e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "--print takes no terminal over"
+e2e_wait_for '^ Московское: 21 мар 2002  14:30:17'
+e2e_screen -e | grep -q $'\e\[[0-9;]*mШирота' || e2e_fail "--print on a terminal has no colours"
+rm -f "$E2E_DIR/screen-out"
+expect_nothing_written "after --print in a terminal"
+
+# -- mistakes ------------------------------------------------------------------
+mkdir "$E2E_DIR/a folder"
+mistakes=(
+  "--nope|неизвестный параметр «--nope»"
+  "-x|неизвестный параметр «-x»"
+  "--config|у параметра --config нет значения"
+  "--holidays=-1|год -1: праздники показываются с года 0 (1 г. до н.э.)"
+  "--holidays=32769|год 32769 вне календаря (последний год - 32768)"
+  "--holidays=1583x|год «1583x» не целое число"
+  "--print --at=2002-02-30 12:00|момент «2002-02-30 12:00» для --at: нет такого дня"
+  "--at=2002-03-21 12:00|--at действует только вместе с --print или --holidays"
+  "--print --color=blue|значение «blue» для --color: ожидается auto, always или never"
+  "--config=$E2E_DIR/a folder|файл настроек «$E2E_DIR/a folder» - это папка"
+  "surplus|лишний аргумент «surplus»"
+)
+for row in "${mistakes[@]}"; do
+  arguments=${row%%|*} problem=${row#*|}
+  # The words of a row part at the blanks, but --at's value stays one.
+  if [[ $arguments == *--at=* ]]; then
+    read -r -a words <<< "${arguments%%--at=*}"
+    words+=("--at=${arguments#*--at=}")
+  elif [[ $arguments == --config=* ]]; then
+    words=("$arguments")
+  else
+    read -r -a words <<< "$arguments"
+  fi
+  one_shot "${words[@]}"
+  e2e_expect_eq "$status" 2 "exit status of $arguments"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" "astroclock: $problem; справка: astroclock --help" "stderr of $arguments"
+  e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $arguments"
+done
+rmdir "$E2E_DIR/a folder"
+expect_nothing_written "after the mistakes"
+
+# In a terminal a mistake starts nothing: no alternate screen, no version line.
+e2e_start -- --nope
+e2e_expect_eq "$(e2e_wait_exit)" 2 "exit status of --nope in a terminal"
+e2e_wait_for '@@exit='
+e2e_expect_eq "$(e2e_screen | grep -v '^$')" "@@exit=2@@" "the screen after --nope"
+e2e_expect_modes_restored
+expect_nothing_written "after --nope in a terminal"
+
+# -- --config ------------------------------------------------------------------
+places="$E2E_DIR/Мои места"
+mkdir "$places"
+chosen="$places/дача у реки.ini"
+e2e_start -- --config "$chosen"
+e2e_wait_for 'Местное звездное время'
+e2e_keys F1
+e2e_wait_for 'Исходные данные находятся в файле'
+e2e_screen -J | tr -d '\n' | grep -qF -- "$chosen" || e2e_fail "the help screen does not name $chosen"
+e2e_keys Escape
+e2e_wait_for 'Местное звездное время'
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status with --config"
+e2e_expect_eq "$(head -n 1 "$chosen" | tr -d '\r')" "v.2.193" "the chosen file, written with the defaults"
+e2e_expect_eq "$(ls -A "$E2E_DIR/bin" | sort | tr '\n' ' ')" "astroclock astroclock.ico " \
+  "the program's folder with --config: the icon only"
+
+# The place of the chosen file, read by --print (relative to the folder it
+# is started in) and left as it was.
+iconv -f CP866 -t UTF-8 "$chosen" | sed 's/^town=[^;]*/town=Дача.  /' | iconv -f UTF-8 -t CP866 > "$E2E_DIR/cp866" &&
+  mv "$E2E_DIR/cp866" "$chosen" || e2e_fail "the chosen file could not be edited"
+before=$(md5sum < "$chosen")
+cd "$places" || e2e_fail "no folder $places"
+one_shot --print --config "дача у реки.ini"
+cd - > /dev/null || e2e_fail "no way back"
+e2e_expect_eq "$status" 0 "exit status of --print --config"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
+  "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Дача)" "row 1 from the chosen file"
+e2e_expect_eq "$(md5sum < "$chosen")" "$before" "the chosen file after --print"
+e2e_expect_eq "$(ls -A "$places" | tr '\n' ' ')" "дача у реки.ini " "the chosen file's folder after --print"
+# A chosen file that is missing: --print takes the defaults and creates nothing.
+one_shot --print --config "$places/новый.ini"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" \
+  "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)" "row 1 without the chosen file"
+[ -e "$places/новый.ini" ] && e2e_fail "--print created the chosen file"
+echo "PASS"
