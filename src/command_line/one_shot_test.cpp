@@ -107,12 +107,7 @@ TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
   const PrintedScreen printed = PrintMainScreen(configuration, kTypicalPass, false);
   EXPECT_EQ(printed.Result.ExitStatus, 0);
   EXPECT_EQ(printed.Result.Message, "");
-  // The README's block leaves out the screen's last row when it is empty; the text has all 25.
-  std::string expected = capture;
-  int lines = 0;
-  for (char c : expected) lines += c == '\n';
-  for (; lines < 25; ++lines) expected += "\n";
-  EXPECT_EQ(printed.Text, expected);
+  EXPECT_EQ(printed.Text, capture);
   EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
 }
 
