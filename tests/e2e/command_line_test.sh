@@ -21,6 +21,7 @@ one_shot() {
   local -a command=()
   [ "$(id -u)" -eq 0 ] && command=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --)
   "${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$home" LANG=C TZ=UTC \
+    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$E2E_BINARY" "$@" < /dev/null 2> "$E2E_DIR/err" | cat > "$E2E_DIR/out"
   status=${PIPESTATUS[0]}
