@@ -59,10 +59,11 @@ std::vector<std::string> LongOptionsStartingWith(std::string_view typed) {
 
 std::string UnknownOption(std::string_view typed, int letter) {
   if (!typed.starts_with("--")) return "неизвестный параметр " + Quoted(ShortOption(letter));
-  const std::vector<std::string> candidates = LongOptionsStartingWith(typed.substr(2));
-  if (candidates.size() > 1) {
+  const std::string_view name = typed.substr(0, typed.find('=')).substr(2);
+  const std::vector<std::string> candidates = LongOptionsStartingWith(name);
+  if (!name.empty() && candidates.size() > 1) {
     std::string listed;
-    for (const std::string& name : candidates) listed += (listed.empty() ? "" : ", ") + name;
+    for (const std::string& option : candidates) listed += (listed.empty() ? "" : ", ") + option;
     return "неоднозначный параметр " + Quoted(typed.substr(0, typed.find('='))) + ": " + listed;
   }
   return "неизвестный параметр " + Quoted(typed.substr(0, typed.find('=')));
