@@ -32,6 +32,7 @@
 #include "platform/keyboard.h"
 #include "screen_checks.h"
 #include "shell/configuration_text.h"
+#include "shell/local_clock.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program.h"
@@ -268,7 +269,7 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   DrawSiderealLine(fresh, program.Sky.LocalSiderealTime);
   DrawMoonPhaseLine(fresh, program.Moon, time.JdUt);
   DrawSunriseSunset(fresh, program.Daily.Sun);
-  DrawQuarterLine(fresh, program.Daily.Quarter, program.Config.TimeZone, program.Config.DstDisabled);
+  DrawQuarterLine(fresh, program.Daily.Quarter, LocalClockOffset(program.Config)(program.Daily.Quarter.Jd));
   const CalendarDate& today = time.LocalDate;
   DrawTodaysMonth(fresh, today);
   CalendarState calendar = program.Calendar;

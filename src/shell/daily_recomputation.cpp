@@ -2,6 +2,7 @@
 
 #include "astronomy/phase_search.h"
 #include "calendar_browser/calendar_navigation.h"
+#include "shell/local_clock.h"
 #include "shell/main_screen.h"
 
 namespace astroclock {
@@ -23,7 +24,7 @@ std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const Pass
   DrawSunriseSunset(screen, sun);
 
   daily.Quarter = NearestPhaseSearch(time.JdUt);
-  DrawQuarterLine(screen, daily.Quarter, config.TimeZone, config.DstDisabled);
+  DrawQuarterLine(screen, daily.Quarter, LocalClockOffset(config)(daily.Quarter.Jd));
 
   DrawTodaysMonth(screen, time.LocalDate);
   SelectTodayOnce(calendar, time.LocalDate);

@@ -182,10 +182,9 @@ void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun) {
                      PolarNote(PolarStateOfDay(sun)));
 }
 
-void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double time_zone, bool dst_disabled) {
+void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double offset_hours) {
   screen.SetForeground(kWhite);
-  screen.WriteAt(8, 40,
-                 FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Phase, time_zone, dst_disabled)));
+  screen.WriteAt(8, 40, FittedQuarterLine(QuarterLineText(quarter.Jd, quarter.Phase, offset_hours)));
 }
 
 }  // namespace astroclock

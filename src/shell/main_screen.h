@@ -68,8 +68,9 @@ void DrawSunLines(TextScreen& screen, const SkyNow& sky, bool sundial_shown);
 void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun);
 
 // Row 8 from column 40 to the edge, in white: the nearest principal phase of
-// the Moon with its local date and time (quarter_line.h).
-void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double time_zone, bool dst_disabled);
+// the Moon with its local date and time, the local clock `offset_hours`
+// ahead of UT at the phase's moment (quarter_line.h).
+void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double offset_hours);
 
 // Row 5: the Sun's altitude corrected for refraction and its azimuth counted
 // from the north, in light grey.

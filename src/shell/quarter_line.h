@@ -14,11 +14,10 @@ namespace astroclock {
 std::string_view QuarterLabel(PrincipalPhase phase);
 
 // The label, the phase's local date, one blank, its local hours and
-// minutes, four blanks.  The local time is the legal one in force at the
-// phase's moment: summer time when both its standard date and its
-// summer-time date are summer-time dates (unless disabled).
-// QuarterLineText(2452355.6047, PrincipalPhase::FirstQuarter, 3, true)
+// minutes, four blanks; the local clock `offset_hours` ahead of UT at the
+// phase's moment (local_clock.h).
+// QuarterLineText(2452355.6047, PrincipalPhase::FirstQuarter, 3)
 //   == "Перв. четверть: 22 мар 2002   5:30    "
-std::string QuarterLineText(double phase_jd, PrincipalPhase phase, double time_zone, bool dst_disabled);
+std::string QuarterLineText(double phase_jd, PrincipalPhase phase, double offset_hours);
 
 }  // namespace astroclock

@@ -5,9 +5,17 @@
 #include "astronomy/phase_search.h"
 #include "calendar_math/julian_day.h"
 #include "platform/cp866.h"
+#include "shell/local_clock.h"
 
 namespace astroclock {
 namespace {
+
+Configuration Zone3(bool dst_disabled) {
+  Configuration config;
+  config.TimeZone = 3;
+  config.DstDisabled = dst_disabled;
+  return config;
+}
 
 TEST(QuarterLabel, SixteenCharactersEach) {
   using enum PrincipalPhase;
@@ -23,7 +31,7 @@ TEST(QuarterLabel, SixteenCharactersEach) {
 // quarter of the next night.
 TEST(QuarterLineText, MoscowEquinoxNoon2002) {
   const NearestPhase nearest = NearestPhaseSearch(2452354.875);
-  EXPECT_EQ(Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Phase, 3, true)),
+  EXPECT_EQ(Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Phase, 3)),
             "Перв. четверть: 22 мар 2002   5:30    ");
 }
 
@@ -54,7 +62,9 @@ TEST(QuarterLineText, SummerTimeOfTheEventsOwnDate) {
       {ut(15, 1, 2.0), false, "Новолуние:      15 янв 2004   5:00    ", "midwinter"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Cp866ToUtf8(QuarterLineText(c.jd, PrincipalPhase::NewMoon, 3, c.dst_disabled)), c.text)
+    EXPECT_EQ(Cp866ToUtf8(QuarterLineText(c.jd, PrincipalPhase::NewMoon,
+                                          LocalClockOffset(Zone3(c.dst_disabled))(c.jd))),
+              c.text)
         << c.why;
   }
 }
@@ -72,7 +82,9 @@ TEST(QuarterLineText, EventAcrossTheChangeFromToday) {
   };
   for (const auto& c : cases) {
     const NearestPhase nearest = NearestPhaseSearch(DateToJulianDay(c.today) + (12.0 - 3) / 24);
-    EXPECT_EQ(Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Phase, 3, false)), c.text);
+    EXPECT_EQ(
+        Cp866ToUtf8(QuarterLineText(nearest.Jd, nearest.Phase, LocalClockOffset(Zone3(false))(nearest.Jd))),
+        c.text);
   }
 }
 

@@ -1,0 +1,33 @@
+#include "shell/local_clock.h"
+
+#include <cmath>
+
+#include "calendar_math/julian_day.h"
+#include "calendar_math/summer_time.h"
+
+namespace astroclock {
+namespace {
+
+// The summer-time rule for the local date that a moment falls on when the
+// clock is `offset` hours ahead of the zone's standard time.
+double SummerTimeOfDateAt(double jd, double time_zone, double offset, bool dst_disabled) {
+  const CalendarDate date = JulianDayToDate(jd + (offset + time_zone) / 24);
+  const double day = std::floor(date.Day);
+  const double weekday = WeekdayOfDate({day, date.Month, date.Year});
+  return SummerTimeOffset(day, date.Month, weekday, dst_disabled);
+}
+
+}  // namespace
+
+ZoneOffset LocalClockOffset(const Configuration& config) {
+  const double time_zone = config.TimeZone;
+  const bool dst_disabled = config.DstDisabled;
+  return [time_zone, dst_disabled](double jd_ut) {
+    const bool standard_date_in_summer = SummerTimeOfDateAt(jd_ut, time_zone, 0, dst_disabled) == 1;
+    const bool summer_date_in_summer = SummerTimeOfDateAt(jd_ut, time_zone, 1, dst_disabled) == 1;
+    const double dst_offset = standard_date_in_summer && summer_date_in_summer ? 1 : 0;
+    return dst_offset + time_zone;
+  };
+}
+
+}  // namespace astroclock
