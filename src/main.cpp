@@ -25,6 +25,7 @@
 #include "platform/file_access.h"
 #include "platform/system_clock.h"
 #include "platform/system_files_env.h"
+#include "platform/system_zone_database.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "shell/program_line.h"
@@ -125,6 +126,8 @@ int RunClock(const std::string& name, const std::string& path, const std::string
   TextScreen screen;
   ProgramEnvironment environment{screen, terminal, terminal, clock, path, FallbackFolderFromEnvironment()};
   environment.ConfigurationFile = configuration_file;
+  SystemZoneDatabase zones;
+  environment.Zones = &zones;
   ProgramResult result;
   try {
     result = RunProgram(environment);

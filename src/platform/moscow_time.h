@@ -22,6 +22,8 @@ inline constexpr std::string_view kMoscowZoneName = "Europe/Moscow";
 
 class MoscowTime {
  public:
+  // Without a database: the old rule.
+  MoscowTime() = default;
   // Loads Europe/Moscow once, at start.
   explicit MoscowTime(ZoneDatabase& database);
 

@@ -20,6 +20,7 @@ LocalDateTime SystemClock::Now() {
   // A leap second (60) is shown as the last ordinary second.
   moment.Second = local.tm_sec > 59 ? 59 : local.tm_sec;
   moment.Microsecond = static_cast<int>(now.tv_nsec / 1000);
+  last_offset_ = std::chrono::seconds(local.tm_gmtoff);
   return moment;
 }
 

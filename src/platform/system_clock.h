@@ -13,10 +13,15 @@ class SystemClock final : public Clock {
   // One reading of the real-time clock, broken down into local time: date
   // and time of day always belong to the same instant.
   LocalDateTime Now() override;
+  // The computer's zone offset (tm_gmtoff) of that reading.
+  std::optional<std::chrono::seconds> UtcOffsetOfLastReading() const override { return last_offset_; }
   // Sets the real-time clock; false when the system refuses (no privilege)
   // or the local time does not exist.
   bool SetTime(const LocalDateTime& moment) override;
   void Pause(std::chrono::milliseconds duration) override;
+
+ private:
+  std::optional<std::chrono::seconds> last_offset_;
 };
 
 }  // namespace astroclock

@@ -36,15 +36,29 @@ LocalDateTime LocalTimeAt(UtcInstant instant, std::chrono::seconds offset) {
   return moment;
 }
 
-UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local) {
+namespace {
+
+// A local date and time read as if it were UT.
+UtcInstant AsUt(const LocalDateTime& local) {
   using namespace std::chrono;
-  // The local date and time read as if it were UT; the instant sought lies
-  // within 16 h of it: no offset has reached that, not even the local mean
-  // times of the 19th century.
   const sys_days date =
       year(local.Year) / month(static_cast<unsigned>(local.Month)) / day(static_cast<unsigned>(local.Day));
-  const UtcInstant as_ut = date + hours(local.Hour) + minutes(local.Minute) + seconds(local.Second) +
-                           microseconds(local.Microsecond);
+  return date + hours(local.Hour) + minutes(local.Minute) + seconds(local.Second) +
+         microseconds(local.Microsecond);
+}
+
+}  // namespace
+
+UtcInstant InstantOfReading(const LocalDateTime& local, std::chrono::seconds offset) {
+  return AsUt(local) - offset;
+}
+
+UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local) {
+  using namespace std::chrono;
+  // The instant sought lies within 16 h of the local time read as UT: no
+  // offset has reached that, not even the local mean times of the 19th
+  // century.
+  const UtcInstant as_ut = AsUt(local);
   const ZonePeriod earlier = zone.PeriodAt(as_ut - hours(16));
   const ZonePeriod later = zone.PeriodAt(as_ut + hours(16));
   // Each period's offset gives an instant; it counts when the instant falls

@@ -78,6 +78,19 @@ class ZoneDatabase {
 //   == {2025, 1, 16, weekday 4, 1, 30, 0, 0}
 LocalDateTime LocalTimeAt(UtcInstant instant, std::chrono::seconds offset);
 
+// The instant of a reading of the computer's clock: its local date and time
+// less the offset it was read with.
+// InstantOfReading({2025, 1, 16, 4, 1, 30, 0, 0}, 5.5 h) == 2025-01-15 20:00:00 UTC
+// REQUIRES: years -32767..32767.
+UtcInstant InstantOfReading(const LocalDateTime& local, std::chrono::seconds offset);
+
+// A machine without the time-zone database: no zone loads.
+class NoZoneDatabase : public ZoneDatabase {
+ public:
+  std::unique_ptr<TimeZone> Load(std::string_view) override { return nullptr; }
+  std::unique_ptr<TimeZone> LoadSystem() override { return nullptr; }
+};
+
 // The instant at which the zone's clocks show a local date and time (the
 // weekday is not read): the earlier of the two when the clocks were set back
 // over it, the instant of the switch when they jumped over it.  So the local

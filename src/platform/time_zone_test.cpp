@@ -40,6 +40,20 @@ TEST(LocalTimeAt, DateTimeAndWeekdayOnEitherSideOfTheOffset) {
   }
 }
 
+// A reading and its offset give back the instant it was read at.
+TEST(InstantOfReading, LocalTimeLessTheOffset) {
+  EXPECT_EQ(InstantOfReading({2025, 1, 16, 4, 1, 30, 0, 0}, hours(5) + minutes(30)),
+            UtcMoment(2025, 1, 15, 20));
+  EXPECT_EQ(InstantOfReading({2002, 3, 21, 4, 21, 30, 17, 250000}, hours(10)),
+            UtcMoment(2002, 3, 21, 11, 30, 17, 250000));
+  EXPECT_EQ(InstantOfReading({1969, 12, 31, 3, 21, 0, 0, 0}, hours(-5)), UtcMoment(1970, 1, 1, 2));
+  for (const seconds offset :
+       {seconds(hours(-12)), seconds(0), seconds(hours(14)), seconds(hours(5) + minutes(45))}) {
+    const UtcInstant instant = UtcMoment(2024, 2, 29, 23, 30, 5, 123456);
+    EXPECT_EQ(InstantOfReading(LocalTimeAt(instant, offset), offset), instant) << offset.count();
+  }
+}
+
 TEST(LocalTimeAt, AWholeCycleOfFourHundredYearsLater) {
   // 400 Gregorian years are 146097 days: the same date and weekday.
   const UtcInstant start = UtcMoment(2025, 3, 30, 1);

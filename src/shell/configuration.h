@@ -25,8 +25,12 @@ struct Configuration {
   std::string TownText;               // the raw town value (CP866)
   std::string DstText;                // the raw dst value (CP866)
   bool DstDisabled = false;           // the dst value begins with "no"
-  std::string TownLabel = "(";        // "(" and the town name
-  std::string StatusLine;             // row 1 of the main screen, at most 80 characters (CP866)
+  // A zone of the system's time-zone database ("Asia/Novosibirsk"), or
+  // "system" for the computer's own; empty when the file names none, and
+  // then timezone and dst make the local clock.
+  std::string ZoneInfo;
+  std::string TownLabel = "(";  // "(" and the town name
+  std::string StatusLine;       // row 1 of the main screen, at most 80 characters (CP866)
   // The configuration file actually used, as on disk, in CP866 for the
   // screen (the help screen shows it).
   std::string FileName;

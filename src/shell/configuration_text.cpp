@@ -1,5 +1,6 @@
 #include "shell/configuration_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -135,11 +136,30 @@ void ParseConfigurationLine(std::string_view line, Configuration& configuration,
   if (has("timezone")) number(configuration.TimeZone, written.TimeZone);
   if (has("town")) configuration.TownText = std::string(value);
   if (has("dst")) configuration.DstText = std::string(value);
+  if (has("zoneinfo")) {
+    // The name alone: it ends at the first blank or ";", so a comment may follow.
+    const std::size_t begin = std::min(value.find_first_not_of(" \t"), value.size());
+    const std::size_t end = std::min(value.find_first_of(" \t;\r\n", begin), value.size());
+    configuration.ZoneInfo = std::string(value.substr(begin, end - begin));
+  }
 }
 
 std::string ZoneText(double time_zone) {
   if (time_zone >= 0) return std::string(1, '+') += NumberText(time_zone).substr(1);
   return NumberText(time_zone);
+}
+
+std::string StatusLineOf(const Configuration& configuration, double standard_offset) {
+  // Named, so that clang 14 never has to print the literals in the notes of
+  // a failed constant evaluation (it crashes on them).
+  constexpr std::string_view kLatitudeTitle = "Широта: "_cp866;
+  constexpr std::string_view kLongitudeTitle = "Долгота: "_cp866;
+  constexpr std::string_view kZoneTitle = "Час. пояс: UT"_cp866;
+  std::string line = std::string(kLatitudeTitle) + FormatAngle(configuration.Latitude) + " " +
+                     std::string(kLongitudeTitle) + FormatAngle(configuration.Longitude) + " " +
+                     std::string(kZoneTitle) + ZoneText(standard_offset) + " " + configuration.TownLabel;
+  if (line.size() > 79) line.resize(79);
+  return line + ")";
 }
 
 void DeriveConfiguration(Configuration& configuration) {
@@ -148,17 +168,7 @@ void DeriveConfiguration(Configuration& configuration) {
   std::string label(1, '(');
   if (stop != std::string::npos) label += configuration.TownText.substr(0, stop);
   configuration.TownLabel = std::move(label);
-  // Named, so that clang 14 never has to print the literals in the notes of
-  // a failed constant evaluation (it crashes on them).
-  constexpr std::string_view kLatitudeTitle = "Широта: "_cp866;
-  constexpr std::string_view kLongitudeTitle = "Долгота: "_cp866;
-  constexpr std::string_view kZoneTitle = "Час. пояс: UT"_cp866;
-  std::string line = std::string(kLatitudeTitle) + FormatAngle(configuration.Latitude) + " " +
-                     std::string(kLongitudeTitle) + FormatAngle(configuration.Longitude) + " " +
-                     std::string(kZoneTitle) + ZoneText(configuration.TimeZone) + " " +
-                     configuration.TownLabel;
-  if (line.size() > 79) line.resize(79);
-  configuration.StatusLine = line + ")";
+  configuration.StatusLine = StatusLineOf(configuration, configuration.TimeZone);
 }
 
 CheckedConfiguration ReadConfigurationBody(const std::vector<std::string_view>& lines_after_first) {

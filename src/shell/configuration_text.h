@@ -41,6 +41,10 @@ std::string_view WrittenNumber(std::string_view value);
 // the values the line sets.
 void ParseConfigurationLine(std::string_view line, Configuration& configuration, WrittenNumbers& written);
 
+// Row 1 of the main screen: the place, the zone's standard offset from UT
+// as `timezone` is written (UT+10, UT-5, UT+5.5) and the town.
+std::string StatusLineOf(const Configuration& configuration, double standard_offset);
+
 // The derived values: DstDisabled, TownLabel and StatusLine.
 void DeriveConfiguration(Configuration& configuration);
 

@@ -7,24 +7,45 @@
 
 namespace astroclock {
 
+namespace {
+
+// A time computed with the clock `computed_offset` ahead of UT, told with the
+// offset in force at its own moment: a sunrise before a switch and a sunset
+// after it each carry their own.
+double OnTheClockOfItsMoment(double hours, const PassTimes& time, double computed_offset,
+                             const ZoneOffset& offset) {
+  const double jd_ut = time.JdLocalDate + (hours - computed_offset) / 24;
+  return hours + (offset(jd_ut) - computed_offset);
+}
+
+}  // namespace
+
 std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const PassTimes& time,
-                                                  const Configuration& config, DailySky& daily,
-                                                  CalendarState& calendar) {
+                                                  const Configuration& config, const TimeZone* zone,
+                                                  DailySky& daily, CalendarState& calendar) {
   SunriseInputs inputs;
   inputs.JdLocalMidnight = time.JdLocalMidnight;
   inputs.DstOffset = time.DstOffset;
   inputs.Latitude = config.Latitude;
   inputs.Longitude = config.Longitude;
-  inputs.TimeZone = config.TimeZone;
+  inputs.TimeZone = time.StandardOffset;
   inputs.PreviousSunriseHours = daily.Sun.SunriseHours;
   inputs.PreviousSunsetHours = daily.Sun.SunsetHours;
-  const SunriseResult sun = SunRiseSet(inputs);
+  SunriseResult sun = SunRiseSet(inputs);
   if (sun.Stop) return sun.Stop;
+  const ZoneOffset offset = LocalClockOffset(config, zone);
+  if (zone != nullptr) {
+    const double computed_offset = time.StandardOffset + time.DstOffset;
+    if (sun.SunrisePolar == PolarState::None)
+      sun.SunriseHours = OnTheClockOfItsMoment(sun.SunriseHours, time, computed_offset, offset);
+    if (sun.SunsetPolar == PolarState::None)
+      sun.SunsetHours = OnTheClockOfItsMoment(sun.SunsetHours, time, computed_offset, offset);
+  }
   daily.Sun = sun;
   DrawSunriseSunset(screen, sun);
 
   daily.Quarter = NearestPhaseSearch(time.JdUt);
-  DrawQuarterLine(screen, daily.Quarter, LocalClockOffset(config)(daily.Quarter.Jd));
+  DrawQuarterLine(screen, daily.Quarter, offset(daily.Quarter.Jd));
 
   DrawTodaysMonth(screen, time.LocalDate);
   SelectTodayOnce(calendar, time.LocalDate);

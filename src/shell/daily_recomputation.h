@@ -17,9 +17,11 @@ namespace astroclock {
 // Draws rows 3, 4 and 8 from column 40 and today's month, keeps what they
 // were drawn from in `daily`, and makes today the calendar's selection the
 // first time.  The sunrise's stop (an argument outside -1..1) comes back
-// instead, with nothing drawn: the program ends with it.
+// instead, with nothing drawn: the program ends with it.  With a zone of
+// the database (may be null) every time is told with the offset in force at
+// its own moment; without, the day's offset tells sunrise and sunset.
 std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const PassTimes& time,
-                                                  const Configuration& config, DailySky& daily,
-                                                  CalendarState& calendar);
+                                                  const Configuration& config, const TimeZone* zone,
+                                                  DailySky& daily, CalendarState& calendar);
 
 }  // namespace astroclock

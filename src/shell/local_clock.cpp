@@ -4,6 +4,7 @@
 
 #include "calendar_math/julian_day.h"
 #include "calendar_math/summer_time.h"
+#include "shell/clock_zones.h"
 
 namespace astroclock {
 namespace {
@@ -19,7 +20,10 @@ double SummerTimeOfDateAt(double jd, double time_zone, double offset, bool dst_d
 
 }  // namespace
 
-ZoneOffset LocalClockOffset(const Configuration& config) {
+ZoneOffset LocalClockOffset(const Configuration& config, const TimeZone* zone) {
+  if (zone != nullptr) {
+    return [zone](double jd_ut) { return zone->PeriodAt(InstantOfJulianDay(jd_ut)).OffsetHours(); };
+  }
   const double time_zone = config.TimeZone;
   const bool dst_disabled = config.DstDisabled;
   return [time_zone, dst_disabled](double jd_ut) {

@@ -6,6 +6,7 @@
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
 #include "shell/clock_reading.h"
+#include "shell/configuration_text.h"
 #include "shell/daily_recomputation.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_keys.h"
@@ -56,6 +57,19 @@ PassOutcome ShowStop(Program& program, const IllegalArgument& stop) {
   return PassOutcome::Exit;
 }
 
+// Row 1: the file's zone, or the standard offset that the zone of the
+// database has in force; when that changes, the longer line before is wiped.
+const std::string& StatusLine(Program& program) {
+  if (!program.Zones.Local) return program.Config.StatusLine;
+  const double offset = program.Time.StandardOffset;
+  if (program.ZoneStatusLine.empty() || offset != program.ZoneStatusOffset) {
+    if (!program.ZoneStatusLine.empty()) program.Screen.WriteAt(1, 1, std::string(TextScreen::kColumns, ' '));
+    program.ZoneStatusLine = StatusLineOf(program.Config, offset);
+    program.ZoneStatusOffset = offset;
+  }
+  return program.ZoneStatusLine;
+}
+
 }  // namespace
 
 void ArmRestart(Program& program) {
@@ -83,15 +97,16 @@ PassOutcome RunPass(Program& program) {
       return PassOutcome::Exit;
   }
 
-  // The place on row 1; the keys, or a notice in their place, on row 25.
-  ExpireNotice(program.Notice, program.Time.JdUt, screen);
-  DrawStatusAndKeyLines(screen, config.StatusLine, program.Notice.Text);
-
   // The clock, and every time that follows from it.
+  ExpireNotice(program.Notice, program.Time.JdUt, screen);
   program.Reading = program.SystemClock.Now();
-  program.Time = ReadClock(program.Reading, config);
+  program.Time =
+      ReadClock(program.Reading, program.SystemClock.UtcOffsetOfLastReading(), config, program.Zones);
   const PassTimes& time = program.Time;
   StartNoticeCountdown(program.Notice, time.JdUt);
+
+  // The place on row 1; the keys, or a notice in their place, on row 25.
+  DrawStatusAndKeyLines(screen, StatusLine(program), program.Notice.Text);
   DrawBigClock(screen, program.BigDigitFont, time);
   DrawTimeLines(screen, time);
 
@@ -104,8 +119,9 @@ PassOutcome RunPass(Program& program) {
 
   // Once per local date: sunrise, sunset, the nearest quarter, today's month.
   if (loop.PreviousLocalDate != time.LocalDate) {
+    const TimeZone* zone = program.Zones.Local ? &program.Zones.Local->Zone() : nullptr;
     const std::optional<IllegalArgument> stop =
-        DailyRecomputation(screen, time, config, program.Daily, program.Calendar);
+        DailyRecomputation(screen, time, config, zone, program.Daily, program.Calendar);
     if (stop) return ShowStop(program, *stop);
     loop.NewMoonSearchPending = true;
   }

@@ -20,7 +20,11 @@ struct PassTimes {
   // The same time of day as one number of hours.
   double LocalTimeOfDay = 0;
 
-  double DstOffset = 0;        // hours: 1 in summer time, else 0
+  // The local clock's standard offset east of UT and the summer time on top
+  // of it, in hours: the file's timezone and dst's hour, or what the zone of
+  // the database has in force at this instant (UT+5.5, a summer half hour).
+  double StandardOffset = 0;
+  double DstOffset = 0;
   double JdLocalDate = 0;      // JD of 0 h UT of the local date: the mean local time counts from it
   double JdLocalMidnight = 0;  // JD (UT scale) of the local midnight that began today
   double JdUt = 0;             // JD of this moment on the UT scale

@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
+#include "shell/clock_zones.h"
 #include "shell/configuration.h"
 #include "shell/main_loop_state.h"
 #include "shell/pass_times.h"
@@ -50,6 +51,12 @@ struct Program {
   Clock& SystemClock;
 
   Configuration Config;
+  // Where the local, Universal and Moscow times come from.
+  ClockZones Zones;
+  // Row 1 while a zone of the database makes the local clock: with that
+  // zone's standard offset, which its history may change.
+  std::string ZoneStatusLine;
+  double ZoneStatusOffset = 0;
   // The 12 glyphs of the big clock, 5 rows of 4 CP866 characters each.
   std::string BigDigitFont;
 

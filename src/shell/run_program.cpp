@@ -36,12 +36,21 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
   if (!configuration.Notice.empty()) {
     program.Notice = {configuration.Notice, kConfigurationNoticeSeconds, 0};
   }
+  NoZoneDatabase no_database;
+  const LocalDateTime reading = program.SystemClock.Now();
+  LoadedZones zones = LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database,
+                                     program.Config, reading, program.SystemClock.UtcOffsetOfLastReading());
+  program.Zones = std::move(zones.Zones);
+  if (program.Notice.Text.empty() && !zones.Notice.empty()) {
+    program.Notice = {zones.Notice, kConfigurationNoticeSeconds, 0};
+  }
 
   program.Screen.Clear();
   ProgramResult result = RunMainLoop(program);
   result.Message = JoinLines(result.Message, Cp866ToUtf8(configuration.NoticeDetail));
   for (const std::string& line : configuration.ValueReport)
     result.Message = JoinLines(result.Message, Cp866ToUtf8(line));
+  result.Message = JoinLines(result.Message, Cp866ToUtf8(zones.Report));
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/program_files.h"
 #include "platform/text_screen.h"
+#include "platform/time_zone.h"
 
 namespace astroclock {
 
@@ -33,6 +34,9 @@ struct ProgramEnvironment {
   // The configuration file the user chose (--config), used instead of the
   // one beside the program; empty: that one.
   std::string ConfigurationFile = {};
+  // The system's time-zone database; none (null): no zone loads, and
+  // Moscow keeps the old rule.
+  ZoneDatabase* Zones = nullptr;
 };
 
 struct ProgramResult {

@@ -42,7 +42,8 @@ e2e_stderr | grep -q '^Файл настроек .*: latitude=9\{37\}\.\.\. сл
 
 # CR-only line ends.
 printf 'v.2.193\rlatitude=+55.75\rlongitude=+37.6166666667\rtimezone=+3\rtown=Moscow.\rdst=no\r' > "$ini"
-e2e_start --frozen "2002-03-21 21:30:17"
+# A computer kept in Moscow's zone, as the file says.
+e2e_start --frozen "2002-03-21 21:30:17" --env TZ=Europe/Moscow
 e2e_wait_for 'Местное звездное время'
 e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
   "Широта: + 55°45' Долгота: + 37°37' Час. пояс: UT+3 (Moscow)" "row 1 of a file with CR line ends"

@@ -21,7 +21,7 @@
 #
 # e2e_start options:
 #   --size WxH          the terminal's size (default 80x25)
-#   --frozen MOMENT     the clock stands at MOMENT, "YYYY-MM-DD hh:mm:ss" in TZ=UTC
+#   --frozen MOMENT     the clock stands at MOMENT, "YYYY-MM-DD hh:mm:ss" of the local time
 #                       (default: frozen at 2002-03-21 21:30:17)
 #   --from MOMENT       the clock starts at MOMENT and runs
 #   --real-time         the machine's own time
@@ -51,6 +51,8 @@ e2e_cleanup() {
 # E2E_KEEP=1 keeps the temporary folder and the tmux server, to look into a failure.
 [ -z "${E2E_KEEP:-}" ] && trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM HUP
+
+E2E_DEFAULT_PLACE_TZ='<+10>-10<+11>,M3.5.0/0,M10.5.0/0'
 
 e2e_tmux() {
   LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"
@@ -159,7 +161,10 @@ e2e_start() {
   local -a environment=(env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u XDG_CONFIG_HOME -u COLUMNS -u LINES)
   if [ -z "$term" ]; then environment+=(-u TERM); else environment+=("TERM=$term"); fi
   # A sanitized build runs under libfaketime too.
-  environment+=("HOME=$E2E_DIR/home" LANG=C TZ=UTC "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+  # The computer keeps the default file's zone, as a user is told to: UT+10,
+  # summer time from the last Sunday of March to the last of October, both
+  # switched at local midnight.  --env TZ=... puts it elsewhere.
+  environment+=("HOME=$E2E_DIR/home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
   case $clock in
     frozen) environment+=("LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment"
                           FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1) ;;

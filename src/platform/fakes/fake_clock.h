@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -25,6 +26,11 @@ class FakeClock : public Clock {
   void Set(const LocalDateTime& moment);
   void Advance(std::chrono::microseconds delta);
 
+  // The computer's zone: its offset from UT, told with every reading from
+  // then on.  Without one the readings tell no offset.
+  void SetUtcOffset(std::optional<std::chrono::seconds> offset) { utc_offset_ = offset; }
+  std::optional<std::chrono::seconds> UtcOffsetOfLastReading() const override { return utc_offset_; }
+
   // SetTime() answers false and changes nothing, as without privilege.
   void RefuseSetTime(bool refuse) { refuse_set_ = refuse; }
   const std::vector<LocalDateTime>& SetTimeCalls() const { return set_calls_; }
@@ -35,6 +41,7 @@ class FakeClock : public Clock {
   std::int64_t days_ = 0;          // since 1970-01-01
   std::int64_t microseconds_ = 0;  // of the day, [0, 86400e6)
   bool refuse_set_ = false;
+  std::optional<std::chrono::seconds> utc_offset_;
   std::vector<LocalDateTime> set_calls_;
   std::vector<std::chrono::milliseconds> pauses_;
   int now_calls_ = 0;

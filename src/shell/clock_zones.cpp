@@ -1,0 +1,83 @@
+#include "shell/clock_zones.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "calendar_math/summer_time.h"
+#include "platform/cp866.h"
+#include "shell/configuration_text.h"
+
+namespace astroclock {
+namespace {
+
+constexpr double kJdOfUnixEpoch = 2440587.5;
+constexpr double kHundredthsPerDay = 8640000;
+
+// "Нет пояса NAME: время по timezone и dst", the name cut where it must be.
+std::string NotLoadedNotice(const std::string& name) {
+  const std::string before = std::string("Нет пояса "_cp866);
+  const std::string after = std::string(": время по timezone и dst"_cp866);
+  const std::size_t room = static_cast<std::size_t>(kNoticeWidth) - before.size() - after.size();
+  std::string shown = name;
+  if (shown.size() > room) shown = shown.substr(0, room - 3) + "...";
+  return before + shown + after;
+}
+
+// A name as the database spells its zones (Europe/Moscow, America/New_York,
+// Etc/GMT+5): letters, digits and "_-+/", never a path of its own.
+bool IsZoneName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+  for (const char c : name) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letter && c != '_' && c != '-' && c != '+' && c != '/') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+UtcInstant InstantOfJulianDay(double jd_ut) {
+  const long long hundredths = std::llround((jd_ut - kJdOfUnixEpoch) * kHundredthsPerDay);
+  return UtcInstant(std::chrono::microseconds(hundredths * 10000));
+}
+
+double JulianDayOfInstant(UtcInstant instant) {
+  return kJdOfUnixEpoch + static_cast<double>(instant.time_since_epoch().count()) / 86400e6;
+}
+
+LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, const LocalDateTime& reading,
+                           std::optional<std::chrono::seconds> computer_offset) {
+  LoadedZones loaded;
+  loaded.Zones.Moscow = MoscowTime(database);
+  if (!config.ZoneInfo.empty()) {
+    std::unique_ptr<TimeZone> zone;
+    if (config.ZoneInfo == "system") {
+      zone = database.LoadSystem();
+    } else if (IsZoneName(config.ZoneInfo)) {
+      zone = database.Load(config.ZoneInfo);
+    }
+    if (zone) {
+      loaded.Zones.Local.emplace(std::move(zone));
+    } else {
+      loaded.Notice = NotLoadedNotice(config.ZoneInfo);
+      loaded.Report = std::string("Файл настроек "_cp866) + config.FileName + ": " +
+                      std::string("нет пояса "_cp866) + config.ZoneInfo +
+                      std::string(" в базе часовых поясов, время по timezone и dst"_cp866);
+    }
+    return loaded;
+  }
+  if (!computer_offset) return loaded;
+  const double computer = static_cast<double>(computer_offset->count()) / 3600;
+  const double file =
+      config.TimeZone + SummerTimeOffset(reading.Day, reading.Month, reading.Weekday, config.DstDisabled);
+  if (computer != file) {
+    loaded.Notice = std::string("Пояс компьютера UT"_cp866) + ZoneText(computer) +
+                    std::string(" не совпадает с UT"_cp866) + ZoneText(file) +
+                    std::string(" файла настроек"_cp866);
+    loaded.Report = loaded.Notice;
+  }
+  return loaded;
+}
+
+}  // namespace astroclock
