@@ -132,6 +132,38 @@ TEST(ConfigurationBody, DstTakesNoOnlyAsItsFirstTwoLetters) {
   EXPECT_EQ(Parsed({"dst=no ;x"}).DstText, "no ;x");  // the raw value, comment and all
 }
 
+// The zone's name ends at the first blank or ";", so a comment may follow;
+// the file's other keys keep their meaning beside it.
+TEST(ConfigurationBody, ZoneinfoTakesTheNameAlone) {
+  struct Case {
+    const char* line;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {"zoneinfo=Asia/Novosibirsk", "Asia/Novosibirsk"},
+      {"zoneinfo=America/New_York ;New York", "America/New_York"},
+      {"zoneinfo=Europe/Moscow;comment", "Europe/Moscow"},
+      {"zoneinfo=  system   ;the computer's", "system"},
+      {"zoneinfo=\tEtc/GMT+5\t", "Etc/GMT+5"},
+      {"zoneinfo=", ""},
+      {"zoneinfo= ;nothing", ""},
+      {"town=Zoneinfo.", ""},  // no zoneinfo line: the key words are lower case
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parsed({c.line}).ZoneInfo, c.zone) << c.line;
+  const Configuration both = Parsed({"timezone=+7", "zoneinfo=Asia/Novosibirsk", "dst=no"});
+  EXPECT_EQ(both.TimeZone, 7);
+  EXPECT_TRUE(both.DstDisabled);
+}
+
+TEST(StatusLineOf, TheStandardOffsetItIsGiven) {
+  const Configuration place = Parsed({"town=New York."});
+  EXPECT_EQ(Cp866ToUtf8(StatusLineOf(place, -5)),
+            "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 (New York)");
+  EXPECT_EQ(Cp866ToUtf8(StatusLineOf(place, 5.5)),
+            "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+5.5 (New York)");
+  EXPECT_EQ(StatusLineOf(place, place.TimeZone), place.StatusLine);
+}
+
 TEST(ConfigurationBody, ValueIsEverythingAfterTheFirstEquals) {
   const Configuration configuration = Parsed({"town=A=B. ;c"});
   EXPECT_EQ(configuration.TownText, "A=B. ;c");
