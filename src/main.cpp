@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,14 +74,22 @@ int WriteOut(const std::string& shown_name, const std::string& text, int status 
   return status;
 }
 
-LocalDateTime MomentOf(const CommandLine& options) {
-  if (options.At) return *options.At;
+// The moment of --at, which is the place's local time, or a reading of the
+// computer's clock with the computer's offset from UT.
+struct Moment {
+  LocalDateTime Local;
+  std::optional<std::chrono::seconds> ComputerOffset;
+};
+
+Moment MomentOf(const CommandLine& options) {
+  if (options.At) return {*options.At, std::nullopt};
   SystemClock clock;
-  return clock.Now();
+  const LocalDateTime now = clock.Now();
+  return {now, clock.UtcOffsetOfLastReading()};
 }
 
 int PrintHolidays(const std::string& shown_name, const CommandLine& options) {
-  const int year = options.HolidaysYear ? *options.HolidaysYear : MomentOf(options).Year;
+  const int year = options.HolidaysYear ? *options.HolidaysYear : MomentOf(options).Local.Year;
   const std::string problem = HolidaysYearProblem(year);
   if (!problem.empty()) return UsageError(shown_name, problem);
   return WriteOut(shown_name, HolidaysText(year));
@@ -95,8 +104,10 @@ int PrintTheMainScreen(const std::string& shown_name, const CommandLine& options
   if (!problem.empty()) return UsageError(shown_name, problem);
   const bool colours = options.Colour == ColourChoice::Always ||
                        (options.Colour == ColourChoice::Auto && ::isatty(STDOUT_FILENO) == 1);
-  const PrintedScreen printed =
-      PrintMainScreen(ReadConfigurationReadOnly(file, path), MomentOf(options), colours);
+  SystemZoneDatabase zones;
+  const Moment moment = MomentOf(options);
+  const PrintedScreen printed = PrintMainScreen(ReadConfigurationReadOnly(file, path), moment.Local,
+                                                moment.ComputerOffset, zones, colours);
   const int status = WriteOut(shown_name, printed.Text, printed.Result.ExitStatus);
   if (!printed.Result.Message.empty()) std::fprintf(stderr, "%s\n", printed.Result.Message.c_str());
   return status;

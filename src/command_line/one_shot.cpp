@@ -39,13 +39,16 @@ bool IsFolder(const std::string& path) {
 // The clock at the moment asked for; it never moves and is never set.
 class StandingClock : public Clock {
  public:
-  explicit StandingClock(const LocalDateTime& moment) : moment_(moment) {}
+  StandingClock(const LocalDateTime& moment, std::optional<std::chrono::seconds> offset)
+      : moment_(moment), offset_(offset) {}
   LocalDateTime Now() override { return moment_; }
+  std::optional<std::chrono::seconds> UtcOffsetOfLastReading() const override { return offset_; }
   bool SetTime(const LocalDateTime&) override { return false; }
   void Pause(std::chrono::milliseconds) override {}
 
  private:
   LocalDateTime moment_;
+  std::optional<std::chrono::seconds> offset_;
 };
 
 // No key in the first pass; the program is asked to end in the next.
@@ -126,15 +129,28 @@ ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::st
 }
 
 PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
+                              std::optional<std::chrono::seconds> computer_offset, ZoneDatabase& zones,
                               bool colours) {
+  LoadedZones loaded = LoadClockZones(zones, configuration.Values, moment, computer_offset);
+  // The place's own local time: the clock then reads it with the offset the
+  // zone has in force at it.
+  if (!computer_offset && loaded.Zones.Local) {
+    const TimeZone& zone = loaded.Zones.Local->Zone();
+    computer_offset = zone.PeriodAt(InstantOfLocalTime(zone, moment)).Offset;
+  }
   TextScreen screen;
   FirstPassKeyboard keyboard;
   FirstScreenDisplay display;
-  StandingClock clock(moment);
+  StandingClock clock(moment, computer_offset);
   Program program(screen, keyboard, display, clock);
   program.BigDigitFont = std::string(BigDigitFont());
   program.Config = configuration.Values;
-  if (!configuration.Notice.empty()) program.Notice = {configuration.Notice, 10, 0};
+  program.Zones = std::move(loaded.Zones);
+  if (!configuration.Notice.empty()) {
+    program.Notice = {configuration.Notice, 10, 0};
+  } else if (!loaded.Notice.empty()) {
+    program.Notice = {loaded.Notice, 10, 0};
+  }
 
   PrintedScreen printed;
   printed.Result = RunMainLoop(program);

@@ -8,10 +8,13 @@
 // replace, gives the values of the default file.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/time_zone.h"
 #include "shell/configuration.h"
 #include "shell/run_program.h"
 
@@ -50,8 +53,12 @@ struct PrintedScreen {
   ProgramResult Result;
 };
 
-// The main screen as the first pass draws it at `moment` (local time).
+// The main screen as the first pass draws it at `moment`.  A reading of the
+// computer's clock comes with the computer's offset from UT; a moment the
+// user gave (--at) without one, and is then the local time of the place: of
+// the configuration's zone of `zones` when it loads, else of its timezone.
 PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
+                              std::optional<std::chrono::seconds> computer_offset, ZoneDatabase& zones,
                               bool colours);
 
 }  // namespace astroclock

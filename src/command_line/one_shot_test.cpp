@@ -10,11 +10,15 @@
 #include <sstream>
 
 #include "platform/cp866.h"
+#include "platform/fakes/fake_clock.h"
 #include "platform/fakes/temp_folder.h"
 #include "platform/file_access.h"
+#include "platform/system_zone_database.h"
 
 namespace astroclock {
 namespace {
+
+NoZoneDatabase no_zones;
 
 std::string ReadmeText() {
   std::ifstream file(std::string(ASTROCLOCK_SOURCE_DIR) + "/README.md");
@@ -104,7 +108,7 @@ TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
   TempFolder folder;
   const ReadOnlyConfiguration configuration =
       ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock");
-  const PrintedScreen printed = PrintMainScreen(configuration, kTypicalPass, false);
+  const PrintedScreen printed = PrintMainScreen(configuration, kTypicalPass, std::nullopt, no_zones, false);
   EXPECT_EQ(printed.Result.ExitStatus, 0);
   EXPECT_EQ(printed.Result.Message, "");
   EXPECT_EQ(printed.Text, capture);
@@ -113,8 +117,9 @@ TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
 
 TEST(PrintMainScreen, ColoursOfTheScreen) {
   TempFolder folder;
-  const PrintedScreen printed = PrintMainScreen(
-      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"), kTypicalPass, true);
+  const PrintedScreen printed =
+      PrintMainScreen(ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"),
+                      kTypicalPass, std::nullopt, no_zones, true);
   std::istringstream lines(printed.Text);
   std::string row;
   std::getline(lines, row);
@@ -159,11 +164,26 @@ TEST(ReadConfigurationReadOnly, AsTheClockWouldTakeIt) {
   }
 }
 
+// --at in New York's summer with the file's zoneinfo: the place's local
+// time, UT four hours later, the zone's standard offset on row 1.
+TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {
+  TempFolder folder;
+  folder.Write("astroclock.ini", "v.2.193\r\ntown=NY.\r\nzoneinfo=America/New_York\r\n");
+  SystemZoneDatabase zones;
+  const PrintedScreen printed =
+      PrintMainScreen(ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"),
+                      LocalMoment(2025, 7, 1, 12, 0, 0), std::nullopt, zones, false);
+  EXPECT_NE(printed.Text.find("Час. пояс: UT-5 (NY)"), std::string::npos) << printed.Text;
+  EXPECT_NE(printed.Text.find("Всемирное:  1 июл 2025  16:00:00"), std::string::npos) << printed.Text;
+  EXPECT_NE(printed.Text.find("Московское:  1 июл 2025  19:00:00"), std::string::npos) << printed.Text;
+}
+
 TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
   TempFolder folder;
   folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\n");
-  const PrintedScreen printed = PrintMainScreen(
-      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"), kTypicalPass, false);
+  const PrintedScreen printed =
+      PrintMainScreen(ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"),
+                      kTypicalPass, std::nullopt, no_zones, false);
   EXPECT_TRUE(printed.Text.ends_with(std::string(16, ' ') +
                                      "latitude=95 вне -90..+90: взято значение по умолчанию\n"))
       << printed.Text;

@@ -13,14 +13,15 @@ home=$E2E_DIR/home
 config_folder=$home/.config/astroclock
 
 # The program without a terminal, at a frozen moment (default
-# 2002-03-21 21:30:17 local time): its output in $E2E_DIR/out, stderr in
+# 2002-03-21 21:30:17 local time, the computer in the default file's zone):
+# its output in $E2E_DIR/out, stderr in
 # $E2E_DIR/err, the exit status in $status.
 one_shot() {
   local moment="2002-03-21 21:30:17"
   if [ "$1" = --frozen ]; then moment=$2; shift 2; fi
   local -a command=()
   [ "$(id -u)" -eq 0 ] && command=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --)
-  "${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$home" LANG=C TZ=UTC \
+  "${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" \
     "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$E2E_BINARY" "$@" < /dev/null 2> "$E2E_DIR/err" | cat > "$E2E_DIR/out"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The clock on a zone of the system's time-zone database.  A computer kept
+# on UTC whose file names America/New_York shows New York's time, the UT
+# line the instant itself, Moscow as Moscow keeps it and New York's standard
+# offset on row 1.  A misspelt zone says so and leaves the file's timezone
+# in force; a file without a zone on a computer in another zone says so.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+ini="$E2E_DIR/bin/astroclock.ini"
+
+printf 'v.2.193\r\nlatitude=+40.7128\r\nlongitude=-74.0060\r\ntimezone=+10\r\ntown=Нью-Йорк.\r\nzoneinfo=America/New_York ;the place\r\n' > "$ini"
+e2e_start --frozen "2025-07-01 16:00:00" --env TZ=UTC
+e2e_wait_for 'Местное звездное время'
+e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
+  "Широта: + 40°42' Долгота: - 74°00' Час. пояс: UT-5 (Нью-Йорк)" "row 1 of New York"
+e2e_expect_eq "$(e2e_columns 3 13 23)" " 1 июл 2025" "New York's date"
+e2e_expect_eq "$(e2e_columns 5 5 28)" "   █ ▀▀▀█      █▀▀█ █▀▀█" "the big clock at 12:00"
+e2e_expect_eq "$(e2e_columns 11 2 34)" "Московское:  1 июл 2025  19:00:00" "Moscow at UT+3"
+e2e_expect_eq "$(e2e_columns 12 3 34)" "Всемирное:  1 июл 2025  16:00:00" "Universal Time, the instant"
+e2e_expect_eq "$(e2e_row 25 | sed 's/^ *//; s/ *$//')" "<F1> - помощь, <P> - праздники, <Esc> - выход" \
+  "no notice"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status in New York"
+[ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages: $(e2e_stderr)"
+
+# Misspelt: the notice, and the clock on the file's timezone (-5, no summer time).
+printf 'v.2.193\r\nlatitude=+40.7128\r\nlongitude=-74.0060\r\ntimezone=-5\r\ndst=no\r\ntown=NY.\r\nzoneinfo=America/New_Yrok\r\n' > "$ini"
+e2e_start --frozen "2025-07-01 16:00:00" --env TZ=UTC
+e2e_wait_for 'Нет пояса America/New_Yrok: время по timezone и dst'
+e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
+  "Широта: + 40°42' Долгота: - 74°00' Час. пояс: UT-5 (NY)" "row 1 on the file's timezone"
+e2e_expect_eq "$(e2e_columns 12 3 34)" "Всемирное:  1 июл 2025  21:00:00" \
+  "the computer's clock read as the file's zone"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status with a misspelt zone"
+e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
+  "Файл настроек $ini: нет пояса America/New_Yrok в базе часовых поясов, время по timezone и dst" \
+  "stderr at exit"
+
+# No zone in the file, the computer on UTC: the default file's UT+10 differs.
+rm -f "$ini"
+e2e_start --frozen "2002-03-21 21:30:17" --env TZ=UTC
+e2e_wait_for 'Пояс компьютера UT\+0 не совпадает с UT\+10 файла настроек'
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status on a computer kept on UTC"
+e2e_expect_eq "$(e2e_stderr | grep -v '^$')" "Пояс компьютера UT+0 не совпадает с UT+10 файла настроек" \
+  "stderr at exit"
+echo "PASS"
