@@ -26,6 +26,7 @@ inline const std::string kPageDown = ExtendedKey(81);
 inline const std::string kCtrlPageUp = ExtendedKey(132);
 inline const std::string kCtrlPageDown = ExtendedKey(118);
 inline const std::string kF1 = ExtendedKey(59);
+inline const std::string kF2 = ExtendedKey(60);
 inline const std::string kEsc = "\x1b";
 inline const std::string kEnter = "\r";
 inline const std::string kBackspace = "\b";

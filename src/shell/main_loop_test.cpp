@@ -133,7 +133,7 @@ TEST(MainLoop, BigClockTurnsOnTheWholeSecondOfTheReading) {
 }
 
 TEST(MainScreenKeys, UnknownKeysChangeNothing) {
-  for (const std::string& key : {std::string("x"), ExtendedKey(60), std::string("\r"), keys::kBackspace}) {
+  for (const std::string& key : {std::string("x"), ExtendedKey(61), std::string("\r"), keys::kBackspace}) {
     MainLoopHarness with_key(kTypicalMoment);
     MainLoopHarness without(kTypicalMoment);
     without.keyboard.AttachClock(nullptr);  // both clocks stand still

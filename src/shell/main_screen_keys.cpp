@@ -5,6 +5,8 @@
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
 #include "platform/modal_screen.h"
+#include "shell/sky_place.h"
+#include "sky_screen/sky_screen.h"
 #include "utility_screens/clock_rounding.h"
 #include "utility_screens/day_jump.h"
 #include "utility_screens/help_screen.h"
@@ -47,6 +49,13 @@ KeyOutcome OpenHolidays(Program& program) {
   return AfterModal(end);
 }
 
+KeyOutcome OpenSky(Program& program) {
+  const ModalEnd end =
+      ShowSky(program.Screen, program.Keys, program.Output, program.Calendar, SkyPlaceOf(program.Config));
+  if (end == ModalEnd::Leave) program.Loop.LastKey.clear();
+  return AfterModal(end);
+}
+
 // The "+" or "-" stays in LastKey.
 KeyOutcome OpenDayJump(Program& program) {
   return AfterModal(JumpDays(program.Screen, program.Keys, program.Output, program.Calendar,
@@ -79,6 +88,7 @@ KeyOutcome HandleMainScreenKey(Program& program) {
   // and before the selection is today's: there is no date yet to show.
   const bool calendar_ready = program.Calendar.HasSelection;
   if (IsHolidaysKey(key)) return calendar_ready ? OpenHolidays(program) : KeyOutcome::Continue;
+  if (key == keys::kF2) return calendar_ready ? OpenSky(program) : KeyOutcome::Continue;
   if (key == "+" || key == "-") return calendar_ready ? OpenDayJump(program) : KeyOutcome::Continue;
   if (key == "=") {
     if (!program.Loop.RedrawKeyArmed) return KeyOutcome::Continue;

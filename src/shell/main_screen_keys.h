@@ -4,7 +4,8 @@
 // text included, does nothing.
 //   calendar keys (arrows, Home, PgUp/PgDn, Ctrl-PgUp/PgDn)  the calendar, then the pass goes on
 //   Ctrl-Backspace   the computer's clock to the nearest minute, then the pass goes on
-//   F1               help; P, p, З, з  holidays; "+", "-"  day jump: each restarts the loop
+//   F1               help; P, p, З, з  holidays; F2  the sky of the selected date;
+//                    "+", "-"  day jump: each restarts the loop
 //   "="              once after a day jump: the screen drawn anew
 //   Esc              nothing now: the loop ends at the top of the next pass
 #pragma once

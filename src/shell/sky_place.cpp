@@ -1,0 +1,17 @@
+#include "shell/sky_place.h"
+
+#include "shell/local_clock.h"
+
+namespace astroclock {
+
+SkyPlace SkyPlaceOf(const Configuration& config) {
+  SkyPlace place;
+  place.Place = {config.Latitude, config.Longitude};
+  place.TimeZone = config.TimeZone;
+  place.Clock = LocalClockOffset(config);
+  // The label is "(" and the name.
+  place.Town = config.TownLabel.size() > 1 ? config.TownLabel.substr(1) : std::string();
+  return place;
+}
+
+}  // namespace astroclock

@@ -1,0 +1,171 @@
+#include "sky_screen/sky_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "astronomy/sky_day.h"
+#include "calendar_math/numeric.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+#include "sky_screen/sky_texts.h"
+
+namespace astroclock {
+namespace {
+
+constexpr int kLabelForeground = kCyan;
+
+// As the quarter line names them.
+std::string PhaseLabel(PrincipalPhase phase) {
+  switch (phase) {
+    case PrincipalPhase::FirstQuarter:
+      return Text("Перв. четверть:"_cp866);
+    case PrincipalPhase::FullMoon:
+      return Text("Полнолуние:"_cp866);
+    case PrincipalPhase::LastQuarter:
+      return Text("Посл. четверть:"_cp866);
+    case PrincipalPhase::NewMoon:
+      break;
+  }
+  return Text("Новолуние:"_cp866);
+}
+
+constexpr std::array<std::string_view, 4> kSeasonLabels = {
+    "Весеннее равноденствие:"_cp866,
+    "Летнее солнцестояние:"_cp866,
+    "Осеннее равноденствие:"_cp866,
+    "Зимнее солнцестояние:"_cp866,
+};
+
+std::string TitleText(const CalendarDate& day, const std::string& town) {
+  std::string title = Text("  Солнце и Луна: "_cp866) + FormatDate(day.Day, day.Month, day.Year);
+  if (town.empty()) return title;
+  title += ", ";
+  // A long name gives way before the date does.
+  const std::size_t room = TextScreen::kColumns - std::min<std::size_t>(title.size(), TextScreen::kColumns);
+  return title + town.substr(0, room);
+}
+
+std::string PlaceText(const GeographicPlace& place) {
+  return Text("  широта "_cp866) + FormatAngle(place.Latitude) + Text(", долгота "_cp866) +
+         FormatAngle(place.Longitude) + Text("; время местное"_cp866);
+}
+
+std::string MoonEventText(const std::optional<ZonedMoment>& event, MoonHorizon kind) {
+  std::string text = ClockOrNone(event);
+  if (kind == MoonHorizon::UpAllDay) text += Text("   весь день над горизонтом"_cp866);
+  if (kind == MoonHorizon::DownAllDay) text += Text("   весь день под горизонтом"_cp866);
+  return text;
+}
+
+// As the main screen's phase line writes the percentage and the age.
+std::string MoonPhaseText(double fraction, double age) {
+  return PrintedNumber(RoundHalfEven(100 * fraction)) + "%  (" + PrintedNumber(age) + Text("й день)"_cp866);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place) {
+  const double midnight = DateToJulianDay({std::floor(date.Day), date.Month, date.Year});
+  const double lead = place.Clock(UtOfLocal(midnight + 0.5, place.Clock));
+  SunriseInputs inputs;
+  inputs.DstOffset = lead - place.TimeZone;
+  inputs.JdLocalMidnight = midnight - (inputs.DstOffset + place.TimeZone) / 24;
+  inputs.Latitude = place.Place.Latitude;
+  inputs.Longitude = place.Place.Longitude;
+  inputs.TimeZone = place.TimeZone;
+  return inputs;
+}
+
+std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
+  const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
+  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock);
+  const SunriseResult sun = SunRiseSet(SunriseInputsFor(day, place));
+  // The main screen would stop on an argument its searches cannot take; here
+  // the day simply has no sunrise or sunset to show.
+  const bool sun_times = !sun.Stop;
+
+  std::vector<SkyRow> rows;
+  const auto add = [&rows](int row, std::string_view label, std::string value) {
+    rows.push_back({row, std::string(label), std::move(value), kWhite});
+  };
+  rows.push_back({1, "", TitleText(day, place.Town), kWhite});
+  rows.push_back({2, "", PlaceText(place.Place), kDarkGrey});
+
+  add(4, "Восход:"_cp866, sun_times ? SunEventText(sun.SunriseHours, sun.SunrisePolar) : ClockOrNone({}));
+  add(5, "Заход:"_cp866, sun_times ? SunEventText(sun.SunsetHours, sun.SunsetPolar) : ClockOrNone({}));
+  std::string noon = ClockOrNone(sky.Sun.Noon);
+  if (sky.Sun.Noon) noon += Text("   высота "_cp866) + FormatAngle(sky.Sun.NoonAltitude);
+  add(6, "Полдень:"_cp866, noon);
+  add(7, "Долгота дня:"_cp866, sun_times ? DayLengthText(sun) : ClockOrNone({}));
+  add(8, "Гражданские сумерки:"_cp866, TwilightText(sky.Sun.Civil));
+  add(9, "Навигационные сумерки:"_cp866, TwilightText(sky.Sun.Nautical));
+  add(10, "Астрономические сумерки:"_cp866, TwilightText(sky.Sun.Astronomical));
+
+  add(12, "Восход луны:"_cp866, MoonEventText(sky.Moon.Rise, sky.Moon.Kind));
+  add(13, "Заход луны:"_cp866, ClockOrNone(sky.Moon.Set));
+  add(14, "Фаза луны в полдень:"_cp866, MoonPhaseText(sky.NoonPhase.IlluminatedFraction, sky.NoonMoonAge));
+
+  // The dates of the phases and the seasons in one column, the times beside
+  // them in the next, however long the years' texts are.
+  std::array<std::string, 8> dates;
+  for (int i = 0; i < 4; ++i) {
+    dates[i] = MomentDateText(sky.NextPhaseMoments[i]);
+    dates[4 + i] = MomentDateText(sky.Seasons[i]);
+  }
+  std::size_t width = 0;
+  for (const std::string& text : dates) width = std::max(width, text.size());
+  for (int i = 0; i < 4; ++i) {
+    add(16 + i, PhaseLabel(sky.NextPhases[i].Phase),
+        Padded(dates[i], width) + " " + MomentClockText(sky.NextPhaseMoments[i]));
+    add(21 + i, kSeasonLabels[i], Padded(dates[4 + i], width) + " " + MomentClockText(sky.Seasons[i]));
+  }
+  rows.push_back({kSkyKeyRow, "", Text("  <↑> - день назад, <↓> - день вперед, <F2>, <Esc> - возврат"_cp866),
+                  kDarkGrey});
+  return rows;
+}
+
+void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place) {
+  screen.Clear();
+  screen.SetBackground(kBlack);
+  for (const SkyRow& row : SkyRowsOf(date, place)) {
+    if (row.Label.empty()) {
+      screen.SetForeground(row.Foreground);
+      screen.WriteAt(row.Row, 1, row.Value);
+      continue;
+    }
+    screen.SetForeground(kLabelForeground);
+    screen.WriteAt(row.Row, kSkyLabelColumn, row.Label);
+    screen.SetForeground(row.Foreground);
+    screen.WriteAt(row.Row, kSkyValueColumn, row.Value);
+  }
+  screen.SetForeground(kWhite);
+}
+
+ModalEnd ShowSky(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
+                 const SkyPlace& place) {
+  for (;;) {
+    DrawSky(screen, calendar.Selected, place);
+    display.Present(screen);
+    std::string key;
+    for (;;) {
+      key = keyboard.Poll(std::chrono::seconds(1));
+      if (key == keys::kQuit) return ModalEnd::Quit;
+      if (key == keys::kEsc || key == keys::kF2) return ModalEnd::Leave;
+      if (key == keys::kUp || key == keys::kDown) break;
+    }
+    // As the calendar's own Up and Down move it, and within its range.
+    double jd = DateToJulianDay(calendar.Selected) + (key == keys::kUp ? -1 : 1);
+    jd = std::clamp(jd, kEarliestSelectableJd, kLatestSelectableJd);
+    calendar.SelectedJd = jd;
+    calendar.Selected = JulianDayToDate(jd);
+  }
+}
+
+}  // namespace astroclock

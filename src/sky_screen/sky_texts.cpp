@@ -1,0 +1,75 @@
+#include "sky_screen/sky_texts.h"
+
+#include <cmath>
+
+#include "calendar_math/julian_day.h"
+#include "calendar_math/text_format.h"
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+constexpr std::size_t kClockWidth = 6;  // sign, two hours, colon, two minutes
+
+std::string NoTime() { return std::string(kClockWidth - 3, ' ') + Text("нет"_cp866); }
+
+}  // namespace
+
+std::string MomentClockText(const ZonedMoment& moment) {
+  const CalendarDate local = JulianDayToDate(moment.LocalJd);
+  return FormatClock(24 * (local.Day - std::floor(local.Day))).substr(0, kClockWidth);
+}
+
+std::string MomentDateText(const ZonedMoment& moment) {
+  const CalendarDate local = JulianDayToDate(moment.LocalJd);
+  return FormatDate(std::floor(local.Day), local.Month, local.Year);
+}
+
+std::string ClockOrNone(const std::optional<ZonedMoment>& moment) {
+  return moment ? MomentClockText(*moment) : NoTime();
+}
+
+std::string TwilightText(const Twilight& twilight) {
+  // The end's sign position stands for the blank after the dash.
+  return ClockOrNone(twilight.MorningBegin) + " -" + ClockOrNone(twilight.EveningEnd);
+}
+
+std::string SunEventText(double hours, PolarState polar) {
+  if (polar != PolarState::None) return NoTime();
+  return FormatClock(hours).substr(0, kClockWidth);
+}
+
+// Read back from the clock text itself, so that the minutes are exactly the
+// ones shown, the clock's tolerance and carries included.
+double ShownMinutes(double hours) {
+  if (!std::isfinite(hours)) return hours;
+  const std::string text = FormatClock(hours);
+  const std::size_t colon = text.find(':');
+  const double whole_hours = std::stod(text.substr(1, colon - 1));
+  const double minutes = std::stod(text.substr(colon + 1, 2));
+  return (text[0] == '-' ? -1 : 1) * (60 * whole_hours + minutes);
+}
+
+std::string DayLengthText(const SunriseResult& sun) {
+  switch (PolarStateOfDay(sun)) {
+    case PolarState::PolarDay:
+      return Text("полярный день"_cp866);
+    case PolarState::PolarNight:
+      return Text("полярная ночь"_cp866);
+    case PolarState::None:
+      break;
+  }
+  double minutes = ShownMinutes(sun.SunsetHours) - ShownMinutes(sun.SunriseHours);
+  // A sunrise of the day before and a sunset of the next (a clock far from
+  // its place's mean time) still frame one daylight.
+  if (minutes < 0) minutes += 24 * 60;
+  const double hours = std::floor(minutes / 60);
+  std::string text = PadBlanks(hours, 2);
+  text.insert(text.begin(), ' ');
+  text += " ч "_cp866;
+  text += PadZeros(minutes - 60 * hours, 2);
+  text += " мин"_cp866;
+  return text;
+}
+
+}  // namespace astroclock

@@ -1,0 +1,46 @@
+// The sky screen's figures as text.
+//
+// Times are written as the main screen writes its sunrise and sunset: a
+// sign position, the hours padded with a blank, the minutes, the seconds
+// dropped ("  5:53"); dates as the calendar writes them ("21 мар 2002").
+// A time that does not happen that day reads "нет", set to the right of
+// the time's six characters so that the columns stay.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "astronomy/local_day.h"
+#include "astronomy/solar_day.h"
+#include "astronomy/sunrise.h"
+
+namespace astroclock {
+
+// The hours and minutes that the local clock shows at the moment.
+// MomentClockText(ToLocal(2452355.0, FixedOffset(3))) == " 15:00"
+std::string MomentClockText(const ZonedMoment& moment);
+
+// The local date of the moment: MomentDateText(ToLocal(2452355.0, FixedOffset(3))) == "21 мар 2002"
+std::string MomentDateText(const ZonedMoment& moment);
+
+// MomentClockText, or "   нет" for a moment that is not there.
+std::string ClockOrNone(const std::optional<ZonedMoment>& moment);
+
+// A twilight's two ends, "начало - конец": "  5:53 - 19:21", "   нет -   нет".
+std::string TwilightText(const Twilight& twilight);
+
+// The main screen's sunrise or sunset time, its polar "нет" included:
+// SunEventText(6.5332, PolarState::None) == "  6:31"
+std::string SunEventText(double hours, PolarState polar);
+
+// Whole minutes of a time as SunEventText shows it (the seconds dropped).
+// ShownMinutes(18.7393) == 1124
+double ShownMinutes(double hours);
+
+// The length of the day between the sunrise and the sunset that the two
+// rows above it show, so that it is their difference to the minute:
+// " 12 ч 13 мин"; "полярный день" or "полярная ночь" when the day has no
+// sunrise or no sunset.
+std::string DayLengthText(const SunriseResult& sun);
+
+}  // namespace astroclock

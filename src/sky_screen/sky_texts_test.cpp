@@ -1,0 +1,79 @@
+#include "sky_screen/sky_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp866.h"
+
+namespace astroclock {
+namespace {
+
+std::string Utf8(const std::string& cp866) { return Cp866ToUtf8(cp866); }
+
+// 0:00 of 21 March 2002 on a clock three hours ahead of UT.
+constexpr double kMidnight = 2452354.375;
+
+ZonedMoment At(double hours) { return ToLocal(kMidnight + hours / 24, FixedOffset(3)); }
+
+TEST(SkyTexts, MomentsOnTheLocalClock) {
+  EXPECT_EQ(Utf8(MomentClockText(At(15))), " 15:00");
+  EXPECT_EQ(Utf8(MomentClockText(At(5 + 53.0 / 60 + 59.0 / 3600))), "  5:53") << "seconds dropped";
+  EXPECT_EQ(Utf8(MomentClockText(At(0))), "  0:00");
+  EXPECT_EQ(Utf8(MomentClockText(At(24 - 0.1 / 3600))), " 23:59") << "never 24:00 on its own date";
+  EXPECT_EQ(Utf8(MomentDateText(At(15))), "21 мар 2002");
+  EXPECT_EQ(Utf8(MomentDateText(At(24 - 0.1 / 3600))), "21 мар 2002");
+  EXPECT_EQ(Utf8(MomentDateText(At(-1))), "20 мар 2002");
+  EXPECT_EQ(Utf8(MomentDateText(ToLocal(0, FixedOffset(-12)))), " 1 янв 4713 до н.э.");
+  EXPECT_EQ(Utf8(ClockOrNone(std::nullopt)), "   нет");
+  EXPECT_EQ(Utf8(ClockOrNone(At(7.5))), "  7:30");
+}
+
+TEST(SkyTexts, TwilightEnds) {
+  EXPECT_EQ(Utf8(TwilightText({At(5.9), At(19.4)})), "  5:54 - 19:24");
+  EXPECT_EQ(Utf8(TwilightText({std::nullopt, std::nullopt})), "   нет -   нет") << "white night";
+  EXPECT_EQ(Utf8(TwilightText({At(1.5), std::nullopt})), "  1:30 -   нет");
+  EXPECT_EQ(Utf8(TwilightText({std::nullopt, At(0.25)})), "   нет -  0:15");
+}
+
+TEST(SkyTexts, SunEventsAsTheMainScreenWritesThem) {
+  EXPECT_EQ(Utf8(SunEventText(6.5332, PolarState::None)), "  6:31");
+  EXPECT_EQ(Utf8(SunEventText(18.7393, PolarState::None)), " 18:44");
+  EXPECT_EQ(Utf8(SunEventText(-0.25, PolarState::None)), "- 0:15") << "the day before, not reduced";
+  EXPECT_EQ(Utf8(SunEventText(24.5, PolarState::None)), " 24:30") << "the day after";
+  EXPECT_EQ(Utf8(SunEventText(3, PolarState::PolarDay)), "   нет");
+  EXPECT_EQ(Utf8(SunEventText(3, PolarState::PolarNight)), "   нет");
+}
+
+TEST(SkyTexts, ShownMinutesAreTheClockTextsMinutes) {
+  EXPECT_EQ(ShownMinutes(18.7393), 18 * 60 + 44);
+  EXPECT_EQ(ShownMinutes(6.5332), 6 * 60 + 31);
+  EXPECT_EQ(ShownMinutes(1 + 1.0 / 60), 61) << "the clock's tolerance lifts an exact minute";
+  EXPECT_EQ(ShownMinutes(10 + 59.99 / 60), 10 * 60 + 59);
+  EXPECT_EQ(ShownMinutes(-0.25), -15);
+  EXPECT_EQ(ShownMinutes(0), 0);
+}
+
+SunriseResult Sun(double rise, double set, PolarState rise_polar = PolarState::None,
+                  PolarState set_polar = PolarState::None) {
+  SunriseResult sun;
+  sun.SunriseHours = rise;
+  sun.SunsetHours = set;
+  sun.SunrisePolar = rise_polar;
+  sun.SunsetPolar = set_polar;
+  return sun;
+}
+
+TEST(SkyTexts, DayLengthIsTheDifferenceOfTheShownTimes) {
+  EXPECT_EQ(Utf8(DayLengthText(Sun(6.5332, 18.7393))), " 12 ч 13 мин") << "18:44 - 6:31";
+  // 6:31:59 to 18:31:00 is 11:59:01, but the rows read 6:31 and 18:31.
+  EXPECT_EQ(Utf8(DayLengthText(Sun(6 + 31.0 / 60 + 59.0 / 3600, 18 + 31.0 / 60))), " 12 ч 00 мин");
+  EXPECT_EQ(Utf8(DayLengthText(Sun(9.1, 15.2))), "  6 ч 06 мин");
+  EXPECT_EQ(Utf8(DayLengthText(Sun(-0.5, 23.75))), " 24 ч 15 мин") << "a sunrise of the day before";
+  EXPECT_EQ(Utf8(DayLengthText(Sun(20, 2))), "  6 ч 00 мин") << "a sunset of the next day";
+  EXPECT_EQ(Utf8(DayLengthText(Sun(0, 0, PolarState::PolarDay, PolarState::PolarDay))), "полярный день");
+  EXPECT_EQ(Utf8(DayLengthText(Sun(0, 0, PolarState::PolarNight, PolarState::PolarNight))), "полярная ночь");
+  EXPECT_EQ(Utf8(DayLengthText(Sun(1.5, 0, PolarState::None, PolarState::PolarDay))), "полярный день")
+      << "one side polar: the main screen's note";
+}
+
+}  // namespace
+}  // namespace astroclock
