@@ -2,7 +2,7 @@
 //
 // Reads the options first: a mistake in them ends the program before
 // anything is started or written.  The one-shot outputs (--help,
-// --version, --print, --holidays) write standard output and end, without a
+// --version, --print, --holidays, --sky) write standard output and end, without a
 // terminal.  Otherwise it wires the real terminal and clock and the
 // program's whereabouts into the program.  The version line is printed on
 // the user's own screen first; the clock runs on the terminal's alternate
@@ -113,6 +113,24 @@ int PrintTheMainScreen(const std::string& shown_name, const CommandLine& options
   return status;
 }
 
+int PrintSky(const std::string& shown_name, const CommandLine& options, const std::string& path,
+             const std::string& configuration_file) {
+  const std::string file = configuration_file.empty()
+                               ? ConfigurationFileInUse(path, FallbackFolderFromEnvironment())
+                               : configuration_file;
+  const std::string problem = ConfigurationFileProblem(file);
+  if (!problem.empty()) return UsageError(shown_name, problem);
+  CalendarDate date;
+  if (options.SkyDate) {
+    date = *options.SkyDate;
+  } else {
+    const LocalDateTime moment = MomentOf(options);
+    date = {static_cast<double>(moment.Day), static_cast<double>(moment.Month),
+            static_cast<double>(moment.Year)};
+  }
+  return WriteOut(shown_name, SkyText(ReadConfigurationReadOnly(file, path), date));
+}
+
 int RunClock(const std::string& name, const std::string& path, const std::string& configuration_file) {
   // The name is the user's to choose, control characters and all.
   const std::string shown_name = VisibleText(name);
@@ -175,6 +193,8 @@ int main(int argc, char** argv) {
   switch (options.Action) {
     case ProgramAction::PrintHolidays:
       return PrintHolidays(shown_name, options);
+    case ProgramAction::PrintSky:
+      return PrintSky(shown_name, options, path, configuration_file);
     case ProgramAction::PrintMainScreen:
       return PrintTheMainScreen(shown_name, options, path, configuration_file);
     default:

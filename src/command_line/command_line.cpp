@@ -13,7 +13,7 @@ namespace astroclock {
 namespace {
 
 // The values getopt_long gives the options that have no letter.
-enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt };
+enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt, kSky };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -23,6 +23,7 @@ constexpr option kOptions[] = {
     {"color", optional_argument, nullptr, kColour},
     {"holidays", optional_argument, nullptr, kHolidays},
     {"at", required_argument, nullptr, kAt},
+    {"sky", optional_argument, nullptr, kSky},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -112,9 +113,12 @@ std::string ParseColour(const char* value, ColourChoice& colour) {
 }
 
 // What the options given together come to.
-std::string CheckCombination(bool print, bool holidays, bool at, bool colour) {
+std::string CheckCombination(bool print, bool holidays, bool sky, bool at, bool colour) {
   if (print && holidays) return "--print и --holidays нельзя давать вместе";
-  if (at && !print && !holidays) return "--at действует только вместе с --print или --holidays";
+  if (sky && (print || holidays))
+    return std::string(print ? "--print" : "--holidays") + " и --sky нельзя давать вместе";
+  if (at && !print && !holidays && !sky)
+    return "--at действует только вместе с --print, --holidays или --sky";
   if (colour && !print) return "--color действует только вместе с --print";
   return {};
 }
@@ -143,7 +147,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
   // 0 starts getopt afresh, so that the parse can be run again.
   optind = 0;
   opterr = 0;
-  bool print = false, holidays = false, at = false, colour = false;
+  bool print = false, holidays = false, sky = false, at = false, colour = false;
   for (;;) {
     const int previous = optind == 0 ? 1 : optind;
     const int found = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
@@ -179,6 +183,18 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
           if (!result.Problem.empty()) return result;
         }
         break;
+      case kSky:
+        sky = true;
+        options.SkyDate.reset();
+        if (optarg != nullptr) {
+          const DateParse date = ParseDate(optarg);
+          if (!date.Date) {
+            result.Problem = "дата " + Quoted(optarg) + " для --sky: " + date.Problem;
+            return result;
+          }
+          options.SkyDate = date.Date;
+        }
+        break;
       case kAt: {
         at = true;
         const MomentParse moment = ParseMoment(optarg);
@@ -209,16 +225,17 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string& before = copies[optind - 1];
     if (before.starts_with("--") && before.find('=') == std::string::npos) {
       const std::vector<std::string> names = LongOptionsStartingWith(std::string_view(before).substr(2));
-      if (names.size() == 1 && (names[0] == "--holidays" || names[0] == "--color"))
+      if (names.size() == 1 && (names[0] == "--holidays" || names[0] == "--color" || names[0] == "--sky"))
         result.Problem += " (значение пишется через «=»: " + names[0] + "=" + VisibleText(extra) + ")";
     }
     return result;
   }
 
-  result.Problem = CheckCombination(print, holidays, at, colour);
+  result.Problem = CheckCombination(print, holidays, sky, at, colour);
   if (!result.Problem.empty()) return result;
   if (print) options.Action = ProgramAction::PrintMainScreen;
   if (holidays) options.Action = ProgramAction::PrintHolidays;
+  if (sky) options.Action = ProgramAction::PrintSky;
   return result;
 }
 

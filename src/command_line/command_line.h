@@ -3,9 +3,9 @@
 // name one option only ("--hol" for "--holidays").
 //
 // Without options the program runs the clock.  One of --help, --version,
-// --print and --holidays asks for something else; --config names another
-// configuration file; --at (with --print or --holidays) and --color (with
-// --print) say how.  Anything else is a mistake, which the result names.
+// --print, --holidays and --sky asks for something else; --config names
+// another configuration file; --at (with --print, --holidays or --sky) and
+// --color (with --print) say how.  Anything else is a mistake, which the result names.
 //
 //   ParseCommandLine({"astroclock", "--holidays=2002"}).Options.HolidaysYear == 2002
 //   ParseCommandLine({"astroclock", "--nope"}).Problem == "неизвестный параметр «--nope»"
@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar_math/julian_day.h"
 #include "platform/clock.h"
 
 namespace astroclock {
 
-enum class ProgramAction { RunClock, Help, Version, PrintMainScreen, PrintHolidays };
+enum class ProgramAction { RunClock, Help, Version, PrintMainScreen, PrintHolidays, PrintSky };
 
 enum class ColourChoice { Auto, Always, Never };
 
@@ -29,6 +30,8 @@ struct CommandLine {
   std::string ConfigurationFile;
   // --holidays=YEAR; none: the year of the moment (this year).
   std::optional<int> HolidaysYear;
+  // --sky=DATE; none: the date of the moment (today).
+  std::optional<CalendarDate> SkyDate;
   // --at: the local moment instead of the computer's clock.
   std::optional<LocalDateTime> At;
   ColourChoice Colour = ColourChoice::Auto;

@@ -78,6 +78,32 @@ TEST(ParseCommandLine, AtGivesTheMomentInBothForms) {
   EXPECT_EQ(bc.Options.At->Year, -500);
 }
 
+TEST(ParseCommandLine, SkyTakesADateOrTheMoments) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<CalendarDate> date;
+    bool at;
+  };
+  const Case cases[] = {
+      {{"--sky"}, std::nullopt, false},
+      {{"--sky=2002-03-21"}, CalendarDate{21, 3, 2002}, false},
+      {{"--sk=2002-03-21"}, CalendarDate{21, 3, 2002}, false},  // an abbreviation
+      {{"--sky=-4712-01-01"}, CalendarDate{1, 1, -4712}, false},
+      {{"--sky=32768-09-22"}, CalendarDate{22, 9, 32768}, false},
+      {{"--sky=-0500-02-29"}, CalendarDate{29, 2, -500}, false},  // a Julian leap year
+      {{"--sky=2002-03-21", "--sky"}, std::nullopt, false},       // the last one counts
+      {{"--sky", "--at=2002-03-21 21:30:17"}, std::nullopt, true},
+      {{"--at", "2002-03-21 21:30:17", "--sky=1999-12-31", "--config=x"}, CalendarDate{31, 12, 1999}, true},
+  };
+  for (const Case& c : cases) {
+    const CommandLineParse parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.Problem, "") << c.arguments[0];
+    EXPECT_EQ(parsed.Options.Action, ProgramAction::PrintSky) << c.arguments[0];
+    EXPECT_EQ(parsed.Options.SkyDate, c.date) << c.arguments[0];
+    EXPECT_EQ(parsed.Options.At.has_value(), c.at) << c.arguments[0];
+  }
+}
+
 TEST(ParseCommandLine, EveryMistakeIsNamed) {
   struct Case {
     std::vector<std::string> arguments;
@@ -109,9 +135,25 @@ TEST(ParseCommandLine, EveryMistakeIsNamed) {
       {{"--print", "--color=yes"}, "значение «yes» для --color: ожидается auto, always или never"},
       {{"--color=never"}, "--color действует только вместе с --print"},
       {{"--holidays", "--color"}, "--color действует только вместе с --print"},
-      {{"--at=2002-03-21 21:30"}, "--at действует только вместе с --print или --holidays"},
-      {{"--config=x", "--at=2002-03-21 21:30"}, "--at действует только вместе с --print или --holidays"},
+      {{"--at=2002-03-21 21:30"}, "--at действует только вместе с --print, --holidays или --sky"},
+      {{"--config=x", "--at=2002-03-21 21:30"},
+       "--at действует только вместе с --print, --holidays или --sky"},
       {{"--print", "--holidays"}, "--print и --holidays нельзя давать вместе"},
+      {{"--print", "--sky"}, "--print и --sky нельзя давать вместе"},
+      {{"--sky", "--holidays=2002"}, "--holidays и --sky нельзя давать вместе"},
+      {{"--sky", "--color"}, "--color действует только вместе с --print"},
+      {{"--sky", "2002-03-21"},
+       "лишний аргумент «2002-03-21» (значение пишется через «=»: --sky=2002-03-21)"},
+      {{"--sky=2002-03-21 12:00"}, "дата «2002-03-21 12:00» для --sky: ожидается 'ГГГГ-ММ-ДД'"},
+      {{"--sky=21.03.2002"}, "дата «21.03.2002» для --sky: ожидается 'ГГГГ-ММ-ДД'"},
+      {{"--sky="}, "дата «» для --sky: ожидается 'ГГГГ-ММ-ДД'"},
+      {{"--sky=2002-02-29"}, "дата «2002-02-29» для --sky: нет такого дня"},
+      {{"--sky=1582-10-10"},
+       "дата «1582-10-10» для --sky: 5-14 октября 1582 г. пропущены при переходе на григорианский календарь"},
+      {{"--sky=-4713-12-31"},
+       "дата «-4713-12-31» для --sky: дата вне календаря (1 января 4713 г. до н.э. - 22 сентября 32768 г.)"},
+      {{"--sky=32768-09-23"},
+       "дата «32768-09-23» для --sky: дата вне календаря (1 января 4713 г. до н.э. - 22 сентября 32768 г.)"},
       {{"--print", "--at=2002-03-21"}, "момент «2002-03-21» для --at: ожидается 'ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'"},
       {{"--print", "--at=2002-02-29 12:00"}, "момент «2002-02-29 12:00» для --at: нет такого дня"},
       // What comes from outside is never obeyed by the terminal.

@@ -13,7 +13,7 @@ TEST(HelpText, NamesEveryOptionWithinEightyColumns) {
   const std::string help = HelpText("astroclock");
   EXPECT_TRUE(help.starts_with("Использование: astroclock [ПАРАМЕТР]...\n"));
   for (const char* option : {"-h, --help", "-V, --version", "--config=ФАЙЛ", "--print", "--color[=КОГДА]",
-                             "--holidays[=ГОД]", "--at='ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'", "UTF-8"}) {
+                             "--holidays[=ГОД]", "--sky[=ДАТА]", "--at='ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'", "UTF-8"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   std::istringstream lines(help);

@@ -82,4 +82,18 @@ MomentParse ParseMoment(std::string_view text) {
   return {moment, ""};
 }
 
+// The date is read as the moment of its midnight, so that both take the
+// same rules; only the form the message asks for is the date's own.
+DateParse ParseDate(std::string_view text) {
+  if (text.find_first_of(" T") != std::string_view::npos) return {std::nullopt, "ожидается 'ГГГГ-ММ-ДД'"};
+  const MomentParse moment = ParseMoment(std::string(text) + " 00:00");
+  if (!moment.Moment) {
+    const bool malformed = moment.Problem == kExpectedForm;
+    return {std::nullopt, malformed ? std::string("ожидается 'ГГГГ-ММ-ДД'") : moment.Problem};
+  }
+  return {CalendarDate{static_cast<double>(moment.Moment->Day), static_cast<double>(moment.Moment->Month),
+                       static_cast<double>(moment.Moment->Year)},
+          ""};
+}
+
 }  // namespace astroclock

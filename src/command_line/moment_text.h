@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_math/julian_day.h"
 #include "platform/clock.h"
 
 namespace astroclock {
@@ -26,5 +27,14 @@ struct MomentParse {
 };
 
 MomentParse ParseMoment(std::string_view text);
+
+// A date alone, "YYYY-MM-DD", by the same rules.
+//   ParseDate("2002-03-21").Date == CalendarDate{21, 3, 2002}
+struct DateParse {
+  std::optional<CalendarDate> Date;
+  std::string Problem;  // Russian (UTF-8)
+};
+
+DateParse ParseDate(std::string_view text);
 
 }  // namespace astroclock

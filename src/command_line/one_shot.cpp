@@ -18,6 +18,8 @@
 #include "shell/configuration_text.h"
 #include "shell/main_loop.h"
 #include "shell/program.h"
+#include "shell/sky_place.h"
+#include "sky_screen/sky_screen.h"
 
 namespace astroclock {
 namespace {
@@ -81,6 +83,12 @@ std::string HolidaysText(int year) {
   int last = kHolidaysKeyRow - 1;
   while (last > 1 && IsBlankRow(screen, last)) --last;
   return ScreenRowsText(screen, 1, last, false);
+}
+
+std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date) {
+  TextScreen screen;
+  DrawSky(screen, date, SkyPlaceOf(configuration.Values));
+  return ScreenRowsText(screen, 1, kSkyKeyRow - 1, false);
 }
 
 std::string ConfigurationFileProblem(const std::string& file) {

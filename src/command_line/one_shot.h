@@ -2,7 +2,7 @@
 // standard output, with nothing written to disk and no terminal needed.
 //
 // --holidays gives the holidays screen's lines, --print the main screen as
-// the first pass after start draws it.  Both read the configuration file
+// the first pass after start draws it, --sky the sky screen's rows.  They read the configuration file
 // (if at all) without ever creating, renaming or changing a file or a
 // folder: a missing file, or one of another version that the clock would
 // replace, gives the values of the default file.
@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_math/julian_day.h"
 #include "platform/clock.h"
 #include "platform/time_zone.h"
 #include "shell/configuration.h"
@@ -33,6 +34,13 @@ std::string ConfigurationFileProblem(const std::string& file);
 // The configuration file the clock would read at its start (beside the
 // program, or in `fallback_folder`), found without creating anything.
 std::string ConfigurationFileInUse(std::string_view program_path, const std::string& fallback_folder);
+
+struct ReadOnlyConfiguration;
+
+// The sky screen of the local date `date` at the configured place, down to
+// its last season, without the keys' row at its foot; UTF-8 lines ended by
+// "\n".  REQUIRES: the date lies within the calendar's range.
+std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date);
 
 struct ReadOnlyConfiguration {
   Configuration Values;

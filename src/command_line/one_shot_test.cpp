@@ -115,6 +115,42 @@ TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
   EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
 }
 
+// The README shows the whole screen; the text ends with the last season,
+// before the keys' row.
+TEST(SkyText, TheReadmesCaptureOf21March2002) {
+  std::string capture = ReadmeBlockAfter("### Sky (F2)");
+  ASSERT_FALSE(capture.empty());
+  const std::string keys_row = "  <↑> - день назад, <↓> - день вперед, <F2>, <Esc> - возврат\n";
+  ASSERT_TRUE(capture.ends_with(keys_row));
+  capture.resize(capture.size() - keys_row.size());
+  TempFolder folder;
+  const ReadOnlyConfiguration configuration =
+      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock");
+  EXPECT_EQ(SkyText(configuration, {21, 3, 2002}), capture);
+  EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
+}
+
+TEST(SkyText, TheConfiguredPlaceAndItsSummerTime) {
+  TempFolder folder;
+  ReadOnlyConfiguration moscow = ReadConfigurationReadOnly(folder / "moscow.ini", folder / "astroclock");
+  moscow.Values.Latitude = 55.75;
+  moscow.Values.Longitude = 37.62;
+  moscow.Values.TimeZone = 3;
+  moscow.Values.TownLabel = Utf8ToCp866("(Москва");
+  std::istringstream lines(SkyText(moscow, {21, 6, 2002}));
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 24u);
+  EXPECT_EQ(rows[0], "  Солнце и Луна: 21 июн 2002, Москва");
+  // python3-ephem, on the summer clock UT+4: noon at 13:31:13 with the Sun
+  // 57°41'17" high, civil twilight from 3:42:57 to 23:19:29; the Sun stays
+  // above -12°, so nautical twilight neither begins nor ends.
+  EXPECT_EQ(rows[5], "  Полдень:                  13:31   высота + 57°41'");
+  EXPECT_EQ(rows[7], "  Гражданские сумерки:       3:42 - 23:19");
+  EXPECT_EQ(rows[8], "  Навигационные сумерки:      нет -   нет");
+  EXPECT_EQ(rows[9], "  Астрономические сумерки:    нет -   нет");
+}
+
 TEST(PrintMainScreen, ColoursOfTheScreen) {
   TempFolder folder;
   const PrintedScreen printed =
