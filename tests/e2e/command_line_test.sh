@@ -46,7 +46,7 @@ for option in --help -h; do
   one_shot "$option"
   e2e_expect_eq "$status" 0 "exit status of $option"
   e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "Использование: astroclock [ПАРАМЕТР]..." "$option's first line"
-  for name in --help --version --config= --print --color --holidays --at= UTF-8; do
+  for name in --help --version --config= --print --color --holidays --sky --at= UTF-8; do
     grep -qF -- "$name" "$E2E_DIR/out" || e2e_fail "$option does not name $name"
   done
   [ -s "$E2E_DIR/err" ] && e2e_fail "$option wrote to stderr: $(cat "$E2E_DIR/err")"
@@ -107,6 +107,25 @@ e2e_screen -e | grep -q $'\e\[[0-9;]*mШирота' || e2e_fail "--print on a te
 rm -f "$E2E_DIR/screen-out"
 expect_nothing_written "after --print in a terminal"
 
+# -- --sky ---------------------------------------------------------------------
+# The README's capture of the sky screen, without its key row.
+expected=$(readme_block '### Sky (F2)' | sed '$d')
+[ -n "$expected" ] || e2e_fail "no sky screen in the README"
+one_shot --sky=2002-03-21
+e2e_expect_eq "$status" 0 "exit status of --sky=2002-03-21"
+if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
+  diff <(echo "$expected") "$E2E_DIR/out" >&2
+  e2e_fail "--sky=2002-03-21 is not the README's capture"
+fi
+# Today is the clock's, or --at's.
+one_shot --sky
+e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--sky on 21 March 2002"
+one_shot --frozen "2002-01-01 00:00:00" --sky --at "2002-03-21 23:59"
+e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--sky --at"
+one_shot --sky=-4712-01-01
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "  Солнце и Луна:  1 янв 4713 до н.э., Зареск" "--sky at the calendar's start"
+expect_nothing_written "after --sky"
+
 # -- mistakes ------------------------------------------------------------------
 mkdir "$E2E_DIR/a folder"
 mistakes=(
@@ -117,7 +136,9 @@ mistakes=(
   "--holidays=32769|год 32769 вне календаря (последний год - 32768)"
   "--holidays=1583x|год «1583x» не целое число"
   "--print --at=2002-02-30 12:00|момент «2002-02-30 12:00» для --at: нет такого дня"
-  "--at=2002-03-21 12:00|--at действует только вместе с --print или --holidays"
+  "--at=2002-03-21 12:00|--at действует только вместе с --print, --holidays или --sky"
+  "--sky=2002-02-30|дата «2002-02-30» для --sky: нет такого дня"
+  "--sky --print|--print и --sky нельзя давать вместе"
   "--print --color=blue|значение «blue» для --color: ожидается auto, always или never"
   "--config=$E2E_DIR/a folder|файл настроек «$E2E_DIR/a folder» - это папка"
   "surplus|лишний аргумент «surplus»"
