@@ -1,0 +1,60 @@
+// One drawing of the sky screen (F2): all its computations for the date and
+// the drawing into the TextScreen, as each Up or Down key costs.  Target:
+// under 5 ms.
+//
+// Last figures (g++ 12 Release, 15 cores at 2.6 GHz shared with other builds; medians of 5):
+//   BM_DrawSky_Moscow             568 us
+//   BM_DrawSky_MurmanskPolarDay   474 us
+//   BM_DrawSky_BeforeNewMoon      500 us
+//   BM_DrawSky_FirstDay           507 us
+//   BM_DrawSky_LastDay            570 us
+#include <benchmark/benchmark.h>
+
+#include "platform/text_screen.h"
+#include "shell/configuration.h"
+#include "shell/sky_place.h"
+#include "sky_screen/sky_screen.h"
+
+namespace astroclock {
+namespace {
+
+Configuration Place(double latitude, double longitude, double zone) {
+  Configuration config;
+  config.Latitude = latitude;
+  config.Longitude = longitude;
+  config.TimeZone = zone;
+  config.TownLabel = "(Moscow";
+  return config;
+}
+
+// Moscow at the equinox of 2002, with the local clock's summer-time rule
+// asked at every moment; Murmansk in its polar day; Moscow hours before a
+// new moon, when the age's backward search walks a whole lunation; the
+// calendar's first and last days.
+void DrawOne(benchmark::State& state, const CalendarDate& date, const Configuration& config) {
+  const SkyPlace place = SkyPlaceOf(config);
+  TextScreen screen;
+  for (auto _ : state) {
+    DrawSky(screen, date, place);
+    benchmark::DoNotOptimize(screen);
+  }
+}
+
+void BM_DrawSky_Moscow(benchmark::State& state) { DrawOne(state, {21, 3, 2002}, Place(55.75, 37.62, 3)); }
+void BM_DrawSky_MurmanskPolarDay(benchmark::State& state) {
+  DrawOne(state, {21, 6, 2026}, Place(68.96, 33.08, 3));
+}
+void BM_DrawSky_BeforeNewMoon(benchmark::State& state) {
+  DrawOne(state, {12, 4, 2002}, Place(55.75, 37.62, 3));
+}
+void BM_DrawSky_FirstDay(benchmark::State& state) { DrawOne(state, {1, 1, -4712}, Place(55.75, 37.62, 3)); }
+void BM_DrawSky_LastDay(benchmark::State& state) { DrawOne(state, {22, 9, 32768}, Place(55.75, 37.62, 3)); }
+
+BENCHMARK(BM_DrawSky_Moscow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSky_MurmanskPolarDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSky_BeforeNewMoon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSky_FirstDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSky_LastDay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace astroclock
