@@ -75,7 +75,7 @@ SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place) 
   const double midnight = DateToJulianDay({std::floor(date.Day), date.Month, date.Year});
   const double lead = place.Clock(UtOfLocal(midnight + 0.5, place.Clock));
   SunriseInputs inputs;
-  inputs.DstOffset = lead - place.TimeZone;
+  inputs.DstOffset = std::round((lead - place.TimeZone) * 3600) / 3600;
   inputs.JdLocalMidnight = midnight - (inputs.DstOffset + place.TimeZone) / 24;
   inputs.Latitude = place.Place.Latitude;
   inputs.Longitude = place.Place.Longitude;

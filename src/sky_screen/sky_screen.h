@@ -12,8 +12,11 @@
 //   Солнце и Луна: 21 мар 2002, Москва
 //   широта + 55°45', долгота + 37°37'; время местное
 //
-//   Восход:                     6:31
-//   Заход:                     18:44
+//   Восход:                    6:31
+//   Заход:                    18:44
+//   Полдень:                  12:36   высота + 34°29'
+//   Долгота дня:              12 ч 13 мин
+//   Гражданские сумерки:       5:53 - 19:21
 //   ...
 #pragma once
 
@@ -41,7 +44,8 @@ struct SkyPlace {
 
 // The main screen's sunrise and sunset rule asked for the date: the local
 // midnight and the summer time of that date as the clock shows them at
-// its noon.
+// its noon (the summer hour held to whole seconds, so that the zone and it
+// add up to the clock's lead exactly).
 SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place);
 
 // Rows and columns of the screen.

@@ -157,6 +157,8 @@ TEST(SkyScreen, EveryRowFitsAndNothingOfTheDayBeforeStays) {
                              Place(66.56, 0, 0),
                              Place(0, 179.9, -11),
                              Place(-33.87, 151.21, 10),
+                             Place(27.7, 85.3, 5.75),
+                             Place(-44, -176.5, 12.75),
                              Place(55.75, 37.62, 3, "Москва")};
   TextScreen previous;
   DrawSky(previous, {20, 12, 32000}, places[0]);
@@ -266,6 +268,9 @@ TEST(SkyScreen, SunriseInputsOfADateWithSummerTime) {
   EXPECT_EQ(after.JdLocalMidnight, 2453092.5 - 4.0 / 24);
   EXPECT_EQ(after.Latitude, 55.75);
   EXPECT_EQ(after.Longitude, 37.62);
+  place.TimeZone = 3.7;
+  place.Clock = FixedOffset(4.7);
+  EXPECT_EQ(SunriseInputsFor({28, 3, 2004}, place).DstOffset, 1) << "not a hair off";
 }
 
 }  // namespace
