@@ -124,11 +124,12 @@ int PrintSky(const std::string& shown_name, const CommandLine& options, const st
   if (options.SkyDate) {
     date = *options.SkyDate;
   } else {
-    const LocalDateTime moment = MomentOf(options);
+    const LocalDateTime moment = MomentOf(options).Local;
     date = {static_cast<double>(moment.Day), static_cast<double>(moment.Month),
             static_cast<double>(moment.Year)};
   }
-  return WriteOut(shown_name, SkyText(ReadConfigurationReadOnly(file, path), date));
+  SystemZoneDatabase zones;
+  return WriteOut(shown_name, SkyText(ReadConfigurationReadOnly(file, path), date, zones));
 }
 
 int RunClock(const std::string& name, const std::string& path, const std::string& configuration_file) {

@@ -85,9 +85,13 @@ std::string HolidaysText(int year) {
   return ScreenRowsText(screen, 1, last, false);
 }
 
-std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date) {
+std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
+                    ZoneDatabase& zones) {
+  // Only the file's zone counts: nothing here reads the computer's clock.
+  const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
+  const TimeZone* zone = loaded.Zones.Local ? &loaded.Zones.Local->Zone() : nullptr;
   TextScreen screen;
-  DrawSky(screen, date, SkyPlaceOf(configuration.Values));
+  DrawSky(screen, date, SkyPlaceOf(configuration.Values, zone));
   return ScreenRowsText(screen, 1, kSkyKeyRow - 1, false);
 }
 

@@ -40,7 +40,8 @@ struct ReadOnlyConfiguration;
 // The sky screen of the local date `date` at the configured place, down to
 // its last season, without the keys' row at its foot; UTF-8 lines ended by
 // "\n".  REQUIRES: the date lies within the calendar's range.
-std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date);
+std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
+                    ZoneDatabase& zones);
 
 struct ReadOnlyConfiguration {
   Configuration Values;

@@ -126,7 +126,7 @@ TEST(SkyText, TheReadmesCaptureOf21March2002) {
   TempFolder folder;
   const ReadOnlyConfiguration configuration =
       ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock");
-  EXPECT_EQ(SkyText(configuration, {21, 3, 2002}), capture);
+  EXPECT_EQ(SkyText(configuration, {21, 3, 2002}, no_zones), capture);
   EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
 }
 
@@ -137,7 +137,7 @@ TEST(SkyText, TheConfiguredPlaceAndItsSummerTime) {
   moscow.Values.Longitude = 37.62;
   moscow.Values.TimeZone = 3;
   moscow.Values.TownLabel = Utf8ToCp866("(Москва");
-  std::istringstream lines(SkyText(moscow, {21, 6, 2002}));
+  std::istringstream lines(SkyText(moscow, {21, 6, 2002}, no_zones));
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 24u);

@@ -51,7 +51,8 @@ KeyOutcome OpenHolidays(Program& program) {
 
 KeyOutcome OpenSky(Program& program) {
   const ModalEnd end =
-      ShowSky(program.Screen, program.Keys, program.Output, program.Calendar, SkyPlaceOf(program.Config));
+      ShowSky(program.Screen, program.Keys, program.Output, program.Calendar,
+              SkyPlaceOf(program.Config, program.Zones.Local ? &program.Zones.Local->Zone() : nullptr));
   if (end == ModalEnd::Leave) program.Loop.LastKey.clear();
   return AfterModal(end);
 }

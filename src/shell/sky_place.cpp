@@ -1,14 +1,20 @@
 #include "shell/sky_place.h"
 
+#include "shell/clock_zones.h"
 #include "shell/local_clock.h"
 
 namespace astroclock {
 
-SkyPlace SkyPlaceOf(const Configuration& config) {
+SkyPlace SkyPlaceOf(const Configuration& config, const TimeZone* zone) {
   SkyPlace place;
   place.Place = {config.Latitude, config.Longitude};
   place.TimeZone = config.TimeZone;
-  place.Clock = LocalClockOffset(config);
+  place.Clock = LocalClockOffset(config, zone);
+  if (zone != nullptr) {
+    place.StandardHours = [zone](double jd_ut) {
+      return zone->PeriodAt(InstantOfJulianDay(jd_ut)).StandardOffsetHours();
+    };
+  }
   // The label is "(" and the name.
   place.Town = config.TownLabel.size() > 1 ? config.TownLabel.substr(1) : std::string();
   return place;

@@ -73,13 +73,15 @@ std::string Padded(std::string text, std::size_t width) {
 
 SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place) {
   const double midnight = DateToJulianDay({std::floor(date.Day), date.Month, date.Year});
-  const double lead = place.Clock(UtOfLocal(midnight + 0.5, place.Clock));
+  const double noon = UtOfLocal(midnight + 0.5, place.Clock);
+  const double lead = place.Clock(noon);
+  const double standard = place.StandardHours ? place.StandardHours(noon) : place.TimeZone;
   SunriseInputs inputs;
-  inputs.DstOffset = std::round((lead - place.TimeZone) * 3600) / 3600;
-  inputs.JdLocalMidnight = midnight - (inputs.DstOffset + place.TimeZone) / 24;
+  inputs.DstOffset = std::round((lead - standard) * 3600) / 3600;
+  inputs.JdLocalMidnight = midnight - (inputs.DstOffset + standard) / 24;
   inputs.Latitude = place.Place.Latitude;
   inputs.Longitude = place.Place.Longitude;
-  inputs.TimeZone = place.TimeZone;
+  inputs.TimeZone = standard;
   return inputs;
 }
 

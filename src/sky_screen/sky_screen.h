@@ -40,6 +40,9 @@ struct SkyPlace {
   double TimeZone = 0;  // the zone's standard hours, as the main screen's sunrise rule takes them
   ZoneOffset Clock;     // the local clock's lead on UT at any moment
   std::string Town;     // CP866, may be empty
+  // A zone of the time-zone database may change its standard hours over
+  // the years: then they are asked for at the moment (empty: TimeZone).
+  ZoneOffset StandardHours;
 };
 
 // The main screen's sunrise and sunset rule asked for the date: the local

@@ -30,7 +30,7 @@ std::string ValueAt(const TextScreen& screen, int row) {
 }
 
 SkyPlace Place(double latitude, double longitude, double zone, std::string_view town_utf8 = "") {
-  return {{latitude, longitude}, zone, FixedOffset(zone), Utf8ToCp866(town_utf8)};
+  return {{latitude, longitude}, zone, FixedOffset(zone), Utf8ToCp866(town_utf8), {}};
 }
 
 const SkyPlace kMoscow = Place(55.75, 37.62, 3, "Москва");
