@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp866.h"
+#include "platform/fakes/screen_rows.h"
 #include "platform/keyboard.h"
 
 namespace astroclock {
@@ -19,11 +20,6 @@ CalendarState Selected(const CalendarDate& date) {
 }
 
 CalendarDate Selection(const CalendarState& calendar) { return calendar.Selected; }
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // The text of `length` cells from (row, column), as UTF-8.
 std::string Text(const TextScreen& screen, int row, int column, int length) {

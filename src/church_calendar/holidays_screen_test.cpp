@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "platform/fakes/recording_display.h"
+#include "platform/fakes/screen_rows.h"
 #include "platform/fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 struct HolidaysCase {
   double year;

@@ -6,17 +6,13 @@
 #include "platform/cp866.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/recording_display.h"
+#include "platform/fakes/screen_rows.h"
 #include "platform/fakes/scripted_keyboard.h"
 #include "platform/keyboard.h"
 #include "shell/main_loop.h"
 
 namespace astroclock {
 namespace {
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 std::string Text(const TextScreen& screen, int row, int column, int length) {
   return Trimmed(Cp866ToUtf8(screen.RowBytes(row).substr(column - 1, length)));

@@ -6,6 +6,7 @@
 
 #include "data/big_digit_font.h"
 #include "platform/cp866.h"
+#include "platform/fakes/screen_rows.h"
 #include "shell/main_loop_harness.h"
 
 namespace astroclock {
@@ -20,11 +21,6 @@ std::string Cells(const TextScreen& screen, int row, int first, int last) {
 // The daily lines from the sunrise values: hours and minutes with the seconds
 // dropped, «нет» for an event that does not happen, and the day's note,
 // which near the polar circle comes from the one event that ended polar.
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 TEST(DrawSunriseSunset, TimesNoneAndTheNote) {
   using enum PolarState;
   struct Case {

@@ -8,21 +8,11 @@
 #include "calendar_browser/calendar_navigation.h"
 #include "platform/cp866.h"
 #include "platform/fakes/recording_display.h"
+#include "platform/fakes/screen_rows.h"
 #include "platform/fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-std::vector<std::string> Rows(const TextScreen& screen) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= TextScreen::kRows; ++row) rows.push_back(Trimmed(screen.RowText(row)));
-  return rows;
-}
 
 // The value written at a row, from the value column, trailing blanks cut.
 std::string ValueAt(const TextScreen& screen, int row) {

@@ -7,21 +7,11 @@
 
 #include "platform/cp866.h"
 #include "platform/fakes/recording_display.h"
+#include "platform/fakes/screen_rows.h"
 #include "platform/fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-std::vector<std::string> Rows(const TextScreen& screen) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= TextScreen::kRows; ++row) rows.push_back(Trimmed(screen.RowText(row)));
-  return rows;
-}
 
 const std::vector<std::string> kTop = {
     "Всемирное время (UT) - среднее солнечное время Гринвичского меридиана.",
