@@ -95,11 +95,16 @@ int PrintHolidays(const std::string& shown_name, const CommandLine& options) {
   return WriteOut(shown_name, HolidaysText(year));
 }
 
+// The configuration file a one-shot output reads: the one chosen with
+// --config, else the one the clock would read at its start.
+std::string OneShotConfigurationFile(const std::string& path, const std::string& configuration_file) {
+  return configuration_file.empty() ? ConfigurationFileInUse(path, FallbackFolderFromEnvironment())
+                                    : configuration_file;
+}
+
 int PrintTheMainScreen(const std::string& shown_name, const CommandLine& options, const std::string& path,
                        const std::string& configuration_file) {
-  const std::string file = configuration_file.empty()
-                               ? ConfigurationFileInUse(path, FallbackFolderFromEnvironment())
-                               : configuration_file;
+  const std::string file = OneShotConfigurationFile(path, configuration_file);
   const std::string problem = ConfigurationFileProblem(file);
   if (!problem.empty()) return UsageError(shown_name, problem);
   const bool colours = options.Colour == ColourChoice::Always ||
@@ -115,9 +120,7 @@ int PrintTheMainScreen(const std::string& shown_name, const CommandLine& options
 
 int PrintSky(const std::string& shown_name, const CommandLine& options, const std::string& path,
              const std::string& configuration_file) {
-  const std::string file = configuration_file.empty()
-                               ? ConfigurationFileInUse(path, FallbackFolderFromEnvironment())
-                               : configuration_file;
+  const std::string file = OneShotConfigurationFile(path, configuration_file);
   const std::string problem = ConfigurationFileProblem(file);
   if (!problem.empty()) return UsageError(shown_name, problem);
   CalendarDate date;
