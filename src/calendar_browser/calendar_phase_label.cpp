@@ -5,6 +5,20 @@
 
 namespace astroclock {
 
+std::string_view PrincipalPhaseName(PrincipalPhase phase) {
+  switch (phase) {
+    case PrincipalPhase::FirstQuarter:
+      return "Перв. четверть"_cp866;
+    case PrincipalPhase::FullMoon:
+      return "Полнолуние"_cp866;
+    case PrincipalPhase::LastQuarter:
+      return "Посл. четверть"_cp866;
+    case PrincipalPhase::NewMoon:
+      break;
+  }
+  return "Новолуние"_cp866;
+}
+
 std::string CalendarPhaseLabel(double elongation) {
   const bool ahead = PrincipalPhaseAhead(elongation);
   switch (PhaseClassOf(elongation).Phase) {

@@ -1,9 +1,15 @@
-// The name of the Moon's phase on the calendar panel's phase line.
+// The names of the Moon's phases as the screens write them.
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "astronomy/moon_phase.h"
 
 namespace astroclock {
+
+// A principal phase by name, CP866: PrincipalPhaseName(PrincipalPhase::FirstQuarter) == "Перв. четверть"
+std::string_view PrincipalPhaseName(PrincipalPhase phase);
 
 // The phase class of an elongation (degrees) by name, in brackets.  Around
 // new and full moon an arrow (code 27) tells the side: after the name while

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "astronomy/sky_day.h"
+#include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "platform/cp866.h"
@@ -17,19 +18,7 @@ namespace {
 constexpr int kLabelForeground = kCyan;
 
 // As the quarter line names them.
-std::string PhaseLabel(PrincipalPhase phase) {
-  switch (phase) {
-    case PrincipalPhase::FirstQuarter:
-      return Text("Перв. четверть:"_cp866);
-    case PrincipalPhase::FullMoon:
-      return Text("Полнолуние:"_cp866);
-    case PrincipalPhase::LastQuarter:
-      return Text("Посл. четверть:"_cp866);
-    case PrincipalPhase::NewMoon:
-      break;
-  }
-  return Text("Новолуние:"_cp866);
-}
+std::string PhaseLabel(PrincipalPhase phase) { return std::string(PrincipalPhaseName(phase)) + ":"; }
 
 constexpr std::array<std::string_view, 4> kSeasonLabels = {
     "Весеннее равноденствие:"_cp866,
