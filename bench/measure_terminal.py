@@ -288,7 +288,8 @@ class Terminal:
     """The program in a pseudo-terminal, with a reader thread that keeps the
     screen and counts what arrives."""
 
-    def __init__(self, argv, env, cwd):
+    def __init__(self, argv, env, cwd, quit_key=b"\x1b"):
+        self.quit_key = quit_key
         self.pid, self.fd = os.forkpty()
         if self.pid == 0:
             os.chdir(cwd)
@@ -351,7 +352,7 @@ class Terminal:
 
     def stop(self):
         try:
-            self.write(b"\x1b")
+            self.write(self.quit_key)
             deadline = time.monotonic() + 3
             while time.monotonic() < deadline:
                 done, _ = os.waitpid(self.pid, os.WNOHANG)
@@ -460,6 +461,123 @@ def measure(binary, folder, label, moment, seconds, key_count, shift=0, show=Fal
         term.stop()
 
 
+def process_status(pid):
+    """The fields of /proc/PID/status as text."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            return dict(line.rstrip("\n").split(":\t", 1) for line in f if ":\t" in line)
+    except OSError:
+        return {}
+
+
+def wakes(pid):
+    """How often the process went to sleep of its own accord: each wait that
+    ran out or was ended by input is one."""
+    status = process_status(pid)
+    return int(status.get("voluntary_ctxt_switches", "0"))
+
+
+def peak_memory_kb(pid):
+    return int(process_status(pid).get("VmHWM", "0 kB").split()[0])
+
+
+def environment_at(folder, moment):
+    offset = int(calendar.timegm(moment) - time.time())
+    return {
+        "PATH": "/usr/bin:/bin",
+        "TERM": "xterm-256color",
+        "LANG": "C.UTF-8",
+        "TZ": "UTC",
+        "HOME": folder,
+        "LD_PRELOAD": FAKETIME_LIBRARY,
+        "FAKETIME": f"{offset:+d}",
+        "FAKETIME_DONT_RESET": "1",
+    }
+
+
+def idle_cost(argv, env, folder, seconds, quit_key):
+    """CPU milliseconds and wakes per second of an idle run, and the peak
+    resident memory, of a program in the pseudo-terminal."""
+    term = Terminal(argv, env, folder, quit_key)
+    try:
+        if term.wait_for(lambda s: any(s.text(r).strip() for r in range(1, ROWS + 1)), 10) is None:
+            return None
+        time.sleep(2)  # past the start-up drawing
+        cpu0, wakes0, t0 = term.cpu_seconds(), wakes(term.pid), time.monotonic()
+        time.sleep(seconds)
+        cpu1, wakes1, t1 = term.cpu_seconds(), wakes(term.pid), time.monotonic()
+        return {
+            "cpu_ms": 1000 * (cpu1 - cpu0) / (t1 - t0),
+            "wakes": (wakes1 - wakes0) / (t1 - t0),
+            "hwm_kb": peak_memory_kb(term.pid),
+        }
+    finally:
+        term.stop()
+
+
+def writes_per_frame(argv, env, folder, seconds, quit_key):
+    """The program's write calls to the terminal per frame, under strace: a
+    frame is what the program writes between two waits (a poll that does not
+    return at once, or a sleep)."""
+    strace = shutil.which("strace")
+    if strace is None:
+        return None
+    log = os.path.join(folder, "writes.trace")
+    calls = "write,writev,poll,ppoll,select,pselect6,nanosleep,clock_nanosleep,epoll_wait,epoll_pwait"
+    traced = [strace, "-f", "-ttt", "-e", f"trace={calls}", "-o", log] + argv
+    term = Terminal(traced, env, folder, quit_key)
+    try:
+        term.wait_for(lambda s: False, 2)
+        time.sleep(seconds)
+    finally:
+        term.stop()
+    with open(log) as f:
+        lines = f.read().splitlines()
+    first = next((float(line.split()[1]) for line in lines if re.match(r"\d+\s+\S+ writev?\(1,", line)), None)
+    if first is None:
+        return None
+    frames = []
+    writes = 0
+    for line in lines:
+        m = re.match(r"\d+\s+(\d+\.\d+) (\w+)\((.*)", line)
+        if not m or float(m.group(1)) < first + 2:  # the idle part only
+            continue
+        call, arguments = m.group(2), m.group(3)
+        if call in ("write", "writev") and arguments.startswith("1,"):
+            writes += 1
+        elif call in ("write", "writev") or (call == "poll" and ", 0) =" in arguments):
+            continue  # another file, or a look at the keyboard that does not wait
+        elif writes:
+            frames.append(writes)
+            writes = 0
+    return sum(frames) / len(frames) if frames else None
+
+
+def compare_with_peer(binary, folder, seconds):
+    """The clock and a simple terminal clock side by side, each run the same
+    way: in the same pseudo-terminal, at the same faked moment."""
+    peer = shutil.which("tty-clock")
+    if peer is None:
+        print("  tty-clock is not installed (apt-get install tty-clock): no comparison")
+        return True
+    programs = {"astroclock": ([binary], b"\x1b"), "tty-clock -s -c": ([peer, "-s", "-c"], b"q")}
+    print(f"  idle cost side by side, {seconds:.0f} s each "
+          "(CPU ms per second of run, wakes per second, write calls per frame, peak memory)")
+    for label, moment in MOMENTS.items():
+        print(f"  {label}:")
+        for name, (argv, quit_key) in programs.items():
+            env = environment_at(folder, moment)
+            cost = idle_cost(argv, env, folder, seconds, quit_key)
+            writes = writes_per_frame(argv, env, folder, min(seconds, 5), quit_key)
+            if cost is None:
+                print(f"    {name:16} did not start")
+                return False
+            print(f"    {name:16} {cost['cpu_ms']:6.3f} ms/s  {cost['wakes']:5.2f} wakes/s  "
+                  f"{writes if writes is not None else float('nan'):4.1f} writes/frame  "
+                  f"VmHWM {cost['hwm_kb'] / 1024:.1f} MB")
+    return True
+
+
 def report(label, r):
     lat = r["latencies"]
     late_percent = 100 * r["late"] / max(1, r["samples"])
@@ -484,6 +602,8 @@ def main():
     parser.add_argument("--shift", type=float, default=0,
                         help="pretend the true time is this many seconds later (to see the check bite)")
     parser.add_argument("--show", action="store_true", help="print the screen as read at the end of the idle run")
+    parser.add_argument("--peer", action="store_true",
+                        help="only the idle cost, side by side with tty-clock -s -c run the same way")
     args = parser.parse_args()
     if not os.path.exists(FAKETIME_LIBRARY):
         sys.exit(f"libfaketime is needed: {FAKETIME_LIBRARY}")
@@ -494,6 +614,8 @@ def main():
         shutil.copy2(args.binary, binary)
         print(f"{os.path.basename(args.binary)} in an {COLUMNS}x{ROWS} pseudo-terminal, "
               f"{args.seconds:.0f} s idle and {args.keys} key round trips per moment")
+        if args.peer:
+            return 0 if compare_with_peer(binary, folder, args.seconds) else 1
         for label, moment in MOMENTS.items():
             results[label] = measure(binary, folder, label, moment, args.seconds, args.keys, args.shift, args.show)
     return 0 if all(results.values()) else 1

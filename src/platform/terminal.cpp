@@ -16,6 +16,7 @@
 
 #include "platform/cp866.h"
 #include "platform/key_decoding.h"
+#include "platform/terminal_frame.h"
 #include "platform/terminal_layout.h"
 
 #ifndef NCURSES_WIDECHAR
@@ -217,6 +218,73 @@ void CatchCrashes(bool alternate_screen, std::vector<std::function<void()>>& und
   });
 }
 
+// A capability as it is sent, padding included; "" when the terminal lacks it.
+std::string* g_sent = nullptr;
+int AppendSent(int c) {
+  g_sent->push_back(static_cast<char>(c));
+  return c;
+}
+std::string Sent(const char* capability) {
+  std::string text;
+  if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return text;
+  g_sent = &text;
+  tputs(capability, 1, AppendSent);
+  g_sent = nullptr;
+  return text;
+}
+
+TerminalControls ControlsOfTerminal() {
+  TerminalControls controls;
+  controls.MoveTo = [](int row, int column) { return Sent(tiparm(cursor_address, row, column)); };
+  const bool ansi_colours = Capable("setaf") && Capable("setab");
+  // The older capabilities count the colours as the PC does (1 blue, 4 red).
+  const auto colour_number = [ansi_colours](int colour) {
+    return ansi_colours || colour > 15 ? colour : (AnsiColour(colour & 7) | (colour & 8));
+  };
+  const char* const foreground = ansi_colours ? set_a_foreground : set_foreground;
+  const char* const background = ansi_colours ? set_a_background : set_background;
+  controls.SetForeground = [foreground, colour_number](int colour) {
+    return foreground == nullptr || foreground == reinterpret_cast<const char*>(-1)
+               ? std::string()
+               : Sent(tiparm(foreground, colour_number(colour)));
+  };
+  controls.SetBackground = [background, colour_number](int colour) {
+    return background == nullptr || background == reinterpret_cast<const char*>(-1)
+               ? std::string()
+               : Sent(tiparm(background, colour_number(colour)));
+  };
+  controls.Normal = Sent(exit_attribute_mode);
+  controls.OriginalColours = Sent(orig_pair);
+  controls.Bold = Sent(enter_bold_mode);
+  controls.Dim = Sent(enter_dim_mode);
+  controls.Reverse = Sent(enter_reverse_mode);
+  controls.HideCursor = Sent(cursor_invisible);
+  controls.ShowCursor = Sent(cursor_normal);
+  controls.AutoMarginOff = Sent(exit_am_mode);
+  controls.AutoMarginOn = Sent(enter_am_mode);
+  controls.BottomRightScrolls = auto_right_margin && !eat_newline_glitch;
+  return controls;
+}
+
+// The whole frame in one write, so that the terminal wakes once for it.
+void WriteFrame(const std::string& frame) {
+  std::fflush(stdout);
+  const char* next = frame.data();
+  std::size_t left = frame.size();
+  while (left > 0) {
+    const ssize_t written = write(STDOUT_FILENO, next, left);
+    if (written > 0) {
+      next += written;
+      left -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&out, 1, 1000) <= 0) return;
+    } else if (written == 0 || errno != EINTR) {
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 Terminal::~Terminal() { Stop(); }
@@ -410,20 +478,25 @@ void Terminal::FitToWindow() {
 }
 
 void Terminal::Repaint() {
+  controls_ = ControlsOfTerminal();
   // What lies outside the face, and the notice, are light grey on black.
   const CellStyle blank = StyleOfColours(kLightGrey, kBlack, colours_);
   bkgdset(' ' | COLOR_PAIR(PairOf(blank.Foreground, blank.Background)));
   erase();
   clearok(curscr, TRUE);
-  if (fits_) {
-    drawn_valid_ = false;
-    DrawCells(true);
-  } else {
-    DrawNotice();
-  }
-  PlaceCursor();
+  if (!fits_) DrawNotice();
   wnoutrefresh(stdscr);
   doupdate();
+  // The clearing moved the cursor, and a continued terminal may show it
+  // again: the next frame says where it stands.
+  frame_cursor_ = {};
+  drawn_valid_ = false;
+  if (fits_) {
+    ShowFrame(last_);
+  } else {
+    WriteFrame(controls_.HideCursor);
+    frame_cursor_.Visibility = 0;
+  }
 }
 
 void Terminal::DrawNotice() {
@@ -447,52 +520,23 @@ short Terminal::PairOf(int foreground, int background) {
   return pair;
 }
 
-void Terminal::DrawCells(bool all) {
-  const TerminalPosition origin = FaceOrigin(LINES, COLS);
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& cell = last_.CellAt(row, column);
-      if (!all && drawn_valid_ && drawn_.CellAt(row, column) == cell) continue;
-      const CellStyle style = StyleOfColours(cell.Foreground, cell.Background, colours_);
-      attr_t attributes = A_NORMAL;
-      if (style.Bold) attributes |= A_BOLD;
-      if (style.Dim) attributes |= A_DIM;
-      if (style.Reverse) attributes |= A_REVERSE;
-      const wchar_t glyph[2] = {style.Hidden ? L' ' : static_cast<wchar_t>(kCp866Glyphs[cell.Character]),
-                                L'\0'};
-      cchar_t character;
-      setcchar(&character, glyph, attributes, PairOf(style.Foreground, style.Background), nullptr);
-      // The bottom right cell cannot move the cursor on, so ncurses reports
-      // an error there; the cell is written all the same.
-      mvadd_wch(origin.Row + row - 1, origin.Column + column - 1, &character);
-    }
-  }
-  drawn_ = last_;
+// The face goes out past ncurses, which would hand one frame to the
+// terminal in a write per cursor move; ncurses keeps the modes, the
+// clearing and the notice.  Every frame ends in plain text, as ncurses
+// expects to find the terminal.
+void Terminal::ShowFrame(const TextScreen& next) {
+  const FrameWindow window{LINES, COLS, FaceOrigin(LINES, COLS)};
+  frame_.clear();
+  ComposeFrame(drawn_valid_ ? &last_ : nullptr, next, window, colours_, controls_, frame_cursor_, frame_);
   drawn_valid_ = true;
-}
-
-void Terminal::PlaceCursor() {
-  const bool shown = fits_ && last_.CursorShown() && last_.CursorRow() >= 1 &&
-                     last_.CursorRow() <= TextScreen::kRows && last_.CursorColumn() >= 1;
-  const int visibility = shown ? 1 : 0;
-  if (visibility != cursor_visibility_ && curs_set(visibility) != ERR) cursor_visibility_ = visibility;
-  leaveok(stdscr, shown ? FALSE : TRUE);
-  if (shown) {
-    const TerminalPosition origin = FaceOrigin(LINES, COLS);
-    move(origin.Row + last_.CursorRow() - 1,
-         origin.Column + std::min(last_.CursorColumn(), TextScreen::kColumns) - 1);
-  }
+  WriteFrame(frame_);
 }
 
 void Terminal::Present(const TextScreen& screen) {
   if (!started_) return;
   ServiceSignals();
+  if (fits_) ShowFrame(screen);
   last_ = screen;
-  if (!fits_) return;
-  DrawCells(false);
-  PlaceCursor();
-  wnoutrefresh(stdscr);
-  doupdate();
 }
 
 bool Terminal::TakeKey(bool escape_delay_over, std::string& key) {

@@ -15,9 +15,10 @@
 //
 // Present() shows an 80x25 TextScreen: each CP866 code as its PC glyph in
 // UTF-8, whatever the locale, the text-mode colours mapped to the terminal's
-// (terminal_style.h).  Only the cells that changed reach the terminal.  A
-// window larger than 80x25 shows the face centred; a smaller one a notice
-// (terminal_layout.h) until it is made large enough.  A resize redraws
+// (terminal_style.h).  Only the cells that changed reach the terminal, each
+// frame in one write (terminal_frame.h).  A window larger than 80x25 shows
+// the face centred; a smaller one a notice (terminal_layout.h) until it is
+// made large enough.  A resize redraws
 // everything from the last screen presented, without a key: a modal screen
 // waiting for its key is not left by it.  Ctrl-Z gives the terminal back
 // while the program is stopped and takes it again when it continues.
@@ -30,6 +31,7 @@
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/terminal_frame.h"
 #include "platform/terminal_style.h"
 #include "platform/text_screen.h"
 
@@ -68,8 +70,8 @@ class Terminal final : public Keyboard, public Display {
   void FitToWindow();
   void Repaint();
   void DrawNotice();
-  void DrawCells(bool all);
-  void PlaceCursor();
+  // Sends what turns the terminal's face into `next`, in one write.
+  void ShowFrame(const TextScreen& next);
   short PairOf(int foreground, int background);
   bool TakeKey(bool escape_delay_over, std::string& key);
   // Waits for input or a signal up to `wait`; false when the wait ran out.
@@ -86,9 +88,11 @@ class Terminal final : public Keyboard, public Display {
   bool fits_ = true;
   int cursor_visibility_ = -1;
 
-  TextScreen last_;   // the screen last presented
-  TextScreen drawn_;  // what the terminal shows of it
-  bool drawn_valid_ = false;
+  TextScreen last_;           // the screen last presented
+  bool drawn_valid_ = false;  // the terminal shows last_
+  TerminalControls controls_;
+  FrameCursor frame_cursor_;
+  std::string frame_;  // the frame being sent, kept for its room
 
   std::string input_;  // bytes read and not yet decoded
   std::chrono::steady_clock::time_point last_input_;
