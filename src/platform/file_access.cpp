@@ -46,7 +46,9 @@ FileResult ReadWholeFile(const std::string& name, std::string& content) {
   if (::fstat(file.get(), &status) != 0) return LastError();
   if (S_ISDIR(status.st_mode)) return FileResult::Failure(EISDIR);
   if (!S_ISREG(status.st_mode)) return FileResult::Failure(EINVAL);
-  char buffer[65536];
+  // The program's files are a few hundred bytes; a larger buffer would only
+  // stay in the clock's memory for the whole run as touched stack.
+  char buffer[4096];
   for (;;) {
     const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
     if (count == 0) return FileResult::Success();

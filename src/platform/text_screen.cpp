@@ -17,7 +17,8 @@ void TextScreen::Write(std::string_view cp866) {
   for (const char byte : cp866) {
     if (cursor_row_ >= 1 && cursor_row_ <= kRows && cursor_column_ >= 1 && cursor_column_ <= kColumns) {
       Cell& cell = cells_[(cursor_row_ - 1) * kColumns + (cursor_column_ - 1)];
-      const Cell written{static_cast<unsigned char>(byte), foreground_, background_};
+      const Cell written{static_cast<unsigned char>(byte), static_cast<unsigned char>(foreground_),
+                         static_cast<unsigned char>(background_)};
       if (!(cell == written)) {
         cell = written;
         ++generation_;
@@ -52,7 +53,8 @@ void TextScreen::ClearWindow(int top, int left, int bottom, int right, int attri
   left = std::max(left, 1);
   bottom = std::min(bottom, kRows);
   right = std::min(right, kColumns);
-  const Cell blank{' ', attribute & 15, (attribute >> 4) & 15};
+  const Cell blank{' ', static_cast<unsigned char>(attribute & 15),
+                   static_cast<unsigned char>((attribute >> 4) & 15)};
   for (int row = top; row <= bottom; ++row) {
     for (int column = left; column <= right; ++column) cells_[(row - 1) * kColumns + (column - 1)] = blank;
   }

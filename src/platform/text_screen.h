@@ -35,10 +35,12 @@ enum TextColour : int {
   kWhite = 15,
 };
 
+// Three bytes, as in video memory's character and attribute: the screen and
+// its copies stay small and quick to compare.
 struct Cell {
   unsigned char Character = ' ';
-  int Foreground = kLightGrey;
-  int Background = kBlack;
+  unsigned char Foreground = kLightGrey;
+  unsigned char Background = kBlack;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
