@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "platform/cp866.h"
@@ -227,32 +229,53 @@ int AppendSent(int c) {
 std::string Sent(const char* capability) {
   std::string text;
   if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return text;
+  // Only a delay ($<5>) needs the terminal library to turn it into padding.
+  if (std::strstr(capability, "$<") == nullptr) return capability;
   g_sent = &text;
   tputs(capability, 1, AppendSent);
   g_sent = nullptr;
   return text;
 }
 
+// The ANSI cursor address that nearly every terminal has, formatted here: the
+// terminal library's parameter machine costs more than the rest of a frame.
+constexpr const char* kAnsiCursorAddress = "\x1b[%i%p1%d;%p2%dH";
+
+std::string AnsiMove(int row, int column) {
+  std::string move = "\x1b[";
+  move += std::to_string(row + 1);
+  move += ';';
+  move += std::to_string(column + 1);
+  move += 'H';
+  return move;
+}
+
+// The sixteen colours of one of the colour capabilities, ready to send.
+std::function<std::string(int)> ColourSetter(const char* capability, bool ansi_numbers) {
+  if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) {
+    return [](int) { return std::string(); };
+  }
+  // The older capabilities count the colours as the PC does (1 blue, 4 red).
+  const auto number = [ansi_numbers](int colour) {
+    return ansi_numbers || colour > 15 ? colour : (AnsiColour(colour & 7) | (colour & 8));
+  };
+  std::array<std::string, 16> sixteen;
+  for (int colour = 0; colour < 16; ++colour) sixteen[colour] = Sent(tiparm(capability, number(colour)));
+  return [capability, number, sixteen](int colour) {
+    return colour >= 0 && colour < 16 ? sixteen[colour] : Sent(tiparm(capability, number(colour)));
+  };
+}
+
 TerminalControls ControlsOfTerminal() {
   TerminalControls controls;
-  controls.MoveTo = [](int row, int column) { return Sent(tiparm(cursor_address, row, column)); };
+  if (cursor_address != nullptr && std::strcmp(cursor_address, kAnsiCursorAddress) == 0) {
+    controls.MoveTo = AnsiMove;
+  } else {
+    controls.MoveTo = [](int row, int column) { return Sent(tiparm(cursor_address, row, column)); };
+  }
   const bool ansi_colours = Capable("setaf") && Capable("setab");
-  // The older capabilities count the colours as the PC does (1 blue, 4 red).
-  const auto colour_number = [ansi_colours](int colour) {
-    return ansi_colours || colour > 15 ? colour : (AnsiColour(colour & 7) | (colour & 8));
-  };
-  const char* const foreground = ansi_colours ? set_a_foreground : set_foreground;
-  const char* const background = ansi_colours ? set_a_background : set_background;
-  controls.SetForeground = [foreground, colour_number](int colour) {
-    return foreground == nullptr || foreground == reinterpret_cast<const char*>(-1)
-               ? std::string()
-               : Sent(tiparm(foreground, colour_number(colour)));
-  };
-  controls.SetBackground = [background, colour_number](int colour) {
-    return background == nullptr || background == reinterpret_cast<const char*>(-1)
-               ? std::string()
-               : Sent(tiparm(background, colour_number(colour)));
-  };
+  controls.SetForeground = ColourSetter(ansi_colours ? set_a_foreground : set_foreground, ansi_colours);
+  controls.SetBackground = ColourSetter(ansi_colours ? set_a_background : set_background, ansi_colours);
   controls.Normal = Sent(exit_attribute_mode);
   controls.OriginalColours = Sent(orig_pair);
   controls.Bold = Sent(enter_bold_mode);

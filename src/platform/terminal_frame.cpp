@@ -1,11 +1,17 @@
 #include "platform/terminal_frame.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
+#include <type_traits>
 
 #include "platform/cp866.h"
 
 namespace astroclock {
 namespace {
+
+// Rows are compared as bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
 
 // The attributes the terminal writes with; a default Pen is plain text.
 struct Pen {
@@ -63,8 +69,14 @@ void ComposeFrame(const TextScreen* shown, const TextScreen& next, const FrameWi
   int at_row = cursor.Row;
   int at_column = cursor.Column;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
+    const std::span<const Cell, TextScreen::kColumns> cells = next.RowCells(row);
+    // Most rows of most frames are as they were.
+    if (shown != nullptr &&
+        std::memcmp(shown->RowCells(row).data(), cells.data(), sizeof(Cell) * cells.size()) == 0) {
+      continue;
+    }
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& cell = next.CellAt(row, column);
+      const Cell& cell = cells[column - 1];
       if (shown != nullptr && shown->CellAt(row, column) == cell) continue;
       const int terminal_row = window.Origin.Row + row - 1;
       const int terminal_column = window.Origin.Column + column - 1;

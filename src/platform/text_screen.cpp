@@ -61,10 +61,6 @@ void TextScreen::ClearWindow(int top, int left, int bottom, int right, int attri
   ++generation_;
 }
 
-const Cell& TextScreen::CellAt(int row, int column) const {
-  return cells_[(row - 1) * kColumns + (column - 1)];
-}
-
 std::string TextScreen::RowBytes(int row) const {
   std::string bytes;
   for (int column = 1; column <= kColumns; ++column)

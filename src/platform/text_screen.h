@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -80,7 +81,11 @@ class TextScreen {
   void ClearWindow(int top, int left, int bottom, int right, int attribute);
 
   // REQUIRES: 1 <= row <= 25, 1 <= column <= 80.
-  const Cell& CellAt(int row, int column) const;
+  const Cell& CellAt(int row, int column) const { return cells_[(row - 1) * kColumns + (column - 1)]; }
+  // The 80 cells of a row, left to right.  REQUIRES: 1 <= row <= 25.
+  std::span<const Cell, kColumns> RowCells(int row) const {
+    return std::span<const Cell, kColumns>(cells_.data() + (row - 1) * kColumns, kColumns);
+  }
   // A row as the PC screen shows it, in UTF-8 (for tests and the terminal).
   std::string RowText(int row) const;
   // A row's CP866 bytes.
