@@ -35,7 +35,10 @@ std::string Digits(double value) {
   char buffer[64];
   std::to_chars_result result;
   if (magnitude == Int(magnitude) && magnitude < kExponentFrom) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
+    // Every whole double below 1e16 is a whole 64-bit number, written with
+    // the same digits and many times faster: the clock formats a few dozen a
+    // second.
+    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
   } else {
     result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::general, 16);
   }

@@ -30,7 +30,9 @@ SkyNow SkyAt(const PassTimes& times, const Configuration& config) {
 
 MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending) {
   MoonNow now = previous;
-  now.Longitude = MoonPosition(jd_ut, jd_ut).Longitude / kDegree;
+  // Of the Moon's position only the longitude is shown: its own series, bit
+  // for bit the full position's, without the latitude and the parallax.
+  now.Longitude = MoonLongitude(jd_ut) / kDegree;
   now.IlluminatedFraction = PhaseFromLongitudes(now.Longitude, sun_longitude).IlluminatedFraction;
   // 30 days back or more the age would pass 30 while the fraction grows
   // after the new moon before midnight.

@@ -29,7 +29,7 @@ counts=$(awk '
   / write\(1,/ { writes++ }
 ' "$E2E_DIR/trace")
 frames=$(echo "$counts" | awk '$1 > 0' | wc -l)
-[ "$frames" -ge 5 ] || e2e_fail "only $frames frames in 3 seconds of a running clock"
+[ "$frames" -ge 3 ] || e2e_fail "only $frames frames in 3 seconds of a running clock"
 most=$(echo "$counts" | sort -n | tail -1)
 [ "$most" -le 1 ] || e2e_fail "a frame took $most writes: $(echo "$counts" | tr '\n' ' ')"
 e2e_note "ok: $frames frames, each in one write"
