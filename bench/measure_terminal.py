@@ -12,24 +12,50 @@ reads and keeps as a screen, and reports for the main screen:
     screen, any key brings the clock back).
 
 Each measurement runs at moments in both halves of the lunation, one waxing
-and two waning (the waning half searches back for the new moon in every pass;
+and two waning (the waning half may search back for the new moon in a pass;
 by day the sundial time adds a third figure with seconds of its own), moved
 there with libfaketime by a whole number of seconds, so that the true time at
 any moment is this machine's clock plus that offset, to the microsecond.  The
 program runs from a copy in a temporary folder (its files land there) and
 without the capability to set the clock.
 
-Usage: bench/measure_terminal.py path/to/astroclock [--seconds 20] [--keys 20]
+With --peer it measures only the idle cost, of the clock and of tty-clock
+-s -c run the same way (same pseudo-terminal, TERM and faked moment): CPU
+milliseconds per second of run (the scheduler's count), wakes per second
+(voluntary context switches), write calls per frame (under strace: writes to
+the terminal between two waits) and the peak resident memory (VmHWM).
+
+Usage: bench/measure_terminal.py path/to/astroclock [--seconds 20] [--keys 20] [--peer]
 Targets: under 0.1 % of a core, under 200 bytes/s, the shown second late in
 under 1 % of samples, a key visible within 20 ms.
 
 Last figures (this machine, shared, load about 8 on 15 cores; 20 s, 40 keys):
-  waxing night     0.046 % CPU  120 B/s  late 0.25 % (2/798, within 1 ms)  keys 3.2 ms median, 8.0 worst
-  waning night     0.085 % CPU  119 B/s  late 0.12 % (1/801)               keys 3.8 ms median, 9.1 worst
-  waning by day    0.131 % CPU  149 B/s  late 0.00 % (0/788)               keys 3.0 ms median, 6.2 worst
+  waxing night     0.036 % CPU  116 B/s  late 0.00 % (0/793)               keys 2.3 ms median, 2.9 worst
+  waning night     0.038 % CPU  115 B/s  late 0.13 % (1/784, within 1 ms)  keys 2.2 ms median, 8.7 worst
+  waning by day    0.048 % CPU  149 B/s  late 0.00 % (0/761)               keys 2.0 ms median, 2.7 worst
 By day in the waning half three figures have seconds of their own phase
-(clock, sidereal, sundial), so three passes a second, each with the backward
-search for the new moon that the waning half runs in every pass.
+(clock, sidereal, sundial), so three passes a second.
+
+Side by side with --peer (20-30 s each; ms of CPU per second, wakes/s,
+write calls per frame, VmHWM):
+                       before (fe30534)               after
+  waxing night   clock 0.54 ms/s 2.0 4.4 4.9 MB       0.35 ms/s 2.0 1.0 3.7 MB
+                 peer  0.23 ms/s 1.0 10.8 2.7 MB      0.24 ms/s 1.0 10.8 2.7 MB
+  waning night   clock 0.52 ms/s 2.0 4.1 4.9 MB       0.37 ms/s 2.0 1.0 3.7 MB
+                 peer  0.23 ms/s 1.0 10.8 2.8 MB      0.28 ms/s 1.0 10.8 2.8 MB
+  waning by day  clock 1.00 ms/s 3.0 3.5 4.9 MB       0.51 ms/s 3.0 1.0 3.6 MB
+                 peer  0.24 ms/s 1.0 10.6 2.6 MB      0.28 ms/s 1.0 10.6 2.7 MB
+(The first run before, on a quieter machine: 0.68, 0.88 and 1.23 ms/s.)  A
+wake of the clock now costs about 170 us against the peer's 250-290 us, but
+the peer wakes once a second, at no particular phase, and the clock at each
+turn of each of its two or three figures.  On this machine a bare C loop
+that only waits in ppoll and writes 30 bytes costs 140 us a wake (93 us
+without the write): three wakes a second cost 0.42 ms/s before any work, two
+0.28, so the clock cannot come down to the peer's cost while every figure
+turns on time.  Memory: the shared C++ runtime held 1.2 MB (its symbol
+tables and relocations), now linked in (ASTROCLOCK_STATIC_CXX_RUNTIME); the
+rest against the peer is libm's tables for the astronomy, the wide-character
+ncurses windows (168 KB) and the UTF-8 locale.
 """
 
 import argparse

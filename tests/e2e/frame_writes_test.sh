@@ -6,7 +6,7 @@
 # writes to the terminal at most once.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-command -v strace >/dev/null || e2e_fail "strace is not installed (apt-get install strace)"
+command -v strace >/dev/null || e2e_fail "strace is not installed (scripts/install-deps.sh)"
 
 cat > "$E2E_DIR/bin/traced" <<EOF
 #!/bin/sh
