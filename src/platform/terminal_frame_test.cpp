@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "platform/cp866.h"
@@ -212,6 +213,143 @@ TEST(ComposeFrame, CursorShownOnlyWhereTheScreenShowsIt) {
   frame.clear();
   ComposeFrame(&moved, moved, {}, kMany, Tokens(), cursor, frame);
   EXPECT_EQ(frame, "[show]<23,0>");
+}
+
+// A terminal that obeys marked controls: \x01row,column\x02 moves the
+// cursor, \x03name\x04 sets an attribute; everything else is UTF-8 text.
+// No PC glyph encodes to the bytes 1 to 4.
+class MarkedTerminal {
+ public:
+  struct Shown {
+    char32_t Glyph = U'?';
+    CellStyle Style;
+  };
+
+  static TerminalControls Controls() {
+    TerminalControls controls;
+    controls.MoveTo = [](int row, int column) {
+      std::string move = "\x01";
+      move += std::to_string(row);
+      move += ',';
+      move += std::to_string(column);
+      move += '\x02';
+      return move;
+    };
+    controls.SetForeground = [](int colour) { return Marked("f", colour); };
+    controls.SetBackground = [](int colour) { return Marked("b", colour); };
+    controls.Normal = Marked("0");
+    controls.OriginalColours = Marked("op");
+    controls.Bold = Marked("bold");
+    controls.Dim = Marked("dim");
+    controls.Reverse = Marked("rev");
+    controls.HideCursor = Marked("hide");
+    controls.ShowCursor = Marked("show");
+    controls.AutoMarginOff = Marked("-am");
+    controls.AutoMarginOn = Marked("+am");
+    controls.BottomRightScrolls = true;
+    return controls;
+  }
+
+  // False when a glyph is written where the cursor's place is unknown.
+  bool Obey(const std::string& frame) {
+    std::size_t i = 0;
+    while (i < frame.size()) {
+      if (frame[i] == '\x01') {
+        const std::size_t comma = frame.find(',', i);
+        const std::size_t end = frame.find('\x02', i);
+        row_ = std::stoi(frame.substr(i + 1, comma - i - 1));
+        column_ = std::stoi(frame.substr(comma + 1, end - comma - 1));
+        i = end + 1;
+      } else if (frame[i] == '\x03') {
+        const std::size_t end = frame.find('\x04', i);
+        Set(frame.substr(i + 1, end - i - 1));
+        i = end + 1;
+      } else {
+        if (row_ < 0 || column_ < 0 || column_ >= TextScreen::kColumns) return false;
+        cells_[row_][column_] = {DecodeUtf8(frame, i), pen_};
+        if (++column_ >= TextScreen::kColumns) row_ = column_ = -1;
+      }
+    }
+    return true;
+  }
+
+  const Shown& At(int row, int column) const { return cells_[row - 1][column - 1]; }
+
+ private:
+  static std::string Marked(const char* name, int number = -1) {
+    std::string marked = "\x03";
+    marked += name;
+    if (number >= 0) marked += std::to_string(number);
+    marked += '\x04';
+    return marked;
+  }
+
+  void Set(const std::string& name) {
+    if (name == "0") {
+      pen_ = {};
+    } else if (name == "op") {
+      pen_.Foreground = pen_.Background = -1;
+    } else if (name == "bold") {
+      pen_.Bold = true;
+    } else if (name == "dim") {
+      pen_.Dim = true;
+    } else if (name == "rev") {
+      pen_.Reverse = true;
+    } else if (name[0] == 'f') {
+      pen_.Foreground = std::stoi(name.substr(1));
+    } else if (name[0] == 'b' && name != "bold") {
+      pen_.Background = std::stoi(name.substr(1));
+    }
+  }
+
+  Shown cells_[TextScreen::kRows][TextScreen::kColumns];
+  CellStyle pen_;
+  int row_ = -1;
+  int column_ = -1;
+};
+
+// Frames of random changes, every cell and colour, the bottom right corner
+// included: after each frame the terminal shows exactly the next screen.
+TEST(ComposeFrame, TerminalShowsEveryScreenAfterItsFrame) {
+  std::mt19937 random(25);
+  for (const TerminalColours colours : {kMany, kEight, kNone}) {
+    MarkedTerminal terminal;
+    FrameCursor cursor;
+    TextScreen shown;
+    std::string frame;
+    ComposeFrame(nullptr, shown, {}, colours, MarkedTerminal::Controls(), cursor, frame);
+    ASSERT_TRUE(terminal.Obey(frame));
+    for (int step = 0; step < 200; ++step) {
+      TextScreen next = shown;
+      const int changes = std::uniform_int_distribution<int>(0, step % 10 == 0 ? 400 : 6)(random);
+      for (int k = 0; k < changes; ++k) {
+        next.SetForeground(std::uniform_int_distribution<int>(0, 15)(random));
+        next.SetBackground(std::uniform_int_distribution<int>(0, 3)(random) == 0 ? kBlue : kBlack);
+        const int row = std::uniform_int_distribution<int>(1, TextScreen::kRows)(random);
+        const int column = std::uniform_int_distribution<int>(1, TextScreen::kColumns)(random);
+        const char text[2] = {static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)), '\0'};
+        next.WriteAt(k == 0 && step % 7 == 0 ? TextScreen::kRows : row, k == 0 && step % 7 == 0 ? 80 : column,
+                     std::string_view(text, 1));
+      }
+      next.ShowCursor(step % 5 == 0);
+      frame.clear();
+      ComposeFrame(&shown, next, {}, colours, MarkedTerminal::Controls(), cursor, frame);
+      ASSERT_TRUE(terminal.Obey(frame)) << "step " << step;
+      for (int row = 1; row <= TextScreen::kRows; ++row) {
+        for (int column = 1; column <= TextScreen::kColumns; ++column) {
+          const Cell& cell = next.CellAt(row, column);
+          CellStyle style = StyleOfColours(cell.Foreground, cell.Background, colours);
+          const char32_t glyph = style.Hidden ? U' ' : kCp866Glyphs[cell.Character];
+          style.Hidden = false;
+          ASSERT_EQ(terminal.At(row, column).Glyph, glyph)
+              << "step " << step << " at " << row << "," << column;
+          ASSERT_EQ(terminal.At(row, column).Style, style)
+              << "step " << step << " at " << row << "," << column;
+        }
+      }
+      shown = next;
+    }
+  }
 }
 
 }  // namespace
