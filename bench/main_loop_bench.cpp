@@ -1,14 +1,16 @@
 // One whole pass of the main loop into a TextScreen: clock reading, every
 // drawing step, the Sun, the horizon, the Moon and, while the Moon wanes,
-// the backward search for the new moon; and a pass with the daily
-// recomputation (sunrise and sunset, the nearest quarter, today's month).
+// the backward search for the new moon where the one kept could show
+// another age; and a pass with the daily recomputation (sunrise and sunset,
+// the nearest quarter, today's month).
 //
-// Last figures (this machine, RelWithDebInfo, g++ 12, shared with others):
-//   BM_PassWaxingMoon               9.4 us
-//   BM_PassWaningMoon               108 us
-//   BM_PassJustBeforeNewMoon        139 us
-//   BM_PassWithDailyRecomputation   217 us
-// At two or three passes a second that is well under 0.1 % of a core.
+// Last figures (this machine, Release, g++ 12, shared with others):
+//   BM_PassWaxingMoon               7.0 us   (9.4 before)
+//   BM_PassWaningMoon               5.0 us   (108 before: a search in every pass)
+//   BM_PassJustBeforeNewMoon         60 us   (139: within a day of the new moon it searches)
+//   BM_PassWithDailyRecomputation    97 us   (217)
+// At two or three passes a second that is well under 0.1 % of a core; a
+// wake of the process costs more than the pass (bench/measure_terminal.py).
 #include <benchmark/benchmark.h>
 
 #include "shell/main_loop_harness.h"
