@@ -312,6 +312,26 @@ TEST(NewMoonSearch, InEveryPassWhileTheMoonWanes) {
   EXPECT_TRUE(Shows(h, 7, 40, "Фаза луны:      72 %  ( 20 й день)"));
 }
 
+// Passes that keep the new moon show what passes that search in every pass
+// show, across the turn of the Moon's age (2452347.5872 + 20 days is
+// 13:05:34 local summer time on 3 April 2002) and at an ordinary moment.
+TEST(NewMoonSearch, KeptWhileWaningShowsWhatEveryPassSearchingShows) {
+  for (const LocalDateTime start : {LocalDateTime{2002, 4, 3, 3, 13, 5, 20, 0}, kWaningMoment}) {
+    MainLoopHarness keeping(start);
+    MainLoopHarness searching(start);
+    keeping.StartAndRun(1);
+    searching.StartAndRun(1);
+    for (int pass = 0; pass < 120; ++pass) {
+      searching.program.Moon.LastSearch.reset();
+      keeping.Run(1);
+      searching.Run(1);
+      ASSERT_EQ(keeping.clock.Now().Second, searching.clock.Now().Second);
+      EXPECT_EQ(keeping.Row(7), searching.Row(7))
+          << "pass " << pass << " at second " << keeping.clock.Now().Second;
+    }
+  }
+}
+
 TEST(NewMoonSearch, AfterARestart) {
   MainLoopHarness h(kTypicalMoment);
   h.StartAndRun(2);

@@ -37,8 +37,14 @@ MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool
   // 30 days back or more the age would pass 30 while the fraction grows
   // after the new moon before midnight.
   const bool kept_is_stale = jd_ut - previous.LastNewMoonJd >= 30 || jd_ut < previous.LastNewMoonJd;
-  if (now.IlluminatedFraction < previous.IlluminatedFraction || search_pending || kept_is_stale)
+  const bool fraction_fell = now.IlluminatedFraction < previous.IlluminatedFraction;
+  const bool last_search_serves = previous.LastSearch &&
+                                  previous.LastSearch->NewMoonJd == previous.LastNewMoonJd &&
+                                  KeptNewMoonServes(previous.LastSearch, jd_ut, now.IlluminatedFraction);
+  if (search_pending || kept_is_stale || (fraction_fell && !last_search_serves)) {
     now.LastNewMoonJd = LastNewMoonSearch(jd_ut);
+    now.LastSearch = KeptNewMoon{now.LastNewMoonJd, jd_ut};
+  }
   return now;
 }
 

@@ -6,7 +6,10 @@
 // 168.88 from the north and 34.004 high as the screen shows them.
 #pragma once
 
+#include <optional>
+
 #include "shell/configuration.h"
+#include "shell/new_moon_reuse.h"
 #include "shell/pass_times.h"
 
 namespace astroclock {
@@ -33,14 +36,18 @@ struct MoonNow {
   double Longitude = 0;            // degrees
   double IlluminatedFraction = 0;  // 0..1
   double LastNewMoonJd = 0;        // from the backward search, kept until it runs again
+  // The last search, which a waning pass may keep (new_moon_reuse.h).
+  std::optional<KeptNewMoon> LastSearch;
 };
 
 // The Moon at the pass's moment, after `previous`: its longitude and
-// fraction, and the last new moon.  The backward search for it runs while
-// the fraction falls (the waning half), when asked (`search_pending`: after
-// a restart and after each daily recomputation), and when the kept one
-// cannot be the last (30 days back or more, or ahead of the moment: the
-// clock was set).  Otherwise the kept new moon stays.
+// fraction, and the last new moon.  The backward search for it runs when
+// asked (`search_pending`: after a restart and after each daily
+// recomputation), when the kept one cannot be the last (30 days back or
+// more, or ahead of the moment: the clock was set), and while the fraction
+// falls (the waning half) unless the last search serves: it found the very
+// new moon kept, and a new one could show no other age.  Otherwise the kept
+// new moon stays.
 MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending);
 
 }  // namespace astroclock
