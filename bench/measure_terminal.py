@@ -52,10 +52,13 @@ turn of each of its two or three figures.  On this machine a bare C loop
 that only waits in ppoll and writes 30 bytes costs 140 us a wake (93 us
 without the write): three wakes a second cost 0.42 ms/s before any work, two
 0.28, so the clock cannot come down to the peer's cost while every figure
-turns on time.  Memory: the shared C++ runtime held 1.2 MB (its symbol
-tables and relocations), now linked in (ASTROCLOCK_STATIC_CXX_RUNTIME); the
-rest against the peer is libm's tables for the astronomy, the wide-character
-ncurses windows (168 KB) and the UTF-8 locale.
+turns on time.  Memory: the "after" figures had the C++ runtime linked into
+the program.  Since the program reads the time-zone database through
+abseil's shared libraries, which load the shared C++ runtime anyway, it is
+linked as Debian links it, and the peak is about 5.9 MB: resident are
+libstdc++ 1.5 MB (its symbol tables and relocations), libc 1.5 MB, libm's
+tables for the astronomy 0.7 MB, the program 0.5 MB, the heap 0.3 MB, the
+wide-character ncurses 0.4 MB and the UTF-8 locale.
 """
 
 import argparse
