@@ -24,6 +24,7 @@
 #include "command_line/one_shot.h"
 #include "platform/cp866.h"
 #include "platform/file_access.h"
+#include "platform/program_files.h"
 #include "platform/system_clock.h"
 #include "platform/system_files_env.h"
 #include "platform/system_zone_database.h"
@@ -38,11 +39,6 @@ using namespace astroclock;
 
 // A mistake in how the program was started.
 constexpr int kUsageError = 2;
-
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The program never changes its folder, so a relative name would do; the
 // help screen shows the whole name all the same.
@@ -179,7 +175,7 @@ int RunClock(const std::string& name, const std::string& path, const std::string
 
 int main(int argc, char** argv) {
   const std::string path = RunningProgramPath();
-  const std::string name = FileNameOf(path.empty() ? std::string(argv[0]) : path);
+  const std::string name = NamesOfProgram(path.empty() ? std::string(argv[0]) : path).FileName;
   const std::string shown_name = VisibleText(name);
 
   const CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
