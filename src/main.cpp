@@ -119,16 +119,19 @@ int PrintSky(const std::string& shown_name, const CommandLine& options, const st
   const std::string file = OneShotConfigurationFile(path, configuration_file);
   const std::string problem = ConfigurationFileProblem(file);
   if (!problem.empty()) return UsageError(shown_name, problem);
+  const ReadOnlyConfiguration configuration = ReadConfigurationReadOnly(file, path);
+  SystemZoneDatabase zones;
   CalendarDate date;
   if (options.SkyDate) {
     date = *options.SkyDate;
+  } else if (options.At) {
+    date = {static_cast<double>(options.At->Day), static_cast<double>(options.At->Month),
+            static_cast<double>(options.At->Year)};
   } else {
-    const LocalDateTime moment = MomentOf(options).Local;
-    date = {static_cast<double>(moment.Day), static_cast<double>(moment.Month),
-            static_cast<double>(moment.Year)};
+    const Moment now = MomentOf(options);
+    date = LocalDateAt(configuration, now.Local, now.ComputerOffset, zones);
   }
-  SystemZoneDatabase zones;
-  return WriteOut(shown_name, SkyText(ReadConfigurationReadOnly(file, path), date, zones));
+  return WriteOut(shown_name, SkyText(configuration, date, zones));
 }
 
 int RunClock(const std::string& name, const std::string& path, const std::string& configuration_file) {

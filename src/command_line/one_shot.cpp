@@ -14,6 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/file_access.h"
 #include "platform/program_files.h"
+#include "shell/clock_reading.h"
 #include "shell/configuration_check.h"
 #include "shell/configuration_text.h"
 #include "shell/main_loop.h"
@@ -83,6 +84,12 @@ std::string HolidaysText(int year) {
   int last = kHolidaysKeyRow - 1;
   while (last > 1 && IsBlankRow(screen, last)) --last;
   return ScreenRowsText(screen, 1, last, false);
+}
+
+CalendarDate LocalDateAt(const ReadOnlyConfiguration& configuration, const LocalDateTime& reading,
+                         std::optional<std::chrono::seconds> computer_offset, ZoneDatabase& zones) {
+  LoadedZones loaded = LoadClockZones(zones, configuration.Values, reading, computer_offset);
+  return ReadClock(reading, computer_offset, configuration.Values, loaded.Zones).LocalDate;
 }
 
 std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date,

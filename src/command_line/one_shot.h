@@ -40,6 +40,12 @@ struct ReadOnlyConfiguration;
 // The sky screen of the local date `date` at the configured place, down to
 // its last season, without the keys' row at its foot; UTF-8 lines ended by
 // "\n".  REQUIRES: the date lies within the calendar's range.
+// The place's date at a reading of the computer's clock (with its offset
+// from UT), as the clock's first pass would show it: in the file's zone of
+// `zones` when it loads.
+CalendarDate LocalDateAt(const ReadOnlyConfiguration& configuration, const LocalDateTime& reading,
+                         std::optional<std::chrono::seconds> computer_offset, ZoneDatabase& zones);
+
 std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
                     ZoneDatabase& zones);
 

@@ -214,6 +214,22 @@ TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {
   EXPECT_NE(printed.Text.find("Московское:  1 июл 2025  19:00:00"), std::string::npos) << printed.Text;
 }
 
+// Today of --sky on a computer kept on UTC, 22:00 on 30 June: already
+// 1 July in Vladivostok, still 30 June by the file's timezone without a zone.
+TEST(LocalDateAt, TheFilesZoneOrItsTimezone) {
+  TempFolder folder;
+  SystemZoneDatabase zones;
+  folder.Write("zone.ini", "v.2.193\r\ntimezone=0\r\nzoneinfo=Asia/Vladivostok\r\n");
+  folder.Write("plain.ini", "v.2.193\r\ntimezone=0\r\ndst=no\r\n");
+  const LocalDateTime reading = FakeClock(LocalMoment(2025, 6, 30, 22, 0, 0)).Now();
+  EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(folder / "zone.ini", folder / "astroclock"), reading,
+                        std::chrono::seconds(0), zones),
+            (CalendarDate{1, 7, 2025}));
+  EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(folder / "plain.ini", folder / "astroclock"), reading,
+                        std::chrono::seconds(0), zones),
+            (CalendarDate{30, 6, 2025}));
+}
+
 TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
   TempFolder folder;
   folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\n");
