@@ -96,7 +96,7 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
 }  // namespace
 
 AngleSearchResult ArcSinSearch(double v) {
-  if (!IsLegal(v)) return {0, IllegalArgument{v, "Illegal sinus", 0}};
+  if (!IsLegal(v)) return {0, IllegalArgument{v, InverseSearch::Sine}};
   if (v == -1) return {-kPi / 2, std::nullopt};
   double x = -kPi / 2;
   double step = kPi / 10;
@@ -109,7 +109,7 @@ AngleSearchResult ArcSinSearch(double v) {
 }
 
 AngleSearchResult ArcCosSearch(double v) {
-  if (!IsLegal(v)) return {0, IllegalArgument{v, "Illegal cosinus", 2}};
+  if (!IsLegal(v)) return {0, IllegalArgument{v, InverseSearch::Cosine}};
   if (v == 1) return {0, std::nullopt};
   double x = 0;
   double step = kPi / 10;

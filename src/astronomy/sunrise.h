@@ -13,10 +13,10 @@
 namespace astroclock {
 
 // An inverse search asked for a value outside -1..1 (or not a number).
+enum class InverseSearch { Sine, Cosine };
 struct IllegalArgument {
-  double Value = 0;         // the argument, printed before the message
-  std::string Message;      // "Illegal sinus" or "Illegal cosinus"
-  double PauseSeconds = 0;  // the wait before the end: 0 for the sine, 2 for the cosine
+  double Value = 0;  // the argument
+  InverseSearch Search = InverseSearch::Sine;
 };
 
 struct AngleSearchResult {

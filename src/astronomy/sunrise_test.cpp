@@ -54,12 +54,10 @@ TEST(InverseSearches, AnArgumentOutsideTheRangeIsAStop) {
   for (double v : {1.0000001, -1.5, 2.0, nan}) {
     const AngleSearchResult sine = ArcSinSearch(v);
     ASSERT_TRUE(sine.Stop) << v;
-    EXPECT_EQ(sine.Stop->Message, "Illegal sinus");
-    EXPECT_EQ(sine.Stop->PauseSeconds, 0);
+    EXPECT_EQ(sine.Stop->Search, InverseSearch::Sine);
     const AngleSearchResult cosine = ArcCosSearch(v);
     ASSERT_TRUE(cosine.Stop) << v;
-    EXPECT_EQ(cosine.Stop->Message, "Illegal cosinus");
-    EXPECT_EQ(cosine.Stop->PauseSeconds, 2);
+    EXPECT_EQ(cosine.Stop->Search, InverseSearch::Cosine);
     if (!std::isnan(v)) {
       EXPECT_EQ(sine.Stop->Value, v);
       EXPECT_EQ(cosine.Stop->Value, v);

@@ -40,18 +40,20 @@ PassOutcome RedrawEverything(Program& program) {
 
 // The sunrise's stop as the screen shows it: the value, the next print zone
 // of 14 columns, the message, on a line of its own so that nothing cuts it
-// off.  It stands for its pause, then the program ends.
+// off.  The cosine's stands two seconds, then the program ends.
 PassOutcome ShowStop(Program& program, const IllegalArgument& stop) {
+  const bool cosine = stop.Search == InverseSearch::Cosine;
   std::string text = PrintedNumber(stop.Value);
   text.resize((text.size() / 14 + 1) * 14, ' ');
-  text += stop.Message;
+  text += cosine ? "Illegal cosinus" : "Illegal sinus";
+  const double pause_seconds = cosine ? 2 : 0;
   program.Screen.SetForeground(kWhite);
   program.Screen.NewLine();
   program.Screen.Write(text);
   program.Screen.NewLine();
   program.Output.Present(program.Screen);
-  if (stop.PauseSeconds > 0) {
-    program.SystemClock.Pause(std::chrono::milliseconds(static_cast<long long>(stop.PauseSeconds * 1000)));
+  if (pause_seconds > 0) {
+    program.SystemClock.Pause(std::chrono::milliseconds(static_cast<long long>(pause_seconds * 1000)));
   }
   program.Result = {1, Cp866ToUtf8(text)};
   return PassOutcome::Exit;

@@ -484,7 +484,8 @@ TEST(DailyRecomputation, AnImpossibleSunriseArgumentEndsTheProgramWithItsMessage
   h.keyboard.Add("");
   EXPECT_EQ(RunMainLoop(h.program).ExitStatus, 1);
   EXPECT_NE(h.program.Result.Message.find("Illegal cosinus"), std::string::npos) << h.program.Result.Message;
-  EXPECT_EQ(h.clock.Pauses().size(), 1u) << "the cosine's stop waits before the end";
+  ASSERT_EQ(h.clock.Pauses().size(), 1u) << "the cosine's stop waits before the end";
+  EXPECT_EQ(h.clock.Pauses()[0], std::chrono::milliseconds(2000));
   bool shown = false;
   for (int row = 1; row <= 25; ++row) shown |= h.display.Last().RowText(row).find("Illegal cosinus") == 14;
   EXPECT_TRUE(shown) << "the message stood on the screen, in the print zone after the value";
