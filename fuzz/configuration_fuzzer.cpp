@@ -9,23 +9,37 @@
 // within its range once read (a wrong one kept its default, with a notice
 // and a report), the program never ending on a value from the file, the
 // status line at most 80 characters and drawn whole on row 1, no garbage
-// number ("nan", "inf") in the status line's figures or anywhere else on
-// the screen, and nothing written outside the 80x25 cells.
+// number ("nan", "inf") in the figures the program formats or anywhere on
+// the screen but in the user's own town, and nothing written outside the
+// 80x25 cells.
+//
+// The file lies in memory (InMemoryFiles), not on disk.  Most inputs give
+// a place that an earlier input gave already (a mutated comment, the same
+// number written otherwise): the passes of the main loop, which take some
+// hundred times longer than the reading, run once per place and moment.
+// They are the same passes, so no coverage is lost; the reading and the
+// status line are checked for every input.
+#include <bitset>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "data/big_digit_font.h"
 #include "data/version.h"
 #include "platform/fakes/fake_clock.h"
+#include "platform/fakes/in_memory_files.h"
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/scripted_keyboard.h"
-#include "platform/fakes/temp_folder.h"
 #include "platform/program_files.h"
+#include "sanitizer_options.h"
 #include "screen_checks.h"
 #include "shell/configuration.h"
+#include "shell/configuration_text.h"
 #include "shell/main_loop.h"
+#include "shell/main_screen.h"
 #include "shell/program.h"
 
 namespace {
@@ -45,20 +59,49 @@ constexpr LocalDateTime kMoments[8] = {
     {1582, 10, 15, 5, 12, 0, 0, 0},         // the first Gregorian day
 };
 
-// The figures of the status line: everything before the town's label.
-std::string_view StatusFigures(std::string_view status_line) {
-  const std::size_t zone = status_line.find("UT");
-  const std::size_t label = status_line.find(" (", zone == std::string_view::npos ? 0 : zone);
-  return status_line.substr(0, label);
-}
-
+// The status line as row 1 shows it, without the rest of a pass.
 void CheckStatusLine(const Configuration& config) {
   const std::string& line = config.StatusLine;
   if (line.size() > TextScreen::kColumns) {
     Fail("the status line has " + std::to_string(line.size()) + " characters: " + Cp866ToUtf8(line));
   }
-  if (fuzzing::HasNumberGarbage(StatusFigures(line)))
-    Fail("garbage in the status line: " + Cp866ToUtf8(line));
+  fuzzing::CheckStatusFigures(config);
+  // Where the line stands depends on its length alone: each length is
+  // drawn once, on a screen made once.
+  static std::bitset<TextScreen::kColumns + 1> drawn;
+  if (drawn[line.size()]) return;
+  drawn[line.size()] = true;
+  static TextScreen screen;
+  screen.WriteAt(1, 1, std::string(TextScreen::kColumns, ' '));
+  DrawStatusAndKeyLines(screen, line, "");
+  if (fuzzing::RowCharacters(screen, 1).find(line) == std::string::npos)
+    Fail("row 1 does not show the status line whole\n" + fuzzing::ScreenDump(screen));
+  fuzzing::CheckEverythingFits(screen, "the status line");
+}
+
+// What the passes read of the configuration besides the status line, and
+// the moment they run at.
+struct PlaceAndMoment {
+  double Latitude, Longitude, TimeZone;
+  bool DstDisabled;
+  int Moment;
+  bool operator==(const PlaceAndMoment&) const = default;
+};
+
+// Whether the passes ran for this place and moment already.  A table of
+// fixed size, the newest place in each slot: a cache that allocated would
+// make libFuzzer take every new place for a leak and run the input once
+// more to look; a place pushed out only has its passes run again.
+bool RanAlready(const Configuration& config, int moment) {
+  static std::array<std::optional<PlaceAndMoment>, 1 << 16> places;
+  const PlaceAndMoment place{config.Latitude, config.Longitude, config.TimeZone, config.DstDisabled, moment};
+  const std::size_t hash = std::hash<double>()(place.Latitude) * 31 +
+                           std::hash<double>()(place.Longitude) * 17 +
+                           std::hash<double>()(place.TimeZone) * 7 + place.DstDisabled * 3 + moment;
+  std::optional<PlaceAndMoment>& slot = places[hash % places.size()];
+  if (slot == place) return true;
+  slot = place;
+  return false;
 }
 
 // What the configuration check lets through.
@@ -107,13 +150,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((mode & 1) != 0) file = std::string(kConfigSignature) + "\r\n";
   file.append(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  TempFolder folder;
-  folder.Write("astroclock.ini", file);
-  const ProgramFiles files = LocateProgramFiles(folder / "astroclock", "");
-  TextScreen screen;
-  RecordingDisplay display;
-  FakeClock clock;
-  const ConfigurationOutcome outcome = LoadConfiguration(files, screen, display, clock);
+  // Made once: the folder, its names and the screen that only a fatal
+  // message would use are not what is fuzzed.
+  static InMemoryFiles file_system;
+  static const ProgramFiles files = LocateProgramFiles(file_system, "/opt/astroclock/astroclock", "");
+  static TextScreen screen;
+  static RecordingDisplay display;
+  static FakeClock clock;
+  // A folder with this file alone.
+  if (file_system.Probe(files.OldName) != kFileAbsent) file_system.Remove(files.OldName);
+  file_system.Write(files.IniName, file);
+  const ConfigurationOutcome outcome = LoadConfiguration(file_system, files, screen, display, clock);
   if (outcome.Fatal) Fail("a fresh folder has no read-only backup: " + Cp866ToUtf8(outcome.FatalMessage));
   if (!outcome.NoticeDetail.empty()) Fail("the file could not be used: " + Cp866ToUtf8(outcome.NoticeDetail));
   if (outcome.Notice.empty() != outcome.ValueReport.empty())
@@ -122,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("a value out of its range passed: " + Cp866ToUtf8(outcome.Values.StatusLine));
 
   CheckStatusLine(outcome.Values);
-  RunPasses(outcome.Values, kMoments[(mode >> 1) % 8]);
+  const int moment = (mode >> 1) % 8;
+  if (!RanAlready(outcome.Values, moment)) RunPasses(outcome.Values, kMoments[moment]);
   return 0;
 }

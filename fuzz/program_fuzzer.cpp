@@ -1,8 +1,11 @@
 // The whole program on its test doubles, driven by any stream of keys while
 // the computer's clock jumps between them.
 //
-// The input: one byte for the place, eight for the moment the clock starts
-// at, then one byte per event.  An event below kFirstClockEvent is one of
+// The input: one byte for the place and the state of the program's files
+// (see Situation), eight for the moment the clock starts at, then one byte
+// per event.  The program starts as RunProgram starts it: its files, in
+// memory, made sure of and read, the configuration file written for the
+// place unless the situation says otherwise.  An event below kFirstClockEvent is one of
 // Keys() (every key of every screen, and polls that find none); the others
 // move the clock (to any moment from 4713 BC to AD 32768, just before a
 // local midnight, to the turns of summer time, by an hour, a day or more)
@@ -10,15 +13,22 @@
 // help, holidays or day-jump screen waits.  The run ends when the input does,
 // or after kMaxPolls keys, as when the program is asked to end.
 //
-// Checked after every pass: the selected Julian Day within the calendar's
-// range, no garbage number ("nan", "inf") anywhere, and the screen as every
+// Checked at start-up: the program ends there only on a read-only backup,
+// says why when it runs on the defaults, and leaves the files it is to keep
+// as they were.  Checked after every pass: the selected Julian Day within
+// the calendar's range, no garbage number ("nan", "inf") anywhere but in
+// the user's town on row 1, whose figures are judged as numbers, and the screen as every
 // item of it drawn once on a blank screen shows it; at every presented screen,
 // nothing written outside the 80x25 cells.  After every screen that
 // restarts the main loop, the first pass that goes on must draw exactly
 // what a program started afresh with the same selection would draw at that
 // moment: the whole main screen, nothing left of the screen before.
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,16 +36,20 @@
 #include "calendar_browser/calendar_navigation.h"
 #include "calendar_browser/calendar_state.h"
 #include "data/big_digit_font.h"
+#include "data/version.h"
 #include "platform/fakes/fake_clock.h"
+#include "platform/fakes/in_memory_files.h"
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/scripted_keyboard.h"
 #include "platform/keyboard.h"
+#include "sanitizer_options.h"
 #include "screen_checks.h"
 #include "shell/configuration_text.h"
 #include "shell/local_clock.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program.h"
+#include "shell/start_up_files.h"
 
 namespace {
 
@@ -43,6 +57,8 @@ using namespace astroclock;
 using fuzzing::Fail;
 
 constexpr int kMaxPolls = 200;
+// As long as RunProgram shows a notice of the configuration.
+constexpr double kConfigurationNoticeSeconds = 10;
 constexpr std::uint8_t kFirstClockEvent = 192;
 constexpr std::int64_t kEarliestYear = -4712;
 constexpr std::int64_t kLatestYear = 32768;
@@ -235,25 +251,202 @@ constexpr Place kPlaces[] = {
     {-14.3, -170.7, -11, "no", "Паго-Паго."},
 };
 
-Configuration PlaceConfiguration(std::uint8_t choice) {
+// How the program finds its files at start-up.
+enum class Situation {
+  OwnFile,           // a configuration file of this version for the place
+  ReadOnlyFile,      // the same, read-only
+  Missing,           // no file: the first start writes the defaults
+  ForeignVersion,    // a file of another version, set aside for the defaults
+  ReadOnlyBackup,    // the same, with a read-only backup: the program ends
+  FullDisk,          // no file, and no room for one
+  ReadOnlyFolder,    // no file, the program's folder not writable
+  RenameFails,       // a file of another version that cannot be set aside
+  ProgramIsTheFile,  // the program started under the configuration file's name
+  kCount,
+};
+
+// A name longer than the help screen's row makes it wrap.
+std::string ProgramFolder(int choice) {
+  return choice != 0 ? "/home/" + std::string(300, 'n') : "/usr/local/bin";
+}
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.15g", value);
+  return text;
+}
+
+// The file of this version the user wrote for the place.
+std::string PlaceFile(const Place& place) {
+  return std::string(kConfigSignature) + "\r\n\r\nlatitude=" + Number(place.Latitude) +
+         "\r\nlongitude=" + Number(place.Longitude) + "\r\ntimezone=" + Number(place.TimeZone) +
+         "\r\ntown=" + Utf8ToCp866(place.Town) + " ;x\r\ndst=" + place.Dst + "\r\n";
+}
+
+constexpr std::string_view kForeignFile = "v.2.192\r\ntimezone=+3\r\n";
+
+// The program's files as the situation has them, then start-up on them.
+ConfigurationOutcome StartOnFiles(std::uint8_t choice, TextScreen& screen, Display& display, Clock& clock) {
   const Place& place = kPlaces[choice % std::size(kPlaces)];
-  Configuration config;
-  config.Latitude = place.Latitude;
-  config.Longitude = place.Longitude;
-  config.TimeZone = place.TimeZone;
-  config.DstText = place.Dst;
-  config.TownText = Utf8ToCp866(place.Town);
-  DeriveConfiguration(config);
-  // A name longer than the help screen's row makes it wrap.
-  config.FileName = (choice / std::size(kPlaces)) % 2 != 0
-                        ? "/home/" + std::string(300, 'n') + "/astroclock.ini"
-                        : "/usr/local/bin/astroclock.ini";
-  return config;
+  choice /= std::size(kPlaces);
+  const std::string folder = ProgramFolder(choice % 2);
+  choice /= 2;
+  const auto situation = static_cast<Situation>(choice % static_cast<int>(Situation::kCount));
+  const std::string program = folder + "/astroclock";
+  const std::string ini = program + ".ini";
+  const std::string old = program + ".old";
+  std::string running = program;
+  InMemoryFiles files;
+  files.AddFolder(folder);
+  switch (situation) {
+    case Situation::OwnFile:
+      files.Write(ini, PlaceFile(place));
+      break;
+    case Situation::ReadOnlyFile:
+      files.Write(ini, PlaceFile(place));
+      files.SetReadOnly(ini);
+      break;
+    case Situation::Missing:
+      break;
+    case Situation::ForeignVersion:
+      files.Write(ini, kForeignFile);
+      files.Write(old, "an earlier backup");
+      break;
+    case Situation::ReadOnlyBackup:
+      files.Write(ini, kForeignFile);
+      files.Write(old, "an earlier backup");
+      files.SetReadOnly(old);
+      break;
+    case Situation::FullDisk:
+      files.SetSpaceLeft(0);
+      break;
+    case Situation::ReadOnlyFolder:
+      files.SetFolderReadOnly(folder, EACCES);
+      break;
+    case Situation::RenameFails:
+      files.Write(ini, kForeignFile);
+      files.FailRenames(EBUSY);
+      break;
+    case Situation::ProgramIsTheFile:
+      files.Write(ini,
+                  "\x7f"
+                  "ELF v.2.192");
+      running = ini;
+      break;
+    case Situation::kCount:
+      break;
+  }
+  const std::vector<std::string> names_before = files.Names();
+  const std::string ini_before = files.Read(ini);
+  const StartUpFiles started =
+      PrepareProgramFiles(files, program, "/home/u/.config/astroclock", screen, display, clock, running);
+  const ConfigurationOutcome& outcome = started.Configuration;
+  if (outcome.Fatal != (situation == Situation::ReadOnlyBackup)) {
+    Fail("start-up ended the program, or went on, where it should not: " + Cp866ToUtf8(outcome.FatalMessage));
+  }
+  const bool own_file = situation == Situation::OwnFile || situation == Situation::ReadOnlyFile;
+  if (outcome.Notice.empty() == (situation == Situation::FullDisk || situation == Situation::RenameFails ||
+                                 situation == Situation::ProgramIsTheFile)) {
+    Fail("a notice where all went well, or none where the file could not be used: " +
+         Cp866ToUtf8(outcome.Notice));
+  }
+  if (own_file && std::fabs(outcome.Values.Latitude - place.Latitude) > 1e-9)
+    Fail("the file of the place was not read");
+  if (situation == Situation::ForeignVersion &&
+      (files.Read(old) != kForeignFile ||
+       files.Read(ini) != DefaultConfigurationText(Utf8ToCp866(program)))) {
+    Fail("the file of another version was not set aside for a default one");
+  }
+  if (own_file || outcome.Fatal || situation == Situation::RenameFails ||
+      situation == Situation::ProgramIsTheFile) {
+    // Nothing of the user's changed: only the icon may have been added.
+    if (files.Read(ini) != ini_before) Fail("start-up changed the configuration file it was to keep");
+    std::vector<std::string> names = files.Names();
+    std::erase(names, program + ".ico");
+    if (names != names_before) Fail("start-up added or removed a file it was to leave alone");
+  }
+  return outcome;
 }
 
 bool SameLook(const Cell& a, const Cell& b) {
   return a.Character == b.Character && a.Background == b.Background &&
          (a.Character == ' ' || a.Foreground == b.Foreground);
+}
+
+bool SameSelection(const CalendarState& a, const CalendarState& b) {
+  return a.Selected == b.Selected && a.SelectedJd == b.SelectedJd && a.OldStyle == b.OldStyle &&
+         a.Layout == b.Layout && a.HasSelection == b.HasSelection;
+}
+
+// What a drawing put on a blank screen: runs of cells of one colour.  Of
+// fixed size: a cache that allocated would make libFuzzer take the inputs
+// that change it for leaks, and run each of them once more to look.
+struct Layer {
+  struct Run {
+    int Row, Column, Foreground, Background, Length;
+    char Text[TextScreen::kColumns];
+  };
+  std::array<Run, TextScreen::kRows * TextScreen::kColumns> Runs;
+  int Count = 0;
+  int Foreground = 0, Background = 0;  // the colours the drawing left
+};
+
+void Draw(const TextScreen& drawn, Layer& layer) {
+  static const Cell blank = TextScreen().CellAt(1, 1);
+  layer.Count = 0;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      const Cell& cell = drawn.CellAt(row, column);
+      if (cell == blank) continue;
+      Layer::Run* last = layer.Count > 0 ? &layer.Runs[layer.Count - 1] : nullptr;
+      if (last == nullptr || last->Row != row || last->Column + last->Length != column ||
+          last->Foreground != cell.Foreground || last->Background != cell.Background) {
+        last = &layer.Runs[layer.Count++];
+        *last = {row, column, cell.Foreground, cell.Background, 0, {}};
+      }
+      last->Text[last->Length++] = static_cast<char>(cell.Character);
+    }
+  }
+  layer.Foreground = drawn.Foreground();
+  layer.Background = drawn.Background();
+}
+
+// Today's month and the calendar as a pass draws them on a blank screen,
+// kept from pass to pass while the day and the selection stay: drawing the
+// grids afresh every pass cost half of the check.
+const Layer& CalendarLayer(const CalendarState& calendar, const CalendarDate& today) {
+  static Layer layer;
+  static CalendarState drawn_calendar;
+  static CalendarDate drawn_today;
+  static bool drawn = false;
+  if (!drawn || !SameSelection(calendar, drawn_calendar) || !(today == drawn_today)) {
+    TextScreen screen;
+    DrawTodaysMonth(screen, today);
+    CalendarState copy = calendar;
+    NavigateCalendar(screen, copy, "", today);
+    Draw(screen, layer);
+    drawn_calendar = calendar;
+    drawn_today = today;
+    drawn = true;
+  }
+  return layer;
+}
+
+// Puts what the layer drew over the screen, then its colours where it set
+// any.  The calendar's cells are its own: nothing drawn before it in a pass
+// lies under it.
+void Overlay(TextScreen& screen, const Layer& layer) {
+  static const TextScreen blank;
+  const int foreground = screen.Foreground();
+  const int background = screen.Background();
+  for (int i = 0; i < layer.Count; ++i) {
+    const Layer::Run& run = layer.Runs[i];
+    screen.SetForeground(run.Foreground);
+    screen.SetBackground(run.Background);
+    screen.WriteAt(run.Row, run.Column, std::string_view(run.Text, run.Length));
+  }
+  screen.SetForeground(layer.Foreground != blank.Foreground() ? layer.Foreground : foreground);
+  screen.SetBackground(layer.Background != blank.Background() ? layer.Background : background);
 }
 
 // Every item of the main screen drawn once, in the order of a pass, on a
@@ -271,9 +464,7 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   DrawSunriseSunset(fresh, program.Daily.Sun);
   DrawQuarterLine(fresh, program.Daily.Quarter, LocalClockOffset(program.Config)(program.Daily.Quarter.Jd));
   const CalendarDate& today = time.LocalDate;
-  DrawTodaysMonth(fresh, today);
-  CalendarState calendar = program.Calendar;
-  NavigateCalendar(fresh, calendar, "", today);
+  Overlay(fresh, CalendarLayer(program.Calendar, today));
   DrawSunLines(fresh, program.Sky, SundialTimeShown(program.Sky, time.LocalTimeOfDay, program.Daily.Sun));
   DrawAltitudeAzimuth(fresh, program.Sky);
 
@@ -294,7 +485,8 @@ void CheckPass(const Program& program) {
   if (!(jd >= kEarliestSelectableJd && jd <= kLatestSelectableJd)) {
     Fail("the selected Julian Day left the range: " + std::to_string(jd));
   }
-  fuzzing::CheckRowsHaveNoGarbage(program.Screen, 1, "after a pass");
+  // Row 1 is the status line, with the user's town in it.
+  fuzzing::CheckRowsHaveNoGarbage(program.Screen, 2, "after a pass");
   CheckScreenAsDrawnAfresh(program);
 }
 
@@ -356,14 +548,21 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   InputBytes input(data, size);
-  const Configuration config = PlaceConfiguration(input.Byte());
+  const std::uint8_t choice = input.Byte();
   FakeClock clock(AnyMoment(input));
   FuzzedKeyboard keyboard(input, clock);
   CheckingDisplay display;
   TextScreen screen;
   Program program(screen, keyboard, display, clock);
-  program.Config = config;
   program.BigDigitFont = std::string(BigDigitFont());
+  // As RunProgram starts the main loop.
+  program.Screen.Clear();
+  const ConfigurationOutcome configuration = StartOnFiles(choice, program.Screen, program.Output, clock);
+  if (configuration.Fatal) return 0;
+  program.Config = configuration.Values;
+  fuzzing::CheckStatusFigures(program.Config);
+  if (!configuration.Notice.empty()) program.Notice = {configuration.Notice, kConfigurationNoticeSeconds, 0};
+  program.Screen.Clear();
 
   // The main loop's own course, with the checks between its passes.
   bool after_restart = false;

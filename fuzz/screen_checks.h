@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_math/text_format.h"
 #include "platform/cp866.h"
 #include "platform/text_screen.h"
+#include "shell/configuration.h"
+#include "shell/configuration_text.h"
 
 namespace astroclock::fuzzing {
 
@@ -49,12 +52,48 @@ inline bool HasNumberGarbage(std::string_view text) {
   return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
-// Every row from `first_row` on is free of garbage numbers.
+// Every row from `first_row` on is free of garbage numbers.  Read cell by
+// cell: copying the rows into texts first cost more than a pass's drawing.
 inline void CheckRowsHaveNoGarbage(const TextScreen& screen, int first_row, const char* when) {
+  const auto lower = [&](int row, int column) {
+    const unsigned char c = screen.CellAt(row, column).Character;
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+  };
   for (int row = first_row; row <= TextScreen::kRows; ++row) {
-    if (HasNumberGarbage(RowCharacters(screen, row))) {
-      Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" +
-           ScreenDump(screen));
+    for (int column = 1; column + 2 <= TextScreen::kColumns; ++column) {
+      const unsigned char first = lower(row, column);
+      if (first != 'n' && first != 'i') continue;
+      const unsigned char second = lower(row, column + 1);
+      const unsigned char third = lower(row, column + 2);
+      if ((first == 'n' && second == 'a' && third == 'n') ||
+          (first == 'i' && second == 'n' && third == 'f')) {
+        Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" +
+             ScreenDump(screen));
+      }
+    }
+  }
+}
+
+// The figures of the status line: everything before the town's label.
+inline std::string_view StatusFigures(std::string_view status_line) {
+  const std::size_t zone = status_line.find("UT");
+  const std::size_t label = status_line.find(" (", zone == std::string_view::npos ? 0 : zone);
+  return status_line.substr(0, label);
+}
+
+// Row 1 carries the user's own town, which may spell anything ("Ниinfг"):
+// what is judged there is the numbers the program formats, each a number
+// and each in the status line.
+inline void CheckStatusFigures(const Configuration& config) {
+  for (const std::string& figure :
+       {FormatAngle(config.Latitude), FormatAngle(config.Longitude), ZoneText(config.TimeZone)}) {
+    // A number that is none shows as "--" in an angle, as nan or inf in the zone.
+    if (HasNumberGarbage(figure) || figure.find("--") != std::string::npos) {
+      Fail("garbage in a figure of the status line: " + Cp866ToUtf8(figure) + " in " +
+           Cp866ToUtf8(config.StatusLine));
+    }
+    if (StatusFigures(config.StatusLine).find(figure) == std::string_view::npos) {
+      Fail("the status line lacks the figure " + Cp866ToUtf8(figure) + ": " + Cp866ToUtf8(config.StatusLine));
     }
   }
 }

@@ -23,9 +23,10 @@
 #include "command_line/help_text.h"
 #include "command_line/one_shot.h"
 #include "platform/cp866.h"
-#include "platform/file_access.h"
+#include "platform/error_phrase.h"
 #include "platform/program_files.h"
 #include "platform/system_clock.h"
+#include "platform/system_file_system.h"
 #include "platform/system_files_env.h"
 #include "platform/system_zone_database.h"
 #include "platform/terminal.h"
@@ -156,7 +157,9 @@ int RunClock(const std::string& name, const std::string& path, const std::string
     return 1;
   }
   TextScreen screen;
-  ProgramEnvironment environment{screen, terminal, terminal, clock, path, FallbackFolderFromEnvironment()};
+  SystemFileSystem files;
+  ProgramEnvironment environment{
+      screen, terminal, terminal, clock, files, path, FallbackFolderFromEnvironment()};
   environment.ConfigurationFile = configuration_file;
   SystemZoneDatabase zones;
   environment.Zones = &zones;

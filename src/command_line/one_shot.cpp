@@ -12,8 +12,9 @@
 #include "data/big_digit_font.h"
 #include "data/version.h"
 #include "platform/cp866.h"
-#include "platform/file_access.h"
+#include "platform/error_phrase.h"
 #include "platform/program_files.h"
+#include "platform/system_file_system.h"
 #include "shell/clock_reading.h"
 #include "shell/configuration_check.h"
 #include "shell/configuration_text.h"
@@ -123,16 +124,19 @@ std::string ConfigurationFileInUse(std::string_view program_path, const std::str
   // program is the one to read if there is any; locating the files with the
   // folder would create it.
   const std::string fallback = IsFolder(fallback_folder) ? fallback_folder : std::string();
-  return LocateProgramFiles(program_path, fallback).IniName;
+  SystemFileSystem files;
+  return LocateProgramFiles(files, program_path, fallback).IniName;
 }
 
 ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::string_view program_path) {
   const std::string defaults = DefaultConfigurationText(Utf8ToCp866(program_path));
   // A missing file is written with the defaults, one of another version
   // replaced by them; an empty file is taken as it is.
+  SystemFileSystem files;
   std::string bytes;
   std::string text = defaults;
-  if (FileProbe(file) != kFileAbsent && ReadWholeFile(file, bytes)) text = ConfigurationTextToCp866(bytes);
+  if (files.Probe(file) != kFileAbsent && files.ReadWhole(file, bytes))
+    text = ConfigurationTextToCp866(bytes);
   std::vector<std::string_view> lines = SplitLines(text);
   if (!lines.empty() && lines.front().find(kConfigSignature) == std::string_view::npos) {
     text = defaults;

@@ -12,7 +12,7 @@
 #include "platform/cp866.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/temp_folder.h"
-#include "platform/file_access.h"
+#include "platform/system_file_system.h"
 #include "platform/system_zone_database.h"
 
 namespace astroclock {
@@ -244,7 +244,7 @@ TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
 TEST(ConfigurationFileProblem, WhatCannotServe) {
   TempFolder folder;
   folder.Write("good.ini", "v.2.193\r\n");
-  ASSERT_TRUE(MakeFolders(folder / "a folder"));
+  ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "a folder"));
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
   folder.Write("plain", "x");
   EXPECT_EQ(ConfigurationFileProblem(folder / "good.ini"), "");
@@ -266,7 +266,7 @@ TEST(ConfigurationFileProblem, WhatCannotServe) {
 
 TEST(ConfigurationFileInUse, FoundWithoutCreatingAnything) {
   TempFolder folder;
-  ASSERT_TRUE(MakeFolders(folder / "bin"));
+  ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "bin"));
   const std::string user_folder = folder / "home/.config/astroclock";
   // A writable folder of the program: beside it.
   EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder), folder / "bin/astroclock.ini");
@@ -275,7 +275,7 @@ TEST(ConfigurationFileInUse, FoundWithoutCreatingAnything) {
     // Not writable, no user's folder yet: nothing to read there, and it is not made.
     EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder), folder / "bin/astroclock.ini");
     EXPECT_FALSE(folder.Exists("home"));
-    ASSERT_TRUE(MakeFolders(user_folder));
+    ASSERT_TRUE(SystemFileSystem().MakeFolders(user_folder));
     EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder),
               user_folder + "/astroclock.ini");
     EXPECT_EQ(NamesIn(user_folder).size(), 0u);

@@ -1,9 +1,5 @@
 #include "platform/program_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace astroclock {
 namespace {
 
@@ -42,48 +38,26 @@ ProgramNames NamesOfProgram(std::string_view full_path) {
   return names;
 }
 
-int FileProbe(const std::string& name) {
-  // Non-blocking: a FIFO in the file's place must not hang the probe.
-  const int reading = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (reading < 0) return kFileAbsent;
-  struct stat status {};
-  const bool regular = ::fstat(reading, &status) == 0 && S_ISREG(status.st_mode);
-  ::close(reading);
-  if (!regular) return kFileAbsent;
-  // Root may open any file for writing; the owner-write bit still marks a
-  // file that the user has made read-only.
-  if ((status.st_mode & S_IWUSR) == 0) return kFileReadOnly;
-  const int writing = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-  if (writing < 0) return kFileReadOnly;
-  ::close(writing);
-  return kFileWritable;
+bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std::string& name) {
+  return files.ProgramFile && file_system.IdentityOf(name) == files.ProgramFile;
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
-  struct stat status {};
-  if (::stat(name.c_str(), &status) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-
-bool IsTheProgram(const ProgramFiles& files, const std::string& name) {
-  return files.ProgramFile && IdentityOf(name) == files.ProgramFile;
-}
-
-ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string& fallback_folder,
-                                const FolderProbe& folder_writable) {
+ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view program_path,
+                                const std::string& fallback_folder) {
   ProgramFiles files;
   files.Program = NamesOfProgram(program_path);
   const bool path_known = !files.Program.FileName.empty();
   const std::string own_folder = FolderOf(program_path);
   const std::string stem = path_known ? StemOf(files.Program.FileName) : std::string(kDefaultStem);
-  const bool own_folder_writable = path_known && folder_writable(own_folder);
+  const bool own_folder_writable = path_known && file_system.FolderIsWritable(own_folder);
 
   bool fallback_used = false;
   // The file next to the program when it is there already or can be made
   // there, else the one in the user's folder.
   const auto place = [&](std::string_view suffix, std::string& name) {
     const std::string beside = files.Program.BaseName + std::string(suffix);
-    if (path_known && (own_folder_writable || fallback_folder.empty() || FileProbe(beside) != kFileAbsent)) {
+    if (path_known &&
+        (own_folder_writable || fallback_folder.empty() || file_system.Probe(beside) != kFileAbsent)) {
       name = beside;
       return;
     }
@@ -101,7 +75,7 @@ ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string
   place("ico", files.IcoName);
 
   if (fallback_used) {
-    const FileResult made = MakeFolders(fallback_folder);
+    const FileResult made = file_system.MakeFolders(fallback_folder);
     if (!made) files.FallbackFolderError = made.Error;
   }
   return files;

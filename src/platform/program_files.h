@@ -11,13 +11,11 @@
 // the path is kept throughout.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/file_access.h"
+#include "platform/file_system.h"
 
 namespace astroclock {
 
@@ -32,32 +30,7 @@ struct ProgramNames {
 // A leading dot does not start an extension: ".clock" gives ".clock.".
 ProgramNames NamesOfProgram(std::string_view full_path);
 
-// Whether a file exists and may be written:
-// 0 when it cannot be opened for reading (as a rule, it does not exist; a
-//   folder or a device is no file either);
-// 2 when it can be read but not opened for writing, or its owner-write
-//   permission bit is off (a read-only file stays read-only for root);
-// 1 otherwise.
-int FileProbe(const std::string& name);
-
-inline constexpr int kFileAbsent = 0;
-inline constexpr int kFileWritable = 1;
-inline constexpr int kFileReadOnly = 2;
-
-// A file as the system knows it, whatever name it is reached by: two names
-// of one file (a hard link, a symbolic link, a copy's new name after a
-// rename) give the same identity.
-struct FileIdentity {
-  std::uint64_t Device = 0;
-  std::uint64_t Inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the file a name leads to, links followed; none when
-// nothing is there.
-std::optional<FileIdentity> IdentityOf(const std::string& name);
-
-// Names the running program's own file for IdentityOf, however it was
+// Names the running program's own file for FileSystem::IdentityOf, however it was
 // started and even after the file has been renamed.
 inline constexpr const char* kRunningProgramFile = "/proc/self/exe";
 
@@ -75,19 +48,16 @@ struct ProgramFiles {
   int FallbackFolderError = 0;
 };
 
-using FolderProbe = std::function<bool(const std::string& folder)>;
-
 // Whether `name` leads to the running program itself.
-bool IsTheProgram(const ProgramFiles& files, const std::string& name);
+bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std::string& name);
 
 // Chooses the folder of each file: next to the program when the file is
-// already there or the program's folder is writable (`folder_writable`
-// answers that; tests pass their own), else `fallback_folder`, created when
-// missing.  A program path without a folder means the current one; an
+// already there or the program's folder is writable, else
+// `fallback_folder`, created when missing.  A program path without a folder means the current one; an
 // empty path (the system did not say) puts the files, named "astroclock.",
 // in the fallback folder.
-ProgramFiles LocateProgramFiles(std::string_view program_path, const std::string& fallback_folder,
-                                const FolderProbe& folder_writable = FolderIsWritable);
+ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view program_path,
+                                const std::string& fallback_folder);
 
 // Takes `file`, which the user chose, as the configuration file instead of
 // the one beside the program; its backup lies beside it, named as the

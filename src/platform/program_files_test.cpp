@@ -1,11 +1,10 @@
 #include "platform/program_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <set>
+#include <cerrno>
 
-#include "platform/fakes/temp_folder.h"
+#include "platform/fakes/in_memory_files.h"
 
 namespace astroclock {
 namespace {
@@ -36,78 +35,74 @@ TEST(NamesOfProgram, FileNameAndBaseNameKeepTheCase) {
   }
 }
 
-TEST(FileProbe, AbsentReadableAndReadOnly) {
-  TempFolder folder;
-  folder.Write("plain", "x");
-  folder.Write("read_only", "x");
-  folder.SetMode("read_only", 0444);  // read-only even for root, who may still open it for writing
-  folder.Write("owner_write_off", "x");
-  folder.SetMode("owner_write_off", 0466);
-  ASSERT_EQ(::mkdir((folder / "folder").c_str(), 0755), 0);
-  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
-
-  EXPECT_EQ(FileProbe(folder / "missing"), kFileAbsent);
-  EXPECT_EQ(FileProbe(folder / "plain"), kFileWritable);
-  EXPECT_EQ(FileProbe(folder / "read_only"), kFileReadOnly);
-  EXPECT_EQ(FileProbe(folder / "owner_write_off"), kFileReadOnly);
-  EXPECT_EQ(FileProbe(folder / "folder"), kFileAbsent);  // no file, and never hangs on a FIFO
-  EXPECT_EQ(FileProbe(folder / "fifo"), kFileAbsent);
-  EXPECT_EQ(FileProbe(""), kFileAbsent);
-}
-
-// Tests run as root, for whom a folder of mode 0555 is writable: the probe of
-// the program's folder is passed in.
-struct Probe {
-  std::set<std::string> writable;
-  bool operator()(const std::string& folder) const { return writable.count(folder) != 0; }
-};
-
 TEST(LocateProgramFiles, BesideTheProgramWhenItsFolderIsWritable) {
-  TempFolder folder;
-  const ProgramFiles files =
-      LocateProgramFiles(folder / "clock.exe", folder / "user", Probe{{folder.Path()}});
-  EXPECT_EQ(files.IniName, folder / "clock.ini");
-  EXPECT_EQ(files.OldName, folder / "clock.old");
-  EXPECT_EQ(files.IcoName, folder / "clock.ico");
-  EXPECT_FALSE(folder.Exists("user"));  // not needed, not made
-  EXPECT_EQ(files.FallbackFolderError, 0);
+  InMemoryFiles files;
+  files.AddFolder("/opt");
+  const ProgramFiles located = LocateProgramFiles(files, "/opt/clock.exe", "/home/u/.config/astroclock");
+  EXPECT_EQ(located.IniName, "/opt/clock.ini");
+  EXPECT_EQ(located.OldName, "/opt/clock.old");
+  EXPECT_EQ(located.IcoName, "/opt/clock.ico");
+  EXPECT_FALSE(files.Exists("/home"));  // not needed, not made
+  EXPECT_EQ(located.FallbackFolderError, 0);
 }
 
 TEST(LocateProgramFiles, ReadOnlyFolderSendsMissingFilesToTheUsersFolder) {
-  TempFolder folder;
-  const std::string fallback = folder / "home/.config/astroclock";
-  const ProgramFiles files = LocateProgramFiles(folder / "astroclock", fallback, Probe{});
-  EXPECT_EQ(files.IniName, fallback + "/astroclock.ini");
-  EXPECT_EQ(files.OldName, fallback + "/astroclock.old");
-  EXPECT_EQ(files.IcoName, fallback + "/astroclock.ico");
-  struct stat status {};
-  ASSERT_EQ(::stat(fallback.c_str(), &status), 0);  // made, with the folders above it
-  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  InMemoryFiles files;
+  files.SetFolderReadOnly("/usr/bin", EACCES);
+  const std::string fallback = "/home/u/.config/astroclock";
+  const ProgramFiles located = LocateProgramFiles(files, "/usr/bin/astroclock", fallback);
+  EXPECT_EQ(located.IniName, fallback + "/astroclock.ini");
+  EXPECT_EQ(located.OldName, fallback + "/astroclock.old");
+  EXPECT_EQ(located.IcoName, fallback + "/astroclock.ico");
+  EXPECT_TRUE(files.IsFolder(fallback));  // made, with the folders above it
 }
 
 TEST(LocateProgramFiles, FileAlreadyBesideTheProgramIsUsedThere) {
-  TempFolder folder;
-  folder.Write("astroclock.ini", "v.2.193\r\n");
-  const std::string fallback = folder / "user";
-  const ProgramFiles files = LocateProgramFiles(folder / "astroclock", fallback, Probe{});
-  EXPECT_EQ(files.IniName, folder / "astroclock.ini");
-  EXPECT_EQ(files.OldName, folder / "astroclock.old");  // the backup goes with it
-  EXPECT_EQ(files.IcoName, fallback + "/astroclock.ico");
+  InMemoryFiles files;
+  files.Write("/usr/bin/astroclock.ini", "v.2.193\r\n");
+  files.SetFolderReadOnly("/usr/bin", EACCES);
+  const std::string fallback = "/home/u/.config/astroclock";
+  const ProgramFiles located = LocateProgramFiles(files, "/usr/bin/astroclock", fallback);
+  EXPECT_EQ(located.IniName, "/usr/bin/astroclock.ini");
+  EXPECT_EQ(located.OldName, "/usr/bin/astroclock.old");  // the backup goes with it
+  EXPECT_EQ(located.IcoName, fallback + "/astroclock.ico");
 }
 
 TEST(LocateProgramFiles, FallbackFolderThatCannotBeMadeIsReported) {
-  TempFolder folder;
-  folder.Write("file", "x");
-  const ProgramFiles files = LocateProgramFiles(folder / "astroclock", folder / "file/astroclock", Probe{});
-  EXPECT_EQ(files.IniName, folder / "file/astroclock/astroclock.ini");
-  EXPECT_NE(files.FallbackFolderError, 0);
+  struct Case {
+    const char* name;
+    void (*set_up)(InMemoryFiles&);
+    int error;
+  };
+  const Case cases[] = {
+      {"a file where a folder should be", [](InMemoryFiles& f) { f.Write("/home/u/.config", "x"); }, ENOTDIR},
+      {"a home that may not be written", [](InMemoryFiles& f) { f.SetFolderReadOnly("/home/u", EACCES); },
+       EACCES},
+      {"a read-only disk", [](InMemoryFiles& f) { f.SetFolderReadOnly("/home", EROFS); }, EROFS},
+  };
+  for (const Case& c : cases) {
+    InMemoryFiles files;
+    files.SetFolderReadOnly("/usr/bin", EACCES);
+    c.set_up(files);
+    const ProgramFiles located =
+        LocateProgramFiles(files, "/usr/bin/astroclock", "/home/u/.config/astroclock");
+    EXPECT_EQ(located.IniName, "/home/u/.config/astroclock/astroclock.ini") << c.name;
+    EXPECT_EQ(located.FallbackFolderError, c.error) << c.name;
+  }
 }
 
 TEST(LocateProgramFiles, UnknownProgramPathUsesTheUsersFolder) {
-  TempFolder folder;
-  const ProgramFiles files = LocateProgramFiles("", folder / "user", Probe{{"."}});
-  EXPECT_EQ(files.IniName, folder / "user/astroclock.ini");
-  EXPECT_EQ(files.IcoName, folder / "user/astroclock.ico");
+  InMemoryFiles files;
+  const ProgramFiles located = LocateProgramFiles(files, "", "/home/u/.config/astroclock");
+  EXPECT_EQ(located.IniName, "/home/u/.config/astroclock/astroclock.ini");
+  EXPECT_EQ(located.IcoName, "/home/u/.config/astroclock/astroclock.ico");
+}
+
+TEST(LocateProgramFiles, NoFolderAtAllMeansTheCurrentOne) {
+  InMemoryFiles files;
+  files.SetFolderReadOnly(".", EACCES);
+  EXPECT_EQ(LocateProgramFiles(files, "clock", "").IniName, "clock.ini");
+  EXPECT_EQ(LocateProgramFiles(files, "", "").IniName, "astroclock.ini");
 }
 
 TEST(UseConfigurationFile, TheBackupLiesBesideTheChosenFileAndTheIconStays) {
@@ -124,8 +119,8 @@ TEST(UseConfigurationFile, TheBackupLiesBesideTheChosenFileAndTheIconStays) {
       {"/opt/v1.2/places", "/opt/v1.2/places.old"},  // a dot in a folder is no extension
   };
   for (const Case& c : cases) {
-    ProgramFiles files =
-        LocateProgramFiles("/usr/bin/astroclock", "", [](const std::string&) { return true; });
+    InMemoryFiles disk;
+    ProgramFiles files = LocateProgramFiles(disk, "/usr/bin/astroclock", "");
     UseConfigurationFile(files, c.file);
     EXPECT_EQ(files.IniName, c.file);
     EXPECT_EQ(files.OldName, c.backup) << c.file;

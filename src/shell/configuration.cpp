@@ -5,7 +5,7 @@
 
 #include "data/version.h"
 #include "platform/cp866.h"
-#include "platform/file_access.h"
+#include "platform/error_phrase.h"
 #include "shell/configuration_text.h"
 
 namespace astroclock {
@@ -66,8 +66,8 @@ ConfigurationOutcome BackupIsReadOnly(const ProgramFiles& files, TextScreen& scr
 
 }  // namespace
 
-ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& screen, Display& display,
-                                       Clock& clock) {
+ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
+                                       Display& display, Clock& clock) {
   const std::string ini = files.IniName;
   const std::string old = files.OldName;
   const std::string ini_shown = Utf8ToCp866(ini);
@@ -77,21 +77,21 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
   for (int attempt = 0;; ++attempt) {
     // A copy of the program started under the file's name: reading it would
     // take the program for a file of another version and set it aside.
-    if (IsTheProgram(files, ini)) {
+    if (IsTheProgram(file_system, files, ini)) {
       return OnDefaults(files, "Настройки по умолчанию: файл не тронут, это сама программа"_cp866,
                         std::string("Файл настроек "_cp866) + ini_shown +
                             std::string(" - это сама программа, он не тронут"_cp866),
                         0);
     }
-    if (FileProbe(ini) == kFileAbsent) {
+    if (file_system.Probe(ini) == kFileAbsent) {
       const FileResult created =
-          CreateNewFile(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
+          file_system.CreateNew(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
       if (!created) {
         int error = created.Error;
         if (error == EEXIST) {
           // Something of that name is there but cannot be read: say why.
           std::string ignored;
-          const FileResult read = ReadWholeFile(ini, ignored);
+          const FileResult read = file_system.ReadWhole(ini, ignored);
           error = read ? EEXIST : read.Error;
           return OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
                             std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, error);
@@ -103,7 +103,7 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
     }
 
     std::string bytes;
-    const FileResult read = ReadWholeFile(ini, bytes);
+    const FileResult read = file_system.ReadWhole(ini, bytes);
     if (!read) {
       return OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
                         std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Error);
@@ -116,16 +116,16 @@ ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& sc
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
                           std::string("Не могу заменить файл настроек "_cp866) + ini_shown, 0);
       }
-      if (IsTheProgram(files, old)) {
+      if (IsTheProgram(file_system, files, old)) {
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен, копия - сама программа"_cp866,
                           std::string("Не могу заменить файл настроек "_cp866) + ini_shown +
                               std::string(": его копия "_cp866) + Utf8ToCp866(old) +
                               std::string(" - это сама программа"_cp866),
                           0);
       }
-      if (FileProbe(old) == kFileWritable) DeleteFile(old);
-      if (FileProbe(old) == kFileReadOnly) return BackupIsReadOnly(files, screen, display, clock);
-      const FileResult moved = RenameFile(ini, old);
+      if (file_system.Probe(old) == kFileWritable) file_system.Remove(old);
+      if (file_system.Probe(old) == kFileReadOnly) return BackupIsReadOnly(files, screen, display, clock);
+      const FileResult moved = file_system.Rename(ini, old);
       if (!moved) {
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
                           std::string("Не могу переименовать "_cp866) + ini_shown + std::string(" в "_cp866) +

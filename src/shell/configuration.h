@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/file_system.h"
 #include "platform/program_files.h"
 #include "platform/text_screen.h"
 
@@ -63,7 +64,7 @@ inline constexpr int kNoticeWidth = 64;
 
 // Makes sure of the file, reads it and composes the status line.  The
 // screen, display and clock serve the fatal message only.
-ConfigurationOutcome LoadConfiguration(const ProgramFiles& files, TextScreen& screen, Display& display,
-                                       Clock& clock);
+ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
+                                       Display& display, Clock& clock);
 
 }  // namespace astroclock

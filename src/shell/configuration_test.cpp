@@ -1,22 +1,22 @@
-// The configuration and icon files as the program meets them: real files in
-// a temporary folder.  Tests run as root, for whom permission bits hardly
-// count: the program folder's writability is passed in, and read-only files
-// are made by their owner-write bit, which FileProbe honours for root too.
+// The configuration and icon files as the program meets them: in-memory
+// files, which can be read-only, full or missing for root too; a few cases
+// on real files in a temporary folder at the end.
 #include "shell/configuration.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
 #include <set>
 #include <string>
 
 #include "data/embedded_data.h"
 #include "platform/cp866.h"
 #include "platform/fakes/fake_clock.h"
+#include "platform/fakes/in_memory_files.h"
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/temp_folder.h"
+#include "platform/system_file_system.h"
 #include "shell/configuration_text.h"
 #include "shell/start_up_files.h"
 
@@ -25,16 +25,41 @@ namespace {
 
 const char kDefaultStatus[] = "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)";
 
-struct Probe {
-  std::set<std::string> writable;
-  bool operator()(const std::string& folder) const { return writable.count(folder) != 0; }
+// A folder of the in-memory files, named as a TempFolder names its files.
+class FakeFolder {
+ public:
+  FakeFolder(InMemoryFiles& files, std::string path) : files_(files), path_(std::move(path)) {
+    files_.AddFolder(path_);
+  }
+  const std::string& Path() const { return path_; }
+  std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+  void Write(std::string_view name, std::string_view content) const { files_.Write(*this / name, content); }
+  std::string Read(std::string_view name) const { return files_.Read(*this / name); }
+  bool Exists(std::string_view name) const { return files_.Exists(*this / name); }
+  void SetReadOnly(std::string_view name, bool read_only = true) const {
+    files_.SetReadOnly(*this / name, read_only);
+  }
+  void AddFolder(std::string_view name) const { files_.AddFolder(*this / name); }
+  // The names in the folder, its sub-folders' contents not.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const std::string& name : files_.Names()) {
+      if (name.starts_with(path_ + "/") && name.find('/', path_.size() + 1) == std::string::npos)
+        names.insert(name.substr(path_.size() + 1));
+    }
+    return names;
+  }
+
+ private:
+  InMemoryFiles& files_;
+  std::string path_;
 };
 
 class ProgramFolder : public ::testing::Test {
  protected:
   StartUpFiles Start(bool folder_writable = true) {
-    const Probe probe{folder_writable ? std::set<std::string>{folder.Path()} : std::set<std::string>{}};
-    return PrepareProgramFiles(program, fallback, screen, display, clock, probe);
+    files.SetFolderReadOnly(folder.Path(), folder_writable ? 0 : EACCES);
+    return PrepareProgramFiles(files, program, fallback, screen, display, clock);
   }
   Configuration Values() {
     const StartUpFiles started = Start();
@@ -44,9 +69,10 @@ class ProgramFolder : public ::testing::Test {
   }
   std::string Status() { return Cp866ToUtf8(Values().StatusLine); }
 
-  TempFolder folder;
+  InMemoryFiles files;
+  FakeFolder folder{files, "/opt/astroclock"};
   const std::string program = folder / "astroclock";
-  const std::string fallback = folder / "home/.config/astroclock";
+  const std::string fallback = "/home/u/.config/astroclock";
   TextScreen screen;
   RecordingDisplay display;
   FakeClock clock;
@@ -68,28 +94,27 @@ TEST_F(ProgramFolder, FirstStartWritesTheDefaultFileAndTheIcon) {
   EXPECT_EQ(outcome.Values.FileName, folder / "astroclock.ini");
   EXPECT_EQ(outcome.Values.TimeZone, 10);
   EXPECT_FALSE(outcome.Values.DstDisabled);
-  EXPECT_FALSE(folder.Exists("home"));
+  EXPECT_FALSE(files.Exists("/home"));
   EXPECT_EQ(display.Presents(), 0);
   EXPECT_TRUE(clock.Pauses().empty());
 
   // The next start finds both files and changes neither.
-  folder.SetMode("astroclock.ini", 0444);
+  folder.SetReadOnly("astroclock.ini");
   EXPECT_EQ(Status(), kDefaultStatus);  // a read-only file is read normally
   EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
 }
 
 TEST_F(ProgramFolder, ExistingIconIsLeftAloneWritableOrNot) {
-  for (const unsigned mode : {0644u, 0444u}) {
+  for (const bool read_only : {false, true}) {
     folder.Write("astroclock.ico", "mine");
-    folder.SetMode("astroclock.ico", mode);
+    folder.SetReadOnly("astroclock.ico", read_only);
     EXPECT_TRUE(Start().Icon);
     EXPECT_EQ(folder.Read("astroclock.ico"), "mine");
-    folder.SetMode("astroclock.ico", 0644);
   }
 }
 
 TEST_F(ProgramFolder, IconThatCannotBeWrittenIsNotFatal) {
-  ASSERT_EQ(::mkdir((folder / "astroclock.ico").c_str(), 0755), 0);  // a folder in the icon's place
+  folder.AddFolder("astroclock.ico");  // a folder in the icon's place
   const StartUpFiles started = Start();
   EXPECT_FALSE(started.Icon);
   EXPECT_FALSE(started.Configuration.Fatal);
@@ -108,14 +133,13 @@ TEST_F(ProgramFolder, ForeignVersionIsSetAsideAndReplaced) {
 TEST_F(ProgramFolder, ReadOnlyBackupEndsTheProgram) {
   // Deep enough that the message runs on over a second row.
   const std::string deep = std::string(50, 'd');
-  ASSERT_EQ(::mkdir((folder / deep).c_str(), 0755), 0);
   const std::string foreign = "v.2.192\r\nlatitude=+10\r\n";
   folder.Write(deep + "/astroclock.ini", foreign);
   folder.Write(deep + "/astroclock.old", "kept");
-  folder.SetMode(deep + "/astroclock.old", 0444);
-  const ConfigurationOutcome outcome = PrepareProgramFiles(folder / (deep + "/astroclock"), fallback, screen,
-                                                           display, clock, Probe{{folder / deep}})
-                                           .Configuration;
+  folder.SetReadOnly(deep + "/astroclock.old");
+  const ConfigurationOutcome outcome =
+      PrepareProgramFiles(files, folder / (deep + "/astroclock"), fallback, screen, display, clock)
+          .Configuration;
 
   ASSERT_TRUE(outcome.Fatal);
   const std::string message = "Не могу удалить " + (folder / deep) + "/astroclock.old - он только для чтения";
@@ -136,8 +160,8 @@ TEST_F(ProgramFolder, ReadOnlyBackupEndsTheProgram) {
 TEST_F(ProgramFolder, ReadOnlyFolderUsesTheUsersFolder) {
   const StartUpFiles started = Start(/*folder_writable=*/false);
   EXPECT_EQ(started.Configuration.Values.FileName, fallback + "/astroclock.ini");
-  EXPECT_EQ(folder.Read("home/.config/astroclock/astroclock.ini"), DefaultConfigurationText(program));
-  EXPECT_EQ(folder.Read("home/.config/astroclock/astroclock.ico").size(), 890u);
+  EXPECT_EQ(files.Read(fallback + "/astroclock.ini"), DefaultConfigurationText(program));
+  EXPECT_EQ(files.Read(fallback + "/astroclock.ico").size(), 890u);
   EXPECT_FALSE(folder.Exists("astroclock.ini"));
   EXPECT_FALSE(folder.Exists("astroclock.ico"));
   EXPECT_EQ(started.Configuration.Notice, "");
@@ -244,12 +268,12 @@ TEST_F(ProgramFolder, TheProgramNamedLikeItsOwnFilesIsLeftAlone) {
        {"clock.ico", "clock.ini"}},
   };
   for (const Case& c : cases) {
-    TempFolder place;
+    InMemoryFiles files;
+    const FakeFolder place(files, "/opt/place");
     place.Write(c.program, program_bytes);
-    place.SetMode(c.program, 0755);
     if (!c.ini.empty()) place.Write("clock.ini", c.ini);
-    const StartUpFiles started = PrepareProgramFiles(place / c.program, place / "home", screen, display,
-                                                     clock, Probe{{place.Path()}}, place / c.program);
+    const StartUpFiles started = PrepareProgramFiles(files, place / c.program, place / "home", screen,
+                                                     display, clock, place / c.program);
     const ConfigurationOutcome& outcome = started.Configuration;
     EXPECT_FALSE(outcome.Fatal) << c.name;
     EXPECT_EQ(Cp866ToUtf8(outcome.Notice), c.notice) << c.name;
@@ -265,10 +289,7 @@ TEST_F(ProgramFolder, TheProgramNamedLikeItsOwnFilesIsLeftAlone) {
     } else if (std::string(c.program) != "clock.ini") {
       EXPECT_EQ(place.Read("clock.ini"), DefaultConfigurationText(place / c.program)) << c.name;
     }
-    std::set<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(place.Path()))
-      files.insert(entry.path().filename().string());
-    EXPECT_EQ(files, c.files_after) << c.name;
+    EXPECT_EQ(place.Names(), c.files_after) << c.name;
   }
 }
 
@@ -276,17 +297,17 @@ TEST_F(ProgramFolder, AnotherNameOfTheProgramIsTheProgramToo) {
   // A hard link has the program's identity under a name of its own.
   const std::string program_bytes = "#!/bin/sh\n";
   folder.Write("astroclock.real", program_bytes);
-  ASSERT_EQ(::link((folder / "astroclock.real").c_str(), (folder / "astroclock.ini").c_str()), 0);
-  const ConfigurationOutcome outcome = PrepareProgramFiles(program, fallback, screen, display, clock,
-                                                           Probe{{folder.Path()}}, folder / "astroclock.real")
-                                           .Configuration;
+  files.Link(folder / "astroclock.real", folder / "astroclock.ini");
+  const ConfigurationOutcome outcome =
+      PrepareProgramFiles(files, program, fallback, screen, display, clock, folder / "astroclock.real")
+          .Configuration;
   EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл не тронут, это сама программа");
   EXPECT_EQ(folder.Read("astroclock.ini"), program_bytes);
   EXPECT_FALSE(folder.Exists("astroclock.old"));
 }
 
 TEST_F(ProgramFolder, FileThatCannotBeMadeLeavesTheDefaultsAndANotice) {
-  folder.Write("home", "a file where the user's folder should go");
+  files.Write("/home/u", "a file where the user's folder should go");
   const ConfigurationOutcome outcome = Start(/*folder_writable=*/false).Configuration;
   EXPECT_FALSE(outcome.Fatal);
   EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus);  // as the default file would give
@@ -302,14 +323,15 @@ TEST_F(ProgramFolder, FileThatCannotBeReadOrMovedLeavesTheDefaultsAndANotice) {
   };
   // A folder in the file's place cannot be read; a folder in the backup's
   // place cannot be replaced by the outdated file.
-  ASSERT_EQ(::mkdir((folder / "astroclock.ini").c_str(), 0755), 0);
+  folder.AddFolder("astroclock.ini");
   ConfigurationOutcome outcome = Start().Configuration;
   EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл не читается, это папка");
   EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus);
-  ASSERT_EQ(::rmdir((folder / "astroclock.ini").c_str()), 0);
+  ASSERT_TRUE(files.Remove(folder / "astroclock.ini").Error == EISDIR);
 
+  files = InMemoryFiles();
+  folder.AddFolder("");
   folder.Write("astroclock.ini", "v.1\r\n");
-  ASSERT_EQ(::mkdir((folder / "astroclock.old").c_str(), 0755), 0);
   folder.Write("astroclock.old/inside", "x");
   outcome = Start().Configuration;
   EXPECT_FALSE(outcome.Fatal);
@@ -317,6 +339,90 @@ TEST_F(ProgramFolder, FileThatCannotBeReadOrMovedLeavesTheDefaultsAndANotice) {
       << Cp866ToUtf8(outcome.Notice);
   EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus);
   EXPECT_EQ(folder.Read("astroclock.ini"), "v.1\r\n");  // nothing lost
+}
+
+TEST_F(ProgramFolder, DiskFailuresLeaveTheDefaultsAndSayWhy) {
+  struct Case {
+    const char* name;
+    std::string ini;  // "" none
+    void (*fail)(InMemoryFiles&);
+    const char* notice;
+    bool icon_written;
+  };
+  const Case cases[] = {
+      {"a full disk", "", [](InMemoryFiles& f) { f.SetSpaceLeft(100); },
+       "Настройки по умолчанию: файл не создан, нет места на диске", false},
+      {"a disk with room for the icon only", "", [](InMemoryFiles& f) { f.SetSpaceLeft(1000); },
+       "Настройки по умолчанию: файл не создан, нет места на диске", true},
+      {"a quota reached", "", [](InMemoryFiles& f) { f.FailCreates(EDQUOT); },
+       "Настройки по умолчанию: файл не создан, превышена квота диска", false},
+      {"a file that cannot be read", "v.2.193\r\n", [](InMemoryFiles& f) { f.FailReads(EIO); },
+       "Настройки по умолчанию: файл не читается, ошибка ввода-вывода", true},
+      {"an outdated file that cannot be renamed", "v.2.192\r\n",
+       [](InMemoryFiles& f) { f.FailRenames(EACCES); },
+       "Настройки по умолчанию: файл не обновлен, нет доступа", true},
+      {"an outdated file and no room for the fresh one", "v.2.192\r\n",
+       [](InMemoryFiles& f) { f.SetSpaceLeft(900); },
+       "Настройки по умолчанию: файл не создан, нет места на диске", true},
+  };
+  for (const Case& c : cases) {
+    files = InMemoryFiles();
+    folder.AddFolder("");
+    if (!c.ini.empty()) folder.Write("astroclock.ini", c.ini);
+    c.fail(files);
+    const StartUpFiles started = Start();
+    const ConfigurationOutcome& outcome = started.Configuration;
+    EXPECT_FALSE(outcome.Fatal) << c.name;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Notice), c.notice) << c.name;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus) << c.name;
+    EXPECT_NE(Cp866ToUtf8(outcome.NoticeDetail).find(folder / "astroclock.ini"), std::string::npos) << c.name;
+    EXPECT_EQ(bool(started.Icon), c.icon_written) << c.name;
+    EXPECT_EQ(folder.Read("astroclock.ico").size(), c.icon_written ? 890u : 0u) << c.name;
+    // Nothing of the user's is lost: the outdated file is still there, as
+    // a file or as its backup.
+    if (!c.ini.empty()) {
+      EXPECT_TRUE(folder.Read("astroclock.ini") == c.ini || folder.Read("astroclock.old") == c.ini) << c.name;
+    }
+  }
+}
+
+TEST_F(ProgramFolder, SomethingThatIsNoFileInTheFilesPlace) {
+  files.AddSpecial(folder / "astroclock.ini");  // a FIFO: read, it would hang the program
+  files.AddSpecial(folder / "astroclock.ico");
+  const StartUpFiles started = Start();
+  EXPECT_EQ(Cp866ToUtf8(started.Configuration.Notice),
+            "Настройки по умолчанию: файл не читается, это не файл");
+  EXPECT_FALSE(started.Icon);
+  EXPECT_EQ(files.Changes(), 0);
+}
+
+// The same start-up on the machine's own files.
+TEST(ProgramFolderOnDisk, FirstStartThenAnOutdatedFileThenTheProgramUnderAnotherName) {
+  TempFolder folder;
+  SystemFileSystem files;
+  TextScreen screen;
+  RecordingDisplay display;
+  FakeClock clock;
+  const std::string program = folder / "astroclock";
+  StartUpFiles started = PrepareProgramFiles(files, program, "", screen, display, clock, folder / "none");
+  EXPECT_TRUE(started.Icon);
+  EXPECT_EQ(started.Configuration.Notice, "");
+  EXPECT_EQ(Cp866ToUtf8(started.Configuration.Values.StatusLine), kDefaultStatus);
+  EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
+  EXPECT_EQ(folder.Read("astroclock.ico"), std::string(kIconBytes.begin(), kIconBytes.end()));
+
+  folder.Write("astroclock.ini", "v.2.192\r\ntimezone=+3\r\n");
+  started = PrepareProgramFiles(files, program, "", screen, display, clock, folder / "none");
+  EXPECT_EQ(folder.Read("astroclock.old"), "v.2.192\r\ntimezone=+3\r\n");
+  EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
+
+  folder.Write("astroclock.real", "#!/bin/sh\n");
+  ASSERT_EQ(::unlink((folder / "astroclock.ini").c_str()), 0);
+  ASSERT_EQ(::link((folder / "astroclock.real").c_str(), (folder / "astroclock.ini").c_str()), 0);
+  started = PrepareProgramFiles(files, program, "", screen, display, clock, folder / "astroclock.real");
+  EXPECT_EQ(Cp866ToUtf8(started.Configuration.Notice),
+            "Настройки по умолчанию: файл не тронут, это сама программа");
+  EXPECT_EQ(folder.Read("astroclock.ini"), "#!/bin/sh\n");
 }
 
 }  // namespace

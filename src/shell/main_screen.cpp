@@ -75,9 +75,11 @@ void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, c
   if (notice.empty()) {
     screen.WriteAt(25, 17, KeyLineText());
   } else {
-    // Blanks behind a short notice hide the keys it stands for.
+    // Blanks behind a short notice hide the keys it stands for, and a
+    // longer notice that stood before it: it fills the key line's columns.
     std::string text = notice;
-    if (text.size() < KeyLineText().size()) text.resize(KeyLineText().size(), ' ');
+    const std::size_t width = TextScreen::kColumns - 16;
+    if (text.size() < width) text.resize(width, ' ');
     screen.SetForeground(kLightRed);
     screen.WriteAt(25, 17, text);
     screen.SetForeground(kDarkGrey);

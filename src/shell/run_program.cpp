@@ -28,8 +28,8 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
 
   // Without its icon the clock runs all the same.
   const StartUpFiles started = PrepareProgramFiles(
-      environment.ProgramPath, environment.FallbackFolder, program.Screen, program.Output,
-      program.SystemClock, FolderIsWritable, environment.RunningProgramFile, environment.ConfigurationFile);
+      environment.Files, environment.ProgramPath, environment.FallbackFolder, program.Screen, program.Output,
+      program.SystemClock, environment.RunningProgramFile, environment.ConfigurationFile);
   const ConfigurationOutcome& configuration = started.Configuration;
   if (configuration.Fatal) return {1, Cp866ToUtf8(configuration.FatalMessage)};
   program.Config = configuration.Values;

@@ -1,15 +1,16 @@
 // The program, given the machine's services.
 //
-// main() wires the real terminal, clock and paths into a ProgramEnvironment;
-// tests wire a TextScreen, a ScriptedKeyboard, a FakeClock and a temporary
-// folder.  RunProgram writes the icon and configuration files when missing,
-// reads the place and runs the main loop until Esc (or a signal, keys::kQuit).
+// main() wires the real terminal, clock, files and paths into a
+// ProgramEnvironment; tests wire a TextScreen, a ScriptedKeyboard, a
+// FakeClock and in-memory files or a temporary folder.  RunProgram writes the icon and configuration files
+// when missing, reads the place and runs the main loop until Esc (or a signal, keys::kQuit).
 #pragma once
 
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/program_files.h"
 #include "platform/text_screen.h"
@@ -22,6 +23,7 @@ struct ProgramEnvironment {
   Keyboard& Keys;
   Display& Output;
   Clock& SystemClock;
+  FileSystem& Files;
   // The running program's full path, its case kept.
   std::string ProgramPath;
   // Where the program's files go when its own folder is not writable

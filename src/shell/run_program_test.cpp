@@ -6,17 +6,21 @@
 
 #include "platform/cp866.h"
 #include "platform/fakes/fake_clock.h"
+#include "platform/fakes/in_memory_files.h"
 #include "platform/fakes/recording_display.h"
 #include "platform/fakes/scripted_keyboard.h"
 #include "platform/fakes/temp_folder.h"
-#include "platform/file_access.h"
+#include "platform/system_file_system.h"
 
 namespace astroclock {
 namespace {
 
-// The whole program on the test doubles, with its files in a temporary folder.
+// The whole program on the test doubles, with its files in a temporary folder:
+// the real files as the program meets them.
 struct ProgramRun {
-  explicit ProgramRun(const std::string& program_path, const std::string& fallback_folder = "") {
+  explicit ProgramRun(const std::string& program_path, const std::string& fallback_folder = "",
+                      FileSystem* file_system = nullptr)
+      : files(file_system != nullptr ? *file_system : disk) {
     environment.ProgramPath = program_path;
     environment.FallbackFolder = fallback_folder;
     keyboard.AttachClock(&clock);
@@ -34,7 +38,9 @@ struct ProgramRun {
   ScriptedKeyboard keyboard;
   RecordingDisplay display;
   FakeClock clock{{2002, 3, 21, 4, 21, 30, 17, 0}};
-  ProgramEnvironment environment{screen, keyboard, display, clock, "", ""};
+  SystemFileSystem disk;
+  FileSystem& files;
+  ProgramEnvironment environment{screen, keyboard, display, clock, files, "", ""};
 };
 
 TEST(RunProgram, FirstStartWritesItsFilesAndShowsTheDefaultPlace) {
@@ -146,7 +152,7 @@ TEST(RunProgram, ACopyNamedLikeItsConfigurationFileRunsOnTheDefaults) {
 // folder whose name has a blank and Cyrillic letters.
 TEST(RunProgram, AChosenConfigurationFileIsCreatedReadAndNamedByTheHelpScreen) {
   TempFolder folder;
-  ASSERT_TRUE(MakeFolders(folder / "Мои места"));
+  ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "Мои места"));
   const std::string chosen = folder / "Мои места/дача.ini";
   ProgramRun run(folder / "astroclock");
   run.environment.ConfigurationFile = chosen;
@@ -184,6 +190,26 @@ TEST(RunProgram, AChosenFileGivesThePlace) {
   run.keyboard.Add(keys::kEsc);
   EXPECT_EQ(run.Start().ExitStatus, 0);
   EXPECT_TRUE(run.Showed("Широта: + 55°01' Долгота: + 82°55' Час. пояс: UT+7 (Новосибирск)"));
+}
+
+// Found by the program fuzzer: the clock's notice took the place of the
+// longer notice of the configuration and left its last letters standing.
+TEST(RunProgram, ANoticeThatReplacesALongerOneHidesItWhole) {
+  InMemoryFiles files;
+  files.Write("/opt/clock.ini",
+              "\x7f"
+              "ELF v.2.192");  // the program under its file's name
+  ProgramRun run("/opt/clock.ini", "", &files);
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kCtrlBackspace);
+  run.keyboard.AddIdle(1);
+  run.keyboard.Add(keys::kEsc);
+  run.clock.RefuseSetTime(true);
+  run.environment.RunningProgramFile = "/opt/clock.ini";
+  run.Start();
+  EXPECT_EQ(
+      run.display.Last().RowText(25),
+      std::string(16, ' ') + "Часы не переставлены: нет права менять системное время" + std::string(10, ' '));
 }
 
 }  // namespace

@@ -6,18 +6,19 @@
 
 namespace astroclock {
 
-StartUpFiles PrepareProgramFiles(std::string_view program_path, const std::string& fallback_folder,
-                                 TextScreen& screen, Display& display, Clock& clock,
-                                 const FolderProbe& folder_writable, const std::string& running_program_file,
+StartUpFiles PrepareProgramFiles(FileSystem& file_system, std::string_view program_path,
+                                 const std::string& fallback_folder, TextScreen& screen, Display& display,
+                                 Clock& clock, const std::string& running_program_file,
                                  const std::string& configuration_file) {
   StartUpFiles result;
-  result.Files = LocateProgramFiles(program_path, fallback_folder, folder_writable);
+  result.Files = LocateProgramFiles(file_system, program_path, fallback_folder);
   if (!configuration_file.empty()) UseConfigurationFile(result.Files, configuration_file);
-  result.Files.ProgramFile = IdentityOf(running_program_file);
+  result.Files.ProgramFile = file_system.IdentityOf(running_program_file);
   // The program started under the icon's name is there already, and stays.
-  result.Icon = IsTheProgram(result.Files, result.Files.IcoName) ? FileResult::Failure(EEXIST)
-                                                                 : WriteIconWhenMissing(result.Files.IcoName);
-  result.Configuration = LoadConfiguration(result.Files, screen, display, clock);
+  result.Icon = IsTheProgram(file_system, result.Files, result.Files.IcoName)
+                    ? FileResult::Failure(EEXIST)
+                    : WriteIconWhenMissing(file_system, result.Files.IcoName);
+  result.Configuration = LoadConfiguration(file_system, result.Files, screen, display, clock);
   return result;
 }
 

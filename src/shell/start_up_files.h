@@ -7,7 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/file_access.h"
+#include "platform/file_system.h"
 #include "platform/program_files.h"
 #include "platform/text_screen.h"
 #include "shell/configuration.h"
@@ -20,16 +20,15 @@ struct StartUpFiles {
   ConfigurationOutcome Configuration;
 };
 
-// `program_path`, `fallback_folder` and `running_program_file` as
-// ProgramEnvironment carries them; the screen, display and clock serve the
-// configuration's fatal message.  No file that is the running program
+// The files, `program_path`, `fallback_folder` and `running_program_file`
+// as ProgramEnvironment carries them; the screen, display and clock serve
+// the configuration's fatal message.  No file that is the running program
 // itself is ever read, written, renamed or deleted.  A non-empty
 // `configuration_file` is used instead of the one beside the program
 // (UseConfigurationFile).
-StartUpFiles PrepareProgramFiles(std::string_view program_path, const std::string& fallback_folder,
-                                 TextScreen& screen, Display& display, Clock& clock,
-                                 const FolderProbe& folder_writable = FolderIsWritable,
-                                 const std::string& running_program_file = kRunningProgramFile,
+StartUpFiles PrepareProgramFiles(FileSystem& file_system, std::string_view program_path,
+                                 const std::string& fallback_folder, TextScreen& screen, Display& display,
+                                 Clock& clock, const std::string& running_program_file = kRunningProgramFile,
                                  const std::string& configuration_file = std::string());
 
 }  // namespace astroclock

@@ -1,4 +1,4 @@
-#include "platform/file_access.h"
+#include "platform/system_file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {
@@ -37,7 +35,24 @@ FileResult LastError() { return FileResult::Failure(errno); }
 
 }  // namespace
 
-FileResult ReadWholeFile(const std::string& name, std::string& content) {
+int SystemFileSystem::Probe(const std::string& name) {
+  // Non-blocking: a FIFO in the file's place must not hang the probe.
+  const int reading = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (reading < 0) return kFileAbsent;
+  struct stat status {};
+  const bool regular = ::fstat(reading, &status) == 0 && S_ISREG(status.st_mode);
+  ::close(reading);
+  if (!regular) return kFileAbsent;
+  // Root may open any file for writing; the owner-write bit still marks a
+  // file that the user has made read-only.
+  if ((status.st_mode & S_IWUSR) == 0) return kFileReadOnly;
+  const int writing = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (writing < 0) return kFileReadOnly;
+  ::close(writing);
+  return kFileWritable;
+}
+
+FileResult SystemFileSystem::ReadWhole(const std::string& name, std::string& content) {
   content.clear();
   // Non-blocking, so that a FIFO put in a file's place cannot hang the program.
   Descriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -62,7 +77,7 @@ FileResult ReadWholeFile(const std::string& name, std::string& content) {
   }
 }
 
-FileResult CreateNewFile(const std::string& name, std::string_view content) {
+FileResult SystemFileSystem::CreateNew(const std::string& name, std::string_view content) {
   Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (file.get() < 0) return LastError();
   std::size_t written = 0;
@@ -85,17 +100,17 @@ FileResult CreateNewFile(const std::string& name, std::string_view content) {
   return FileResult::Success();
 }
 
-FileResult RenameFile(const std::string& from, const std::string& to) {
+FileResult SystemFileSystem::Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
   return FileResult::Success();
 }
 
-FileResult DeleteFile(const std::string& name) {
+FileResult SystemFileSystem::Remove(const std::string& name) {
   if (::unlink(name.c_str()) != 0) return LastError();
   return FileResult::Success();
 }
 
-FileResult MakeFolders(const std::string& folder) {
+FileResult SystemFileSystem::MakeFolders(const std::string& folder) {
   if (folder.empty()) return FileResult::Failure(ENOENT);
   struct stat status {};
   if (::stat(folder.c_str(), &status) == 0) {
@@ -110,38 +125,14 @@ FileResult MakeFolders(const std::string& folder) {
   return FileResult::Success();
 }
 
-bool FolderIsWritable(const std::string& folder) {
+bool SystemFileSystem::FolderIsWritable(const std::string& folder) {
   return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-std::string ErrorPhrase(int error) {
-  switch (error) {
-    case ENOSPC:
-      return std::string("нет места на диске"_cp866);
-    case EDQUOT:
-      return std::string("превышена квота диска"_cp866);
-    case EACCES:
-    case EPERM:
-      return std::string("нет доступа"_cp866);
-    case EROFS:
-      return std::string("диск только для чтения"_cp866);
-    case ENOENT:
-      return std::string("путь не найден"_cp866);
-    case ENOTDIR:
-      return std::string("в пути не папка"_cp866);
-    case EEXIST:
-      return std::string("имя уже занято"_cp866);
-    case EISDIR:
-      return std::string("это папка"_cp866);
-    case EINVAL:
-      return std::string("это не файл"_cp866);
-    case EIO:
-      return std::string("ошибка ввода-вывода"_cp866);
-    case ENAMETOOLONG:
-      return std::string("слишком длинное имя"_cp866);
-    default:
-      return std::string("ошибка "_cp866) + std::to_string(error);
-  }
+std::optional<FileIdentity> SystemFileSystem::IdentityOf(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 }  // namespace astroclock

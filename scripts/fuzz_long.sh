@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A long run of the fuzzers, to grow the corpus in fuzz/corpus/:
+#   scripts/fuzz_long.sh SECONDS [WORKERS [FUZZER...]]
+# runs each fuzzer (all of them by default: configuration, program,
+# text_format) in turn for SECONDS on WORKERS cores (at most 8 by default,
+# the machine being shared), from its corpus in
+# fuzz/corpus/<name>/.  What it found is then minimised into that folder:
+# the inputs there stay, and only those that reach something new are added.
+# It prints, per fuzzer, the executions, the executions a second per
+# worker, the coverage and the corpus before and after minimising.  A
+# finding stops the run of that fuzzer, is printed and makes the exit
+# status 1.  Set ASTROCLOCK_FUZZ_NO_BUILD=1 when build-fuzz is up to date
+# (two runs at once must not build at the same time).  CI runs the short
+# scripts/fuzz.sh instead.
+#
+# The recorded run (15 cores shared with other work, 4 workers each, the two
+# fuzzers side by side):
+#   configuration: RECORDED_CONFIGURATION
+#   program:       RECORDED_PROGRAM
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: scripts/fuzz_long.sh SECONDS [WORKERS [FUZZER...]]}
+workers=${2:-$(nproc)}
+if [ -z "${2:-}" ] && [ "$workers" -gt 8 ]; then workers=8; fi
+shift $(($# < 2 ? $# : 2))
+
+if [ "${ASTROCLOCK_FUZZ_NO_BUILD:-0}" != 1 ]; then
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DASTROCLOCK_FUZZ=ON -DASTROCLOCK_TESTS=OFF -DASTROCLOCK_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j"$workers"
+fi
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for fuzzer in build-fuzz/fuzz/*_fuzzer; do names+=("$(basename "$fuzzer" _fuzzer)"); done
+fi
+
+# The program fuzzer's inputs are key sequences: a longer one costs a pass
+# of some hundred microseconds per key and reaches nothing that several
+# shorter ones do not, so they are held to 64 bytes (about 50 events).
+declare -A max_len=([program]=-max_len=64)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for name in "${names[@]}"; do
+  fuzzer=build-fuzz/fuzz/${name}_fuzzer
+  seeds=fuzz/corpus/$name
+  mkdir -p "$work/$name/corpus" "$work/$name/artifacts" "$seeds"
+  cp "$seeds"/. "$work/$name/corpus/" -r
+  echo "== $name: ${seconds}s on $workers workers"
+  # WORKERS processes of their own on one corpus, each taking up what the
+  # others found (libFuzzer's -fork starts a process every few seconds,
+  # which runs its share of the corpus again each time: a tenth of the rate).
+  # An input that runs for 20 s has hung: that is a finding too.
+  run_status=0
+  (cd "$work/$name" && "$OLDPWD/$fuzzer" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" \
+     -timeout=20 -print_final_stats=1 ${max_len[$name]:-} -artifact_prefix="$work/$name/artifacts/" \
+     corpus >run.log 2>&1) || run_status=$?
+  executions=$(cat "$work/$name"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+               awk '{ sum += $1 } END { print sum + 0 }')
+  edges=$(cat "$work/$name"/fuzz-*.log | sed -n 's/.* cov: \([0-9]*\).*/\1/p' | sort -n | tail -n 1)
+  features=$(cat "$work/$name"/fuzz-*.log | sed -n 's/.* ft: \([0-9]*\).*/\1/p' | sort -n | tail -n 1)
+  if [ "$run_status" -ne 0 ] || compgen -G "$work/$name/artifacts/*" >/dev/null; then
+    grep -h -A 40 -E '^\*\*\*|ERROR: ' "$work/$name"/fuzz-*.log | head -n 80
+    for finding in "$work/$name/artifacts"/*; do
+      [ -e "$finding" ] || continue
+      echo "finding ($finding):"
+      od -A x -t x1z "$finding" | head -n 20
+      cp "$finding" "fuzz/$name-$(basename "$finding")"
+      echo "kept as fuzz/$name-$(basename "$finding")"
+    done
+    status=1
+  fi
+  before=$(find "$work/$name/corpus" -type f | wc -l)
+  mkdir -p "$work/$name/minimised"
+  cp "$seeds"/. "$work/$name/minimised/" -r
+  "$fuzzer" -merge=1 -timeout=20 "$work/$name/minimised" "$work/$name/corpus" >"$work/$name/merge.log" 2>&1
+  find "$seeds" -mindepth 1 -delete
+  cp -r "$work/$name/minimised"/. "$seeds/"
+  after=$(find "$seeds" -type f | wc -l)
+  echo "executions: $executions"
+  echo "exec/s per worker: $(( executions / seconds / workers ))"
+  echo "coverage: ${edges:-?} edges, ${features:-?} features (the best worker)"
+  echo "corpus: $before inputs after the run, $after after minimising into $seeds"
+  grep -E '^MERGE-OUTER: [0-9]+ new files' "$work/$name/merge.log" || true
+done
+exit $status

@@ -1,0 +1,79 @@
+// FileSystem: the few file operations the program's files need, failures
+// as results.
+//
+// Every file is opened, used and closed within one call.  None of them ever
+// replaces a file the user already has: a new file is created exclusively,
+// and a write that fails half-way (a full disk) removes what it wrote.  The
+// program uses SystemFileSystem; tests and fuzzers use InMemoryFiles, which
+// can also fail on demand (a full disk, a read-only file, a rename refused).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace astroclock {
+
+struct FileResult {
+  bool Ok = true;
+  int Error = 0;  // errno of the failed system call
+  explicit operator bool() const { return Ok; }
+
+  static FileResult Success() { return {}; }
+  static FileResult Failure(int error) { return {false, error}; }
+};
+
+// What Probe() finds.
+inline constexpr int kFileAbsent = 0;
+inline constexpr int kFileWritable = 1;
+inline constexpr int kFileReadOnly = 2;
+
+// A file as the system knows it, whatever name it is reached by: two names
+// of one file (a hard link, a symbolic link, a copy's new name after a
+// rename) give the same identity.
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Whether a file exists and may be written:
+  // kFileAbsent when it cannot be opened for reading (as a rule, it does
+  //   not exist; a folder or a device is no file either);
+  // kFileReadOnly when it can be read but not opened for writing, or its
+  //   owner-write permission bit is off (a read-only file stays read-only
+  //   for root);
+  // kFileWritable otherwise.
+  virtual int Probe(const std::string& name) = 0;
+
+  // The whole content of a regular file.
+  virtual FileResult ReadWhole(const std::string& name, std::string& content) = 0;
+
+  // Creates `name` with exactly `content`.  Fails with EEXIST when something
+  // of that name already exists (it is never replaced); a write that fails
+  // leaves no file behind.
+  virtual FileResult CreateNew(const std::string& name, std::string_view content) = 0;
+
+  // Renames `from` to `to`, replacing a file that `to` names.
+  virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
+
+  virtual FileResult Remove(const std::string& name) = 0;
+
+  // Creates a folder and the folders above it that are missing (mkdir -p).
+  virtual FileResult MakeFolders(const std::string& folder) = 0;
+
+  // True when files can be created in the folder (for root nearly always,
+  // permission bits notwithstanding; false on a read-only file system).
+  virtual bool FolderIsWritable(const std::string& folder) = 0;
+
+  // The identity of the file a name leads to, links followed; none when
+  // nothing is there.
+  virtual std::optional<FileIdentity> IdentityOf(const std::string& name) = 0;
+};
+
+}  // namespace astroclock

@@ -1,0 +1,142 @@
+#include "platform/system_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/fakes/temp_folder.h"
+
+namespace astroclock {
+namespace {
+
+TEST(Probe, AbsentReadableAndReadOnly) {
+  TempFolder folder;
+  SystemFileSystem files;
+  folder.Write("plain", "x");
+  folder.Write("read_only", "x");
+  folder.SetMode("read_only", 0444);  // read-only even for root, who may still open it for writing
+  folder.Write("owner_write_off", "x");
+  folder.SetMode("owner_write_off", 0466);
+  ASSERT_EQ(::mkdir((folder / "folder").c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+
+  EXPECT_EQ(files.Probe(folder / "missing"), kFileAbsent);
+  EXPECT_EQ(files.Probe(folder / "plain"), kFileWritable);
+  EXPECT_EQ(files.Probe(folder / "read_only"), kFileReadOnly);
+  EXPECT_EQ(files.Probe(folder / "owner_write_off"), kFileReadOnly);
+  EXPECT_EQ(files.Probe(folder / "folder"), kFileAbsent);  // no file, and never hangs on a FIFO
+  EXPECT_EQ(files.Probe(folder / "fifo"), kFileAbsent);
+  EXPECT_EQ(files.Probe(""), kFileAbsent);
+}
+
+TEST(IdentityOf, OneFileUnderEveryName) {
+  TempFolder folder;
+  SystemFileSystem files;
+  folder.Write("a", "1");
+  folder.Write("b", "1");
+  ASSERT_EQ(::link((folder / "a").c_str(), (folder / "hard").c_str()), 0);
+  ASSERT_EQ(::symlink((folder / "a").c_str(), (folder / "soft").c_str()), 0);
+  const std::optional<FileIdentity> a = files.IdentityOf(folder / "a");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(files.IdentityOf(folder / "hard"), a);
+  EXPECT_EQ(files.IdentityOf(folder / "soft"), a);
+  EXPECT_NE(files.IdentityOf(folder / "b"), a);  // the same content is another file
+  ASSERT_TRUE(files.Rename(folder / "a", folder / "renamed"));
+  EXPECT_EQ(files.IdentityOf(folder / "renamed"), a);
+  EXPECT_EQ(files.IdentityOf(folder / "a"), std::nullopt);
+}
+
+TEST(CreateNewFile, WritesExactlyAndNeverReplaces) {
+  TempFolder folder;
+  SystemFileSystem files;
+  const std::string bytes("a\0b\r\n\xff", 6);
+  ASSERT_TRUE(files.CreateNew(folder / "new", bytes));
+  EXPECT_EQ(folder.Read("new"), bytes);
+
+  folder.Write("mine", "the user's own");
+  const FileResult again = files.CreateNew(folder / "mine", "defaults");
+  EXPECT_FALSE(again);
+  EXPECT_EQ(again.Error, EEXIST);
+  EXPECT_EQ(folder.Read("mine"), "the user's own");
+}
+
+// A file-size limit makes a write stop half-way, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+TEST(CreateNewFile, WriteStoppedHalfWayLeavesNoFile) {
+  TempFolder folder;
+  SystemFileSystem files;
+  FileResult result;
+  {
+    FileSizeLimit limit(4);
+    result = files.CreateNew(folder / "ini", "v.2.193\r\n");
+  }
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Error, EFBIG);
+  EXPECT_FALSE(folder.Exists("ini"));
+
+  const FileResult no_folder = files.CreateNew(folder / "no/such/folder/file", "x");
+  EXPECT_EQ(no_folder.Error, ENOENT);
+}
+
+TEST(ReadWholeFile, ContentOrTheReason) {
+  TempFolder folder;
+  SystemFileSystem files;
+  std::string long_line(200000, 'x');
+  folder.Write("long", long_line);
+  std::string content;
+  ASSERT_TRUE(files.ReadWhole(folder / "long", content));
+  EXPECT_EQ(content, long_line);
+
+  EXPECT_EQ(files.ReadWhole(folder / "missing", content).Error, ENOENT);
+  EXPECT_EQ(files.ReadWhole(folder.Path(), content).Error, EISDIR);
+  EXPECT_TRUE(content.empty());
+}
+
+TEST(RenameAndDelete, FailuresAreResults) {
+  TempFolder folder;
+  SystemFileSystem files;
+  folder.Write("a", "1");
+  folder.Write("b", "2");
+  ASSERT_TRUE(files.Rename(folder / "a", folder / "b"));  // replaces
+  EXPECT_EQ(folder.Read("b"), "1");
+  EXPECT_FALSE(folder.Exists("a"));
+  EXPECT_EQ(files.Rename(folder / "a", folder / "c").Error, ENOENT);
+  ASSERT_TRUE(files.Remove(folder / "b"));
+  EXPECT_EQ(files.Remove(folder / "b").Error, ENOENT);
+}
+
+TEST(MakeFolders, MakesTheMissingOnesOnly) {
+  TempFolder folder;
+  SystemFileSystem files;
+  ASSERT_TRUE(files.MakeFolders(folder / "x/y/z"));
+  ASSERT_TRUE(files.MakeFolders(folder / "x/y/z"));  // already there
+  EXPECT_TRUE(folder.Exists("x/y/z"));
+  folder.Write("f", "");
+  EXPECT_EQ(files.MakeFolders(folder / "f").Error, ENOTDIR);
+  EXPECT_EQ(files.MakeFolders(folder / "f/g").Error, ENOTDIR);
+}
+
+}  // namespace
+}  // namespace astroclock
