@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static RecordingDisplay display;
   static FakeClock clock;
   // A folder with this file alone.
-  if (file_system.Probe(files.OldName) != kFileAbsent) file_system.Remove(files.OldName);
+  if (file_system.Probe(files.OldName) != FileState::Absent) file_system.Remove(files.OldName);
   file_system.Write(files.IniName, file);
   const ConfigurationOutcome outcome = LoadConfiguration(file_system, files, screen, display, clock);
   if (outcome.Fatal) Fail("a fresh folder has no read-only backup: " + Cp866ToUtf8(outcome.FatalMessage));

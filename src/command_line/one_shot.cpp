@@ -135,7 +135,7 @@ ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::st
   SystemFileSystem files;
   std::string bytes;
   std::string text = defaults;
-  if (files.Probe(file) != kFileAbsent && files.ReadWhole(file, bytes))
+  if (files.Probe(file) != FileState::Absent && files.ReadWhole(file, bytes))
     text = ConfigurationTextToCp866(bytes);
   std::vector<std::string_view> lines = SplitLines(text);
   if (!lines.empty() && lines.front().find(kConfigSignature) == std::string_view::npos) {

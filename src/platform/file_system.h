@@ -25,9 +25,7 @@ struct FileResult {
 };
 
 // What Probe() finds.
-inline constexpr int kFileAbsent = 0;
-inline constexpr int kFileWritable = 1;
-inline constexpr int kFileReadOnly = 2;
+enum class FileState { Absent, Writable, ReadOnly };
 
 // A file as the system knows it, whatever name it is reached by: two names
 // of one file (a hard link, a symbolic link, a copy's new name after a
@@ -43,13 +41,13 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Whether a file exists and may be written:
-  // kFileAbsent when it cannot be opened for reading (as a rule, it does
+  // FileState::Absent when it cannot be opened for reading (as a rule, it does
   //   not exist; a folder or a device is no file either);
-  // kFileReadOnly when it can be read but not opened for writing, or its
+  // FileState::ReadOnly when it can be read but not opened for writing, or its
   //   owner-write permission bit is off (a read-only file stays read-only
   //   for root);
-  // kFileWritable otherwise.
-  virtual int Probe(const std::string& name) = 0;
+  // FileState::Writable otherwise.
+  virtual FileState Probe(const std::string& name) = 0;
 
   // The whole content of a regular file.
   virtual FileResult ReadWhole(const std::string& name, std::string& content) = 0;

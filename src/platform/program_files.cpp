@@ -57,7 +57,7 @@ ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view progra
   const auto place = [&](std::string_view suffix, std::string& name) {
     const std::string beside = files.Program.BaseName + std::string(suffix);
     if (path_known &&
-        (own_folder_writable || fallback_folder.empty() || file_system.Probe(beside) != kFileAbsent)) {
+        (own_folder_writable || fallback_folder.empty() || file_system.Probe(beside) != FileState::Absent)) {
       name = beside;
       return;
     }

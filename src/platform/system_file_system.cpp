@@ -35,21 +35,21 @@ FileResult LastError() { return FileResult::Failure(errno); }
 
 }  // namespace
 
-int SystemFileSystem::Probe(const std::string& name) {
+FileState SystemFileSystem::Probe(const std::string& name) {
   // Non-blocking: a FIFO in the file's place must not hang the probe.
   const int reading = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (reading < 0) return kFileAbsent;
+  if (reading < 0) return FileState::Absent;
   struct stat status {};
   const bool regular = ::fstat(reading, &status) == 0 && S_ISREG(status.st_mode);
   ::close(reading);
-  if (!regular) return kFileAbsent;
+  if (!regular) return FileState::Absent;
   // Root may open any file for writing; the owner-write bit still marks a
   // file that the user has made read-only.
-  if ((status.st_mode & S_IWUSR) == 0) return kFileReadOnly;
+  if ((status.st_mode & S_IWUSR) == 0) return FileState::ReadOnly;
   const int writing = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-  if (writing < 0) return kFileReadOnly;
+  if (writing < 0) return FileState::ReadOnly;
   ::close(writing);
-  return kFileWritable;
+  return FileState::Writable;
 }
 
 FileResult SystemFileSystem::ReadWhole(const std::string& name, std::string& content) {

@@ -8,7 +8,7 @@ namespace astroclock {
 class SystemFileSystem final : public FileSystem {
  public:
   // Never blocks: a FIFO in a file's place is no file.
-  int Probe(const std::string& name) override;
+  FileState Probe(const std::string& name) override;
   FileResult ReadWhole(const std::string& name, std::string& content) override;
   FileResult CreateNew(const std::string& name, std::string_view content) override;
   FileResult Rename(const std::string& from, const std::string& to) override;

@@ -24,13 +24,13 @@ TEST(Probe, AbsentReadableAndReadOnly) {
   ASSERT_EQ(::mkdir((folder / "folder").c_str(), 0755), 0);
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
 
-  EXPECT_EQ(files.Probe(folder / "missing"), kFileAbsent);
-  EXPECT_EQ(files.Probe(folder / "plain"), kFileWritable);
-  EXPECT_EQ(files.Probe(folder / "read_only"), kFileReadOnly);
-  EXPECT_EQ(files.Probe(folder / "owner_write_off"), kFileReadOnly);
-  EXPECT_EQ(files.Probe(folder / "folder"), kFileAbsent);  // no file, and never hangs on a FIFO
-  EXPECT_EQ(files.Probe(folder / "fifo"), kFileAbsent);
-  EXPECT_EQ(files.Probe(""), kFileAbsent);
+  EXPECT_EQ(files.Probe(folder / "missing"), FileState::Absent);
+  EXPECT_EQ(files.Probe(folder / "plain"), FileState::Writable);
+  EXPECT_EQ(files.Probe(folder / "read_only"), FileState::ReadOnly);
+  EXPECT_EQ(files.Probe(folder / "owner_write_off"), FileState::ReadOnly);
+  EXPECT_EQ(files.Probe(folder / "folder"), FileState::Absent);  // no file, and never hangs on a FIFO
+  EXPECT_EQ(files.Probe(folder / "fifo"), FileState::Absent);
+  EXPECT_EQ(files.Probe(""), FileState::Absent);
 }
 
 TEST(IdentityOf, OneFileUnderEveryName) {

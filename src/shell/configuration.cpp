@@ -83,7 +83,7 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
                             std::string(" - это сама программа, он не тронут"_cp866),
                         0);
     }
-    if (file_system.Probe(ini) == kFileAbsent) {
+    if (file_system.Probe(ini) == FileState::Absent) {
       const FileResult created =
           file_system.CreateNew(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
       if (!created) {
@@ -123,8 +123,9 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
                               std::string(" - это сама программа"_cp866),
                           0);
       }
-      if (file_system.Probe(old) == kFileWritable) file_system.Remove(old);
-      if (file_system.Probe(old) == kFileReadOnly) return BackupIsReadOnly(files, screen, display, clock);
+      if (file_system.Probe(old) == FileState::Writable) file_system.Remove(old);
+      if (file_system.Probe(old) == FileState::ReadOnly)
+        return BackupIsReadOnly(files, screen, display, clock);
       const FileResult moved = file_system.Rename(ini, old);
       if (!moved) {
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,

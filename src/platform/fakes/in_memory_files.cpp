@@ -99,12 +99,12 @@ void InMemoryFiles::Release(const NodePointer& node) {
   if (space_left_ && node.use_count() == 1) *space_left_ += node->Content.size();
 }
 
-int InMemoryFiles::Probe(const std::string& name) {
+FileState InMemoryFiles::Probe(const std::string& name) {
   std::string normal_buffer;
   const std::string& normal = Normal(name, normal_buffer);
   const Node* node = Reach(normal) == 0 ? Find(normal) : nullptr;
-  if (node == nullptr || node->What != Kind::File) return kFileAbsent;
-  return node->ReadOnly ? kFileReadOnly : kFileWritable;
+  if (node == nullptr || node->What != Kind::File) return FileState::Absent;
+  return node->ReadOnly ? FileState::ReadOnly : FileState::Writable;
 }
 
 FileResult InMemoryFiles::ReadWhole(const std::string& name, std::string& content) {

@@ -28,7 +28,7 @@ class InMemoryFiles : public FileSystem {
  public:
   InMemoryFiles();
 
-  int Probe(const std::string& name) override;
+  FileState Probe(const std::string& name) override;
   FileResult ReadWhole(const std::string& name, std::string& content) override;
   FileResult CreateNew(const std::string& name, std::string_view content) override;
   FileResult Rename(const std::string& from, const std::string& to) override;
@@ -45,7 +45,7 @@ class InMemoryFiles : public FileSystem {
   void AddSpecial(const std::string& name);
   // A second name of the file `existing` (which must be there).
   void Link(const std::string& existing, const std::string& name);
-  // The owner-write bit of a file (true: read-only, Probe gives kFileReadOnly).
+  // The owner-write bit of a file (true: read-only, Probe gives FileState::ReadOnly).
   void SetReadOnly(const std::string& name, bool read_only = true);
   // Files cannot be created, renamed or removed in the folder: `error` is
   // what those operations fail with (EACCES for a folder of another owner,

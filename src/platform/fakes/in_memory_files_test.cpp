@@ -40,6 +40,18 @@ struct BothFileSystems {
   }
 };
 
+std::string StateText(FileState state) {
+  switch (state) {
+    case FileState::Writable:
+      return "writable";
+    case FileState::ReadOnly:
+      return "read-only";
+    case FileState::Absent:
+      break;
+  }
+  return "absent";
+}
+
 // Every operation answers on both as it does on the other, failures and
 // their errno included.
 TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
@@ -51,15 +63,15 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
   };
   const Case cases[] = {
       {"probe a file",
-       [](FileSystem& f, const BothFileSystems& b) { return std::to_string(f.Probe(b / "file")); }},
+       [](FileSystem& f, const BothFileSystems& b) { return StateText(f.Probe(b / "file")); }},
       {"probe a read-only file",
-       [](FileSystem& f, const BothFileSystems& b) { return std::to_string(f.Probe(b / "read_only")); }},
+       [](FileSystem& f, const BothFileSystems& b) { return StateText(f.Probe(b / "read_only")); }},
       {"probe a folder",
-       [](FileSystem& f, const BothFileSystems& b) { return std::to_string(f.Probe(b / "sub")); }},
+       [](FileSystem& f, const BothFileSystems& b) { return StateText(f.Probe(b / "sub")); }},
       {"probe a FIFO",
-       [](FileSystem& f, const BothFileSystems& b) { return std::to_string(f.Probe(b / "fifo")); }},
+       [](FileSystem& f, const BothFileSystems& b) { return StateText(f.Probe(b / "fifo")); }},
       {"probe through a file",
-       [](FileSystem& f, const BothFileSystems& b) { return std::to_string(f.Probe(b / "file/x")); }},
+       [](FileSystem& f, const BothFileSystems& b) { return StateText(f.Probe(b / "file/x")); }},
       {"read a file",
        [&](FileSystem& f, const BothFileSystems& b) {
          std::string content;
@@ -84,24 +96,24 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
        }},
       {"rename over a file, onto a folder, from the missing",
        [&](FileSystem& f, const BothFileSystems& b) {
-         const std::string answers[] = {
-             result(f.Rename(b / "file", b / "read_only")), result(f.Rename(b / "read_only", b / "sub")),
-             result(f.Rename(b / "missing", b / "other")), std::to_string(f.Probe(b / "file")),
-             std::to_string(f.Probe(b / "read_only"))};
+         const std::string answers[] = {result(f.Rename(b / "file", b / "read_only")),
+                                        result(f.Rename(b / "read_only", b / "sub")),
+                                        result(f.Rename(b / "missing", b / "other")),
+                                        StateText(f.Probe(b / "file")), StateText(f.Probe(b / "read_only"))};
          std::string joined;
          for (const std::string& answer : answers) joined.append(answer).append(" ");
          return joined;
        }},
       {"rename a file onto another name of itself",
        [&](FileSystem& f, const BothFileSystems& b) {
-         return result(f.Rename(b / "file", b / "hard")) + " " + std::to_string(f.Probe(b / "file"));
+         return result(f.Rename(b / "file", b / "hard")) + " " + StateText(f.Probe(b / "file"));
        }},
       {"remove a file, a read-only file, a folder, the missing",
        [&](FileSystem& f, const BothFileSystems& b) {
          std::string answers;
          for (const char* name : {"file", "read_only", "sub", "missing"})
            answers += result(f.Remove(b / name)) + " ";
-         return answers + std::to_string(f.Probe(b / "hard"));
+         return answers + StateText(f.Probe(b / "hard"));
        }},
       {"make folders",
        [&](FileSystem& f, const BothFileSystems& b) {
@@ -161,7 +173,7 @@ TEST(InMemoryFiles, FailsOnDemand) {
   std::string content = "x";
   EXPECT_EQ(files.ReadWhole("/p/old", content).Error, EIO);
   EXPECT_EQ(content, "");
-  EXPECT_EQ(files.Probe("/p/old"), kFileWritable) << "a failing read still opens";
+  EXPECT_EQ(files.Probe("/p/old"), FileState::Writable) << "a failing read still opens";
 
   files.SetFolderReadOnly("/p", EROFS);
   EXPECT_FALSE(files.FolderIsWritable("/p"));
@@ -175,7 +187,7 @@ TEST(InMemoryFiles, RelativeNamesAreInTheCurrentFolder) {
   InMemoryFiles files;
   ASSERT_TRUE(files.CreateNew("clock.ini", "x"));
   EXPECT_EQ(files.Read("./clock.ini"), "x");
-  EXPECT_EQ(files.Probe("clock.ini"), kFileWritable);
+  EXPECT_EQ(files.Probe("clock.ini"), FileState::Writable);
   EXPECT_TRUE(files.FolderIsWritable("."));
   EXPECT_EQ(files.Names(), std::vector<std::string>{"clock.ini"});
 }
