@@ -1,9 +1,9 @@
 // astroclock: the clock in the terminal it is started from.
 //
 // Reads the options first: a mistake in them ends the program before
-// anything is started or written.  The one-shot outputs (--help,
-// --version, --print, --holidays, --sky) write standard output and end, without a
-// terminal.  Otherwise it wires the real terminal and clock and the
+// anything is started or written.  The one-shot outputs (--help, --version,
+// --print, --holidays, --sky) write standard output and end, without a
+// terminal.  Otherwise it wires the real terminal, clock and files and the
 // program's whereabouts into the program.  The version line is printed on
 // the user's own screen first; the clock runs on the terminal's alternate
 // screen; at the end the user's screen is back with that line, and the line

@@ -2,8 +2,9 @@
 //
 // main() wires the real terminal, clock, files and paths into a
 // ProgramEnvironment; tests wire a TextScreen, a ScriptedKeyboard, a
-// FakeClock and in-memory files or a temporary folder.  RunProgram writes the icon and configuration files
-// when missing, reads the place and runs the main loop until Esc (or a signal, keys::kQuit).
+// FakeClock and in-memory files or a temporary folder.  RunProgram writes
+// the icon and configuration files when missing, reads the place and runs
+// the main loop until Esc (or a signal, keys::kQuit).
 #pragma once
 
 #include <string>
