@@ -13,10 +13,18 @@
 # (two runs at once must not build at the same time).  CI runs the short
 # scripts/fuzz.sh instead.
 #
-# The recorded run (15 cores shared with other work, 4 workers each, the two
-# fuzzers side by side):
-#   configuration: RECORDED_CONFIGURATION
-#   program:       RECORDED_PROGRAM
+# The recorded run, 24 December 2026, on 15 cores shared with other work,
+# 8 workers in all, no finding:
+#   configuration: 2400 s on 3 workers beside the program's 5: 108,507,352
+#     executions, 15,070 a second per worker; 1069 edges, 2551 features;
+#     12,303 inputs after the run, 435 after minimising (26 named + 409).
+#   program: 2400 s on 5 workers, then 1800 s on 8: 4,055,965 + 5,704,600 =
+#     9,760,565 executions, 337 and 396 a second per worker; 1379 edges,
+#     7450 features; 10,715 and 4,857 inputs after the runs, 1060 after
+#     minimising (15 named + 1045).
+# The program fuzzer's rate is that of its passes: an input is some 18 of
+# them, each with the search for the last new moon while the Moon wanes,
+# about 2.7 ms an input under the sanitizers without any check, 5 ms with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz_long.sh SECONDS [WORKERS [FUZZER...]]}
