@@ -408,16 +408,7 @@ def main_screen_shown(screen):
 def measure(binary, folder, label, moment, seconds, key_count, shift=0, show=False):
     target = calendar.timegm(moment)
     offset = int(target - time.time())
-    env = {
-        "PATH": "/usr/bin:/bin",
-        "TERM": "xterm-256color",
-        "LANG": "C.UTF-8",
-        "TZ": "UTC",
-        "HOME": folder,
-        "LD_PRELOAD": FAKETIME_LIBRARY,
-        "FAKETIME": f"{offset:+d}",
-        "FAKETIME_DONT_RESET": "1",
-    }
+    env = environment_at(folder, moment, offset)
     argv = [shutil.which("setpriv") or "/usr/bin/setpriv", "--bounding-set=-sys_time",
             "--inh-caps=-sys_time", binary]
     if os.geteuid() != 0:
@@ -510,13 +501,17 @@ def peak_memory_kb(pid):
     return int(process_status(pid).get("VmHWM", "0 kB").split()[0])
 
 
-def environment_at(folder, moment):
-    offset = int(calendar.timegm(moment) - time.time())
+def environment_at(folder, moment, offset=None):
+    """The environment of a measured run: the clock faked to `moment` (read as
+    UTC), the computer's zone the default file's own, UT+10 with its summer
+    time, so that no notice of differing zones stands on the key line."""
+    if offset is None:
+        offset = int(calendar.timegm(moment) - time.time())
     return {
         "PATH": "/usr/bin:/bin",
         "TERM": "xterm-256color",
         "LANG": "C.UTF-8",
-        "TZ": "UTC",
+        "TZ": "<+10>-10<+11>,M3.5.0/0,M10.5.0/0",
         "HOME": folder,
         "LD_PRELOAD": FAKETIME_LIBRARY,
         "FAKETIME": f"{offset:+d}",
