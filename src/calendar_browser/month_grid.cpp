@@ -53,6 +53,17 @@ std::array<double, kCells + 1> FillCells(GridCalendar calendar, double year, dou
   return cells;
 }
 
+// A cell's day (1..31) as PrintedNumber writes it, made once: every grid
+// drawn writes some thirty of them.
+std::string_view DayCellText(double day) {
+  static const std::array<std::string, 32> texts = [] {
+    std::array<std::string, 32> t;
+    for (int d = 1; d <= 31; ++d) t[d] = PrintedNumber(d);
+    return t;
+  }();
+  return texts[static_cast<std::size_t>(day)];
+}
+
 // What a title and its blanks take: the longest title of the calendar's
 // years, "Сентябрь, 4713 д.н.э.(ст)".
 constexpr std::size_t kTitleColumns = 25;
@@ -91,7 +102,7 @@ void DrawGrid(GridCalendar calendar, TextScreen& screen, int top, int left, doub
       screen.SetForeground(j >= 6 ? kLightRed : base_colour);
       screen.SetBackground(kBlack);
       if (day != 0 && day == marked_day) screen.SetBackground(kBlue);
-      screen.Write(day != 0 ? PrintedNumber(day) : "    ");
+      screen.Write(day != 0 ? DayCellText(day) : "    ");
     }
   }
 

@@ -1,6 +1,7 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/cp866.h"
 
@@ -14,21 +15,35 @@ void TextScreen::MoveCursor(int row, int column) {
 }
 
 void TextScreen::Write(std::string_view cp866) {
-  for (const char byte : cp866) {
-    if (cursor_row_ >= 1 && cursor_row_ <= kRows && cursor_column_ >= 1 && cursor_column_ <= kColumns) {
-      Cell& cell = cells_[(cursor_row_ - 1) * kColumns + (cursor_column_ - 1)];
-      const Cell written{static_cast<unsigned char>(byte), static_cast<unsigned char>(foreground_),
-                         static_cast<unsigned char>(background_)};
-      if (!(cell == written)) {
-        cell = written;
-        ++generation_;
+  // The cursor moves a column a character up to just past column 80; the
+  // characters that land on a row and column of the screen are written,
+  // the rest fall off.  Found as a range, not character by character: every
+  // line of every screen comes through here.
+  const std::int64_t length = static_cast<std::int64_t>(cp866.size());
+  const std::int64_t start = cursor_column_;
+  std::int64_t shown = 0;
+  if (cursor_row_ >= 1 && cursor_row_ <= kRows) {
+    const std::int64_t first = std::max<std::int64_t>(0, 1 - start);
+    const std::int64_t end = std::min<std::int64_t>(length, kColumns + 1 - start);
+    if (end > first) {
+      shown = end - first;
+      const Cell written_colours{0, static_cast<unsigned char>(foreground_),
+                                 static_cast<unsigned char>(background_)};
+      Cell* cell = cells_.data() + (cursor_row_ - 1) * kColumns + (start + first - 1);
+      const char* const text_end = cp866.data() + end;
+      for (const char* text = cp866.data() + first; text != text_end; ++text, ++cell) {
+        Cell written = written_colours;
+        written.Character = static_cast<unsigned char>(*text);
+        if (!(*cell == written)) {
+          *cell = written;
+          ++generation_;
+        }
       }
-    } else {
-      ++clipped_;
     }
-    // The cursor stops just past column 80: a long text is clipped, not wrapped.
-    if (cursor_column_ <= kColumns) ++cursor_column_;
   }
+  clipped_ += static_cast<std::uint64_t>(length - shown);
+  if (start <= kColumns)
+    cursor_column_ = static_cast<int>(std::min<std::int64_t>(start + length, kColumns + 1));
 }
 
 void TextScreen::WriteAt(int row, int column, std::string_view cp866) {

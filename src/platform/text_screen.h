@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace astroclock {
 
@@ -44,6 +46,7 @@ struct Cell {
   unsigned char Background = kBlack;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
+static_assert(sizeof(Cell) == 3 && std::has_unique_object_representations_v<Cell>);
 
 class TextScreen {
  public:
@@ -97,7 +100,11 @@ class TextScreen {
   // outside the 80x25 cells): a drawing that fits the screen adds none.
   std::uint64_t ClippedCharacters() const { return clipped_; }
 
-  friend bool operator==(const TextScreen& a, const TextScreen& b) { return a.cells_ == b.cells_; }
+  // Byte by byte: a cell is its three bytes, and the screens are compared
+  // after every pass in tests and the fuzzers.
+  friend bool operator==(const TextScreen& a, const TextScreen& b) {
+    return std::memcmp(a.cells_.data(), b.cells_.data(), sizeof a.cells_) == 0;
+  }
 
  private:
   std::array<Cell, kRows * kColumns> cells_;

@@ -88,6 +88,7 @@ TEST(TextScreen, WritesOutsideTheScreenAreDropped) {
   // A text that starts left of the screen shows only its part on the screen.
   screen.WriteAt(7, -2, "abcdef"_cp866);
   EXPECT_EQ(screen.RowText(7), RowWith(1, "def"));
+  EXPECT_EQ(screen.CursorColumn(), 4) << "the cursor moved a column a character";
   EXPECT_EQ(screen.ClippedCharacters(), 5u + 6 + 5 + 5 + 9 + 3);
 }
 
