@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@
 #include "shell/main_screen.h"
 #include "shell/program.h"
 #include "shell/start_up_files.h"
+#include "uncounted_coverage.h"
 
 namespace {
 
@@ -386,7 +388,8 @@ struct Layer {
     int Row, Column, Foreground, Background, Length;
     char Text[TextScreen::kColumns];
   };
-  std::array<Run, TextScreen::kRows * TextScreen::kColumns> Runs;
+  // The calendar and today's month take some two hundred.
+  std::array<Run, 512> Runs;
   int Count = 0;
   int Foreground = 0, Background = 0;  // the colours the drawing left
 };
@@ -401,6 +404,8 @@ void Draw(const TextScreen& drawn, Layer& layer) {
       Layer::Run* last = layer.Count > 0 ? &layer.Runs[layer.Count - 1] : nullptr;
       if (last == nullptr || last->Row != row || last->Column + last->Length != column ||
           last->Foreground != cell.Foreground || last->Background != cell.Background) {
+        if (layer.Count == static_cast<int>(layer.Runs.size()))
+          Fail("a drawing of more runs than a layer holds");
         last = &layer.Runs[layer.Count++];
         *last = {row, column, cell.Foreground, cell.Background, 0, {}};
       }
@@ -411,25 +416,51 @@ void Draw(const TextScreen& drawn, Layer& layer) {
   layer.Background = drawn.Background();
 }
 
-// Today's month and the calendar as a pass draws them on a blank screen,
-// kept from pass to pass while the day and the selection stay: drawing the
-// grids afresh every pass cost half of the check.
+// A mix of the bits of the numbers that choose a calendar drawing.
+std::size_t DrawingKey(const CalendarState& calendar, const CalendarDate& today) {
+  std::uint64_t key = 14695981039346656037u;
+  const auto mix = [&](double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    key = (key ^ bits) * 1099511628211u;
+  };
+  for (const CalendarDate* date : {&calendar.Selected, &calendar.OldStyle, &today}) {
+    mix(date->Day);
+    mix(date->Month);
+    mix(date->Year);
+  }
+  mix(calendar.SelectedJd);
+  mix(static_cast<double>(calendar.Layout));
+  mix(calendar.HasSelection ? 1 : 0);
+  return static_cast<std::size_t>(key ^ key >> 29);
+}
+
+// Today's month and the calendar as a pass draws them on a blank screen.
+// Drawing the grids afresh every pass cost half of the check, and an input
+// walks the calendar through the dates its parent walked: the drawings of
+// the last dates are kept, across inputs too, in slots chosen by the date.
+// The drawing is the program's own code, run while its coverage is not
+// counted, so a kept drawing changes no input's coverage.
 const Layer& CalendarLayer(const CalendarState& calendar, const CalendarDate& today) {
-  static Layer layer;
-  static CalendarState drawn_calendar;
-  static CalendarDate drawn_today;
-  static bool drawn = false;
-  if (!drawn || !SameSelection(calendar, drawn_calendar) || !(today == drawn_today)) {
+  struct Slot {
+    bool Drawn = false;
+    CalendarState Calendar;
+    CalendarDate Today;
+    Layer Drawing;
+  };
+  static std::array<Slot, 128> slots;
+  Slot& slot = slots[DrawingKey(calendar, today) % slots.size()];
+  if (!slot.Drawn || !SameSelection(calendar, slot.Calendar) || !(today == slot.Today)) {
     TextScreen screen;
     DrawTodaysMonth(screen, today);
     CalendarState copy = calendar;
     NavigateCalendar(screen, copy, "", today);
-    Draw(screen, layer);
-    drawn_calendar = calendar;
-    drawn_today = today;
-    drawn = true;
+    Draw(screen, slot.Drawing);
+    slot.Calendar = calendar;
+    slot.Today = today;
+    slot.Drawn = true;
   }
-  return layer;
+  return slot.Drawing;
 }
 
 // Puts what the layer drew over the screen, then its colours where it set
@@ -481,6 +512,7 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
 }
 
 void CheckPass(const Program& program) {
+  const fuzzing::UncountedCoverage oracle;
   const double jd = program.Calendar.SelectedJd;
   if (!(jd >= kEarliestSelectableJd && jd <= kLatestSelectableJd)) {
     Fail("the selected Julian Day left the range: " + std::to_string(jd));
@@ -509,6 +541,7 @@ KeptState Keep(const Program& program) {
 
 // The same pass in a program that starts from a blank screen.
 void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, const FuzzedKeyboard& keyboard) {
+  const fuzzing::UncountedCoverage oracle;
   FakeClock clock(keyboard.Moment());
   clock.RefuseSetTime(keyboard.RefusesSetTime());
   ScriptedKeyboard keys({keyboard.LastKey()}, &clock);
@@ -560,7 +593,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ConfigurationOutcome configuration = StartOnFiles(choice, program.Screen, program.Output, clock);
   if (configuration.Fatal) return 0;
   program.Config = configuration.Values;
-  fuzzing::CheckStatusFigures(program.Config);
+  {
+    const fuzzing::UncountedCoverage oracle;
+    fuzzing::CheckStatusFigures(program.Config);
+  }
   if (!configuration.Notice.empty()) program.Notice = {configuration.Notice, kConfigurationNoticeSeconds, 0};
   program.Screen.Clear();
 

@@ -27,15 +27,15 @@ void TextScreen::Write(std::string_view cp866) {
     const std::int64_t end = std::min<std::int64_t>(length, kColumns + 1 - start);
     if (end > first) {
       shown = end - first;
-      const Cell written_colours{0, static_cast<unsigned char>(foreground_),
-                                 static_cast<unsigned char>(background_)};
+      const auto foreground = static_cast<unsigned char>(foreground_);
+      const auto background = static_cast<unsigned char>(background_);
       Cell* cell = cells_.data() + (cursor_row_ - 1) * kColumns + (start + first - 1);
       const char* const text_end = cp866.data() + end;
       for (const char* text = cp866.data() + first; text != text_end; ++text, ++cell) {
-        Cell written = written_colours;
-        written.Character = static_cast<unsigned char>(*text);
-        if (!(*cell == written)) {
-          *cell = written;
+        const auto character = static_cast<unsigned char>(*text);
+        if (cell->Character != character || cell->Foreground != foreground ||
+            cell->Background != background) {
+          *cell = {character, foreground, background};
           ++generation_;
         }
       }
