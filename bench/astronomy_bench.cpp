@@ -2,14 +2,15 @@
 // the waning half of the lunation (Sun, horizon, Moon, backward search) must
 // stay well under 0.5 ms, so that the passes, and the blinking colon, keep up.
 //
-// Last figures (g++ 12 -O2, 15 cores at 2.4 GHz shared with other builds; medians of 5):
-//   BM_SunAndHorizon                 236 ns
-//   BM_MoonPosition                 1721 ns
-//   BM_LastNewMoonSearchWorstStart   117 us
-//   BM_NearestPhaseSearch             97 us
-//   BM_SunRiseSet                     10 us
-//   BM_WaningMainLoopPass             95 us
-//   BM_WorstMainLoopPass             126 us
+// Last figures (g++ 12 -O2, one core of 15 at 2.4 GHz, medians of 3, 25 December 2026):
+//   BM_SunAndHorizon                          178 ns
+//   BM_MoonPosition                          1315 ns
+//   BM_SunRiseSet                            8.36 us
+//   BM_LastNewMoonSearchWorstStart           14.8 us   (41.0 us computing every sample)
+//   BM_NearestPhaseSearch                    14.0 us   (33.6 us computing every sample)
+//   BM_LastNewMoonSearchAD30000              12.9 us
+//   BM_WaningMainLoopPass                    13.4 us
+//   BM_WorstMainLoopPass                     15.3 us
 #include <benchmark/benchmark.h>
 
 #include "astronomy/horizon.h"
@@ -60,6 +61,23 @@ void BM_NearestPhaseSearch(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(NearestPhaseSearch(kMoscowNoon));
 }
 BENCHMARK(BM_NearestPhaseSearch)->Unit(benchmark::kMicrosecond);
+
+// What the two searches cost computing every sample; and far from the
+// present, where the moment of the event is known less finely.
+void BM_LastNewMoonSampleBySampleWorstStart(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SearchLastNewMoonSampleBySample(kJustBeforeNewMoon));
+}
+BENCHMARK(BM_LastNewMoonSampleBySampleWorstStart)->Unit(benchmark::kMicrosecond);
+
+void BM_NearestPhaseSampleBySample(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SearchPhaseForwardSampleBySample(kMoscowNoon, 90));
+}
+BENCHMARK(BM_NearestPhaseSampleBySample)->Unit(benchmark::kMicrosecond);
+
+void BM_LastNewMoonSearchAD30000(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(LastNewMoonSearch(12'678'000.3));
+}
+BENCHMARK(BM_LastNewMoonSearchAD30000)->Unit(benchmark::kMicrosecond);
 
 void BM_SunRiseSet(benchmark::State& state) {
   SunriseInputs in;

@@ -1,5 +1,7 @@
 #include "astronomy/phase_search.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "astronomy/angles.h"
@@ -13,13 +15,93 @@ namespace {
 // The Moon's longitude minus the Sun's at t, in degrees, not reduced.
 double LongitudeDifference(double t) { return MoonLongitude(t) / kDegree - SunPosition(t).Longitude; }
 
-}  // namespace
+// The mean lunation, days: the elongation grows by 12.19 degrees a day on
+// average, the true rate keeping within 10 and 16.
+constexpr double kLunation = 29.530589;
+constexpr double kMeanElongationRate = 360 / kLunation;
+
+// No two events of one kind are closer than 29.2 days.  An event found this
+// close to the start of a search is the first one from it.
+constexpr double kSurelyFirstWithin = 25;
+
+// How far from an event a sample must lie to be passed over unseen: twenty
+// times the error of the moment found, and twice the last step, so that
+// the samples round an event are always computed.
+constexpr double kClearOfTheEvent = 2e-6;
+
+// The elongation minus `target` in -180 up to 180.
+double Offset(double t, double target) {
+  const double value = LongitudeDifference(t) - target;
+  return value - 360 * std::floor((value + 180) / 360);
+}
+
+// Within this of the target the secant's moment is taken: some 1e-7 day,
+// while the elongation's own rounding far from the present is 3e-8 degree.
+constexpr double kSettled = 1e-6;
+
+// The moment near `guess` at which the elongation passes `target`, by the
+// secant method; nothing when it does not settle on a true passage (a
+// guess beyond the jump of the wrapped offset, 180 degrees away).
+std::optional<double> EventNear(double guess, double target) {
+  double t0 = guess;
+  double f0 = Offset(t0, target);
+  double t1 = t0 - f0 / kMeanElongationRate;
+  for (int i = 0; i < 20; ++i) {
+    const double f1 = Offset(t1, target);
+    if (std::fabs(f1) < kSettled) return t1;
+    if (f1 == f0) break;
+    const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
+    if (!std::isfinite(t2) || std::fabs(t2 - t1) > 5) break;
+    t0 = t1;
+    f0 = f1;
+    t1 = t2;
+  }
+  return std::nullopt;
+}
+
+// The first passage of `target` after `start` (direction +1) or before it
+// (direction -1), when it is found without doubt; nothing when it lies
+// within a hair of the start, where only the samples can tell.
+std::optional<double> FirstEvent(double start, double target, int direction) {
+  double travel = direction * (target - LongitudeDifference(start));
+  travel -= 360 * std::floor(travel / 360);
+  std::optional<double> event = EventNear(start + direction * travel / kMeanElongationRate, target);
+  if (!event) return std::nullopt;
+  double distance = direction * (*event - start);
+  if (distance < -kClearOfTheEvent) return std::nullopt;
+  // A lunation nearer the start there may be an earlier one.
+  for (int i = 0; i < 3 && distance > kSurelyFirstWithin; ++i) {
+    const std::optional<double> nearer = EventNear(*event - direction * kLunation, target);
+    if (!nearer) return std::nullopt;
+    const double nearer_distance = direction * (*nearer - start);
+    if (nearer_distance < -kClearOfTheEvent) break;
+    if (nearer_distance <= kClearOfTheEvent) return std::nullopt;
+    event = nearer;
+    distance = nearer_distance;
+  }
+  return event;
+}
+
+// A stage passes over its first samples while they lie clear of the event:
+// the elongation only climbs (forward) or falls (back) there, so the search
+// sample by sample would go on past each of them, and the loop that follows
+// starts where it would stand, with the same t and count.
+void PassOverSamplesClearOf(const std::optional<double>& event, int direction, double step, double& t,
+                            int& samples) {
+  if (!event) return;
+  for (;;) {
+    const double next = t + direction * step;
+    if (samples + 1 >= kMaxSamplesPerStage || !(direction * (*event - next) > kClearOfTheEvent)) return;
+    t = next;
+    ++samples;
+  }
+}
 
 // Going back in time the elongation falls towards 0 and jumps to nearly 360
 // as the search passes the new moon; each stage stops at the first sample
 // after that jump and steps back onto the last sample that still lay after
 // the new moon.
-DecimalSearch SearchLastNewMoon(double t0) {
+DecimalSearch LastNewMoon(double t0, const std::optional<double>& event) {
   DecimalSearch search;
   double t = t0;
   double step = 10;
@@ -28,6 +110,7 @@ DecimalSearch SearchLastNewMoon(double t0) {
     double previous = 361;
     double current = 361;
     int& samples = search.Samples[stage];
+    PassOverSamplesClearOf(event, -1, step, t, samples);
     while (previous >= current && samples < kMaxSamplesPerStage) {
       previous = current;
       current = LongitudeDifference(t);
@@ -49,7 +132,7 @@ DecimalSearch SearchLastNewMoon(double t0) {
 // Forward, the value minus the target climbs towards 360 and falls to near 0
 // as the search passes the event; each stage stops just past the fall and
 // steps back before it.
-DecimalSearch SearchPhaseForward(double t0, double target) {
+DecimalSearch PhaseForward(double t0, double target, const std::optional<double>& event) {
   DecimalSearch search;
   double t = t0 - 8;
   double step = 10;
@@ -58,6 +141,7 @@ DecimalSearch SearchPhaseForward(double t0, double target) {
     double previous = 0;
     double current = 0;
     int& samples = search.Samples[stage];
+    PassOverSamplesClearOf(event, 1, step, t, samples);
     while (previous <= current && samples < kMaxSamplesPerStage) {
       previous = current;
       current = LongitudeDifference(t) - target;
@@ -69,6 +153,20 @@ DecimalSearch SearchPhaseForward(double t0, double target) {
   }
   search.Jd = t;
   return search;
+}
+
+}  // namespace
+
+DecimalSearch SearchLastNewMoon(double t0) { return LastNewMoon(t0, FirstEvent(t0, 0, -1)); }
+
+DecimalSearch SearchPhaseForward(double t0, double target) {
+  return PhaseForward(t0, target, FirstEvent(t0 - 8, target, 1));
+}
+
+DecimalSearch SearchLastNewMoonSampleBySample(double t0) { return LastNewMoon(t0, std::nullopt); }
+
+DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target) {
+  return PhaseForward(t0, target, std::nullopt);
 }
 
 double LastNewMoonSearch(double t0) { return SearchLastNewMoon(t0).Jd; }

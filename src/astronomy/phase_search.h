@@ -40,7 +40,9 @@ inline constexpr int kMaxSamplesPerStage = 64;
 
 struct DecimalSearch {
   double Jd = 0;
-  std::array<int, kSearchStages> Samples{};  // samples taken in each stage
+  // The samples of each stage, up to the one it stopped at, computed or
+  // passed over.
+  std::array<int, kSearchStages> Samples{};
 };
 
 // The last sample after the most recent new moon before t0.
@@ -49,5 +51,10 @@ DecimalSearch SearchLastNewMoon(double t0);
 // The last sample before the first moment after t0 - 8 days at which the
 // elongation passes `target` degrees.
 DecimalSearch SearchPhaseForward(double t0, double target);
+
+// The same two searches computing every sample, as they are defined: the
+// measure the ones above are held to.
+DecimalSearch SearchLastNewMoonSampleBySample(double t0);
+DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target);
 
 }  // namespace astroclock

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "astronomy/moon_phase.h"
 #include "calendar_math/julian_day.h"
@@ -112,6 +114,46 @@ TEST(PhaseSearches, MatchTheRealSky) {
     EXPECT_NEAR(nearest.Jd, c.jd, tolerance) << c.why;
     if (c.target == 0) {
       EXPECT_NEAR(LastNewMoonSearch(c.jd + 2), c.jd, tolerance) << c.why;
+    }
+  }
+}
+
+void ExpectSameSearch(const DecimalSearch& fast, const DecimalSearch& every, const std::string& what) {
+  // Bit for bit: the screens show the digits of this number.
+  EXPECT_EQ(fast.Jd, every.Jd) << what;
+  EXPECT_EQ(fast.Samples, every.Samples) << what;
+}
+
+// The searches pass over the samples clear of the event; they must end
+// exactly where the searches that compute every sample end: from moments
+// spread over every year the clock shows, and from moments a hair on
+// either side of an event, where the samples alone decide.
+TEST(PhaseSearches, EndWhereTheSearchesSampleBySampleEnd) {
+  std::vector<double> starts;
+  // 4713 BC to AD 32768 in steps of some 17.3 years and a fraction of a day.
+  for (double jd = 0.3; jd < 13'690'000; jd += 6321.37) starts.push_back(jd);
+  // Every phase of a few lunations, a tenth of a day apart.
+  for (double jd = kNewMoon - 30; jd < kNewMoon + 60; jd += 0.1003) starts.push_back(jd);
+  // Round the events themselves: the new moon, the first quarter and the
+  // full moon of March 2002, and a new moon far from the present.
+  for (const double event : {SearchLastNewMoonSampleBySample(kNewMoon + 1).Jd,
+                             SearchPhaseForwardSampleBySample(kNewMoon + 8, 90).Jd,
+                             SearchPhaseForwardSampleBySample(kNewMoon + 15, 180).Jd,
+                             SearchLastNewMoonSampleBySample(13'000'000).Jd}) {
+    for (const double offset : {0.0, 1e-9, 1e-7, 5e-7, 1e-6, 1.5e-6, 2e-6, 3e-6, 1e-5, 1e-4, 0.01, 1.0}) {
+      starts.push_back(event + offset);
+      starts.push_back(event - offset);
+      // The forward search starts 8 days back.
+      starts.push_back(event + 8 + offset);
+      starts.push_back(event + 8 - offset);
+    }
+  }
+  for (const double start : starts) {
+    const std::string what = "from JD " + std::to_string(start);
+    ExpectSameSearch(SearchLastNewMoon(start), SearchLastNewMoonSampleBySample(start), what);
+    for (const double target : {0.0, 90.0, 180.0, 270.0}) {
+      ExpectSameSearch(SearchPhaseForward(start, target), SearchPhaseForwardSampleBySample(start, target),
+                       what + " to " + std::to_string(target));
     }
   }
 }
