@@ -7,7 +7,19 @@
 
 namespace astroclock {
 
-TextScreen::TextScreen() { Clear(); }
+namespace {
+
+// Copied whole rather than stored a cell at a time: every screen, and every
+// screen drawn afresh in the tests and fuzzers, starts from it.
+constexpr std::array<Cell, TextScreen::kRows* TextScreen::kColumns> kBlankCells = [] {
+  std::array<Cell, TextScreen::kRows * TextScreen::kColumns> blank;
+  blank.fill(Cell{});
+  return blank;
+}();
+
+}  // namespace
+
+TextScreen::TextScreen() : cells_(kBlankCells) { ++generation_; }
 
 void TextScreen::MoveCursor(int row, int column) {
   cursor_row_ = row;
@@ -57,7 +69,7 @@ void TextScreen::NewLine() {
 }
 
 void TextScreen::Clear() {
-  cells_.fill(Cell{});
+  cells_ = kBlankCells;
   ++generation_;
   cursor_row_ = 1;
   cursor_column_ = 1;
