@@ -2,12 +2,14 @@
 // the drawing into the TextScreen, as each Up or Down key costs.  Target:
 // under 5 ms.
 //
-// Last figures (g++ 12 Release, 15 cores at 2.6 GHz shared with other builds; medians of 5):
-//   BM_DrawSky_Moscow             568 us
-//   BM_DrawSky_MurmanskPolarDay   474 us
-//   BM_DrawSky_BeforeNewMoon      500 us
-//   BM_DrawSky_FirstDay           507 us
-//   BM_DrawSky_LastDay            570 us
+// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, medians of 3, 25 December 2026;
+// 0.47 to 0.57 ms before the Moon's place was interpolated and the phase
+// searches computed only the samples round each event):
+//   BM_DrawSky_Moscow             162 us
+//   BM_DrawSky_MurmanskPolarDay   121 us
+//   BM_DrawSky_BeforeNewMoon      161 us
+//   BM_DrawSky_FirstDay           160 us
+//   BM_DrawSky_LastDay            165 us
 #include <benchmark/benchmark.h>
 
 #include "platform/text_screen.h"

@@ -1,6 +1,8 @@
 #include "astronomy/moon_rise_set.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astronomy/moon.h"
 #include "astronomy/observed_delta_t.h"
@@ -17,36 +19,47 @@ constexpr double kPolarAxisRatio = 0.99664719;
 // degrees between two samples.
 constexpr double kGridStep = 1.0 / 48;
 
-BodyAt MoonSeenFrom(const GeographicPlace& place) {
-  return [place](double jd_ut) {
-    const TopocentricMoon moon = TopocentricMoonAt(jd_ut, place);
-    return BodySample{moon.HourAngle, moon.Altitude + moon.SemiDiameter};
-  };
-}
+// The Moon's place from the Earth's centre, as the topocentric correction
+// takes it.
+struct GeocentricMoon {
+  double RightAscension = 0;  // hours, any turn
+  double Declination = 0;     // degrees
+  double Parallax = 0;        // radians
+};
 
-}  // namespace
-
-TopocentricMoon TopocentricMoonAt(double jd_ut, const GeographicPlace& place) {
+GeocentricMoon GeocentricMoonAt(double jd_ut) {
   const double jd_tt = jd_ut + ObservedDeltaTDays(jd_ut);
   const MoonCoordinates moon = MoonPosition(jd_tt, jd_tt);
-  const double hour_angle = GreenwichSiderealDegrees(jd_ut) + place.Longitude - 15 * moon.RightAscension;
+  return {moon.RightAscension, moon.Declination, moon.Parallax};
+}
 
-  // The observer's place relative to the Earth's centre, in equatorial radii.
+// The observer's place relative to the Earth's centre, in equatorial radii.
+struct Observer {
+  double Latitude = 0;
+  double Longitude = 0;
+  double RhoSin = 0;
+  double RhoCos = 0;
+};
+
+Observer ObserverAt(const GeographicPlace& place) {
   const double u = std::atan(kPolarAxisRatio * std::tan(place.Latitude * kRadian));
-  const double rho_sin = kPolarAxisRatio * std::sin(u);
-  const double rho_cos = std::cos(u);
+  return {place.Latitude, place.Longitude, kPolarAxisRatio * std::sin(u), std::cos(u)};
+}
 
+TopocentricMoon SeenFrom(double jd_ut, const GeocentricMoon& moon, const Observer& observer) {
+  const double hour_angle = GreenwichSiderealDegrees(jd_ut) + observer.Longitude - 15 * moon.RightAscension;
   const double sin_parallax = std::sin(moon.Parallax);
   const double dec = moon.Declination * kRadian;
   const double ha = hour_angle * kRadian;
-  const double denominator = std::cos(dec) - rho_cos * sin_parallax * std::cos(ha);
-  const double shift = std::atan2(-rho_cos * sin_parallax * std::sin(ha), denominator);
-  const double topo_dec = std::atan2((std::sin(dec) - rho_sin * sin_parallax) * std::cos(shift), denominator);
+  const double denominator = std::cos(dec) - observer.RhoCos * sin_parallax * std::cos(ha);
+  const double shift = std::atan2(-observer.RhoCos * sin_parallax * std::sin(ha), denominator);
+  const double topo_dec =
+      std::atan2((std::sin(dec) - observer.RhoSin * sin_parallax) * std::cos(shift), denominator);
 
   TopocentricMoon topo;
   topo.HourAngle = Wrap180(hour_angle - shift / kRadian);
   topo.Declination = topo_dec / kRadian;
-  topo.Altitude = AltitudeOf(topo.Declination, topo.HourAngle, place.Latitude);
+  topo.Altitude = AltitudeOf(topo.Declination, topo.HourAngle, observer.Latitude);
   // The observer is nearer the Moon than the Earth's centre by about the
   // radius times the sine of the altitude; the disc grows as much.
   const double nearer = 1 - sin_parallax * std::sin(topo.Altitude * kRadian);
@@ -54,11 +67,55 @@ TopocentricMoon TopocentricMoonAt(double jd_ut, const GeographicPlace& place) {
   return topo;
 }
 
-MoonRiseSet MoonRiseSetOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset) {
-  const LocalDay day = LocalDayOf(date, offset);
-  const BodyAt moon = MoonSeenFrom(place);
-  const BodyGrid grid = SampleBody(moon, day.StartUt, day.EndUt, kGridStep);
+// The Moon's geocentric place over a day from the series at a few nodes,
+// every three hours from one before the day's start to two past its end,
+// and between them by the cubic through the four nearest.  Over three
+// hours the Moon's coordinates are smooth enough that the times of rising
+// and setting stay within 2 ms of the series' (tested), and the searches
+// of a day take some 130 places of the Moon: a tenth of the series' work.
+class MoonTrack {
+ public:
+  MoonTrack(double start, double end) : first_(start - kNodeStep) {
+    const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4;
+    nodes_.reserve(count);
+    for (int i = 0; i < count; ++i) nodes_.push_back(GeocentricMoonAt(first_ + i * kNodeStep));
+    // One turn of right ascension: the cubic must not see the jump at 24 h.
+    for (std::size_t i = 1; i < nodes_.size(); ++i) {
+      const double step = nodes_[i].RightAscension - nodes_[i - 1].RightAscension;
+      nodes_[i].RightAscension -= 24 * std::round(step / 24);
+    }
+  }
 
+  GeocentricMoon At(double jd_ut) const {
+    const double position = (jd_ut - first_) / kNodeStep;
+    const int last_start = static_cast<int>(nodes_.size()) - 3;
+    const int i = std::clamp(static_cast<int>(std::floor(position)), 1, last_start);
+    const double u = position - i;
+    // Lagrange's weights of the nodes i-1 .. i+2 at u (0 at node i, 1 at i+1).
+    const double w0 = -u * (u - 1) * (u - 2) / 6;
+    const double w1 = (u + 1) * (u - 1) * (u - 2) / 2;
+    const double w2 = -(u + 1) * u * (u - 2) / 2;
+    const double w3 = (u + 1) * u * (u - 1) / 6;
+    const auto cubic = [&](double GeocentricMoon::*field) {
+      return w0 * nodes_[i - 1].*field + w1 * nodes_[i].*field + w2 * nodes_[i + 1].*field +
+             w3 * nodes_[i + 2].*field;
+    };
+    return {cubic(&GeocentricMoon::RightAscension), cubic(&GeocentricMoon::Declination),
+            cubic(&GeocentricMoon::Parallax)};
+  }
+
+ private:
+  static constexpr double kNodeStep = 1.0 / 8;
+  double first_;
+  std::vector<GeocentricMoon> nodes_;
+};
+
+BodySample LimbSample(const TopocentricMoon& moon) {
+  return BodySample{moon.HourAngle, moon.Altitude + moon.SemiDiameter};
+}
+
+MoonRiseSet RiseSetOn(const LocalDay& day, const BodyAt& moon, const ZoneOffset& offset) {
+  const BodyGrid grid = SampleBody(moon, day.StartUt, day.EndUt, kGridStep);
   MoonRiseSet result;
   const std::vector<AltitudeCrossing> crossings = AltitudeCrossings(moon, grid, -kHorizonRefraction);
   for (const AltitudeCrossing& crossing : crossings) {
@@ -70,6 +127,27 @@ MoonRiseSet MoonRiseSetOf(const CalendarDate& date, const GeographicPlace& place
                                                                            : MoonHorizon::DownAllDay;
   }
   return result;
+}
+
+}  // namespace
+
+TopocentricMoon TopocentricMoonAt(double jd_ut, const GeographicPlace& place) {
+  return SeenFrom(jd_ut, GeocentricMoonAt(jd_ut), ObserverAt(place));
+}
+
+MoonRiseSet MoonRiseSetOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset) {
+  const LocalDay day = LocalDayOf(date, offset);
+  const MoonTrack track(day.StartUt, day.EndUt);
+  const Observer observer = ObserverAt(place);
+  return RiseSetOn(
+      day, [&](double jd_ut) { return LimbSample(SeenFrom(jd_ut, track.At(jd_ut), observer)); }, offset);
+}
+
+MoonRiseSet MoonRiseSetFromTheSeries(const CalendarDate& date, const GeographicPlace& place,
+                                     const ZoneOffset& offset) {
+  const LocalDay day = LocalDayOf(date, offset);
+  return RiseSetOn(
+      day, [&](double jd_ut) { return LimbSample(TopocentricMoonAt(jd_ut, place)); }, offset);
 }
 
 }  // namespace astroclock
