@@ -85,15 +85,28 @@ std::optional<double> FirstEvent(double start, double target, int direction) {
 // A stage passes over its first samples while they lie clear of the event:
 // the elongation only climbs (forward) or falls (back) there, so the search
 // sample by sample would go on past each of them, and the loop that follows
-// starts where it would stand, with the same t and count.
-void PassOverSamplesClearOf(const std::optional<double>& event, int direction, double step, double& t,
+// starts where it would stand, with the same t and count.  When the event
+// also lies clear of the two samples round it, the stage is decided: the
+// search would stop at the second and step back, and so it stands.  Only
+// samples within a hair of the event are computed.
+bool PassOverSamplesClearOf(const std::optional<double>& event, int direction, double step, double& t,
                             int& samples) {
-  if (!event) return;
+  if (!event) return false;
+  const auto before_event = [&](double moment) { return direction * (*event - moment); };
   for (;;) {
+    if (samples + 2 >= kMaxSamplesPerStage) return false;
     const double next = t + direction * step;
-    if (samples + 1 >= kMaxSamplesPerStage || !(direction * (*event - next) > kClearOfTheEvent)) return;
-    t = next;
-    ++samples;
+    if (before_event(next) > kClearOfTheEvent) {
+      t = next;
+      ++samples;
+      continue;
+    }
+    if (before_event(t) > kClearOfTheEvent && before_event(next) < -kClearOfTheEvent) {
+      samples += 2;
+      t = next + direction * step;
+      return true;
+    }
+    return false;
   }
 }
 
@@ -110,8 +123,8 @@ DecimalSearch LastNewMoon(double t0, const std::optional<double>& event) {
     double previous = 361;
     double current = 361;
     int& samples = search.Samples[stage];
-    PassOverSamplesClearOf(event, -1, step, t, samples);
-    while (previous >= current && samples < kMaxSamplesPerStage) {
+    const bool decided = PassOverSamplesClearOf(event, -1, step, t, samples);
+    while (!decided && previous >= current && samples < kMaxSamplesPerStage) {
       previous = current;
       current = LongitudeDifference(t);
       while (current < 0) current += 360;
@@ -141,8 +154,8 @@ DecimalSearch PhaseForward(double t0, double target, const std::optional<double>
     double previous = 0;
     double current = 0;
     int& samples = search.Samples[stage];
-    PassOverSamplesClearOf(event, 1, step, t, samples);
-    while (previous <= current && samples < kMaxSamplesPerStage) {
+    const bool decided = PassOverSamplesClearOf(event, 1, step, t, samples);
+    while (!decided && previous <= current && samples < kMaxSamplesPerStage) {
       previous = current;
       current = LongitudeDifference(t) - target;
       while (current < 0) current += 360;

@@ -6,6 +6,13 @@
 // there.  The elongation grows by about 12 degrees a day, so the backward
 // search's first stage takes at most about 31 samples (one lunation), the
 // forward one's at most about 13, and every later stage at most 11.
+//
+// The elongation only grows, so a sample well clear of the event cannot be
+// the one a stage stops at: the searches find the event's moment first (a
+// few steps of the secant method) and compute only the samples within a
+// hair of it, about a dozen in all instead of 80 to 110.  Every sample's
+// moment is still stepped to as the stage steps, and the result is the same
+// number to the last bit as the search that computes every sample (tested).
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,16 @@ TEST(PhaseSearches, EndWhereTheSearchesSampleBySampleEnd) {
       starts.push_back(event + 8 + offset);
       starts.push_back(event + 8 - offset);
     }
+  }
+  // And a thousand moments spread at random within a few steps of the
+  // finest stages round the full moon, where every stage's decision is close.
+  const double full_moon = SearchPhaseForwardSampleBySample(kNewMoon + 15, 180).Jd;
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 1000; ++i) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    const double offset = (static_cast<double>(seed >> 11) / 9007199254740992.0 - 0.5) * 4e-5;
+    starts.push_back(full_moon + offset);
+    starts.push_back(full_moon + 8 + offset);
   }
   for (const double start : starts) {
     const std::string what = "from JD " + std::to_string(start);
