@@ -1,15 +1,16 @@
 // The sky of one day: everything its screen shows for a date must cost
 // well under 5 ms, so that walking the days with the arrow keys keeps up.
 //
-// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, medians of 3, 25 December 2026;
-// before the Moon's place was interpolated and the phase searches computed
-// only the samples round each event: 514, 441, 697, 63, 336, 244 us):
-//   BM_SkyOfDayWithSunrise/Moscow             142 us
-//   BM_SkyOfDayWithSunrise/MurmanskPolarDay   115 us
-//   BM_SkyOfDayWithSunrise/BeforeNewMoon      150 us
-//   BM_SolarDay                              30.7 us
-//   BM_MoonRiseSet                           32.5 us
-//   BM_NextPrincipalPhases                   47.0 us
+// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, medians of 3,
+// 25 December 2026; 514, 441, 697, 63, 336 and 244 us before the Moon's
+// place was interpolated, the crossings found by the false position and
+// the phase searches computed only the samples round each event):
+//   BM_SkyOfDayWithSunrise/Moscow            88.9 us
+//   BM_SkyOfDayWithSunrise/MurmanskPolarDay  70.6 us
+//   BM_SkyOfDayWithSunrise/BeforeNewMoon     87.9 us
+//   BM_SolarDay                              17.6 us
+//   BM_MoonRiseSet                           28.5 us
+//   BM_NextPrincipalPhases                   26.9 us
 //   BM_SeasonsOfYear                          0.9 us
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,14 @@
 // the drawing into the TextScreen, as each Up or Down key costs.  Target:
 // under 5 ms.
 //
-// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, medians of 3, 25 December 2026;
-// 0.47 to 0.57 ms before the Moon's place was interpolated and the phase
-// searches computed only the samples round each event):
-//   BM_DrawSky_Moscow             162 us
-//   BM_DrawSky_MurmanskPolarDay   121 us
-//   BM_DrawSky_BeforeNewMoon      161 us
-//   BM_DrawSky_FirstDay           160 us
-//   BM_DrawSky_LastDay            165 us
+// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, medians of 3,
+// 25 December 2026; 0.47 to 0.57 ms before the Moon's place was interpolated, the crossings
+// found by the false position and the phase searches sped up):
+//   BM_DrawSky_Moscow              98 us
+//   BM_DrawSky_MurmanskPolarDay    82 us
+//   BM_DrawSky_BeforeNewMoon      108 us
+//   BM_DrawSky_FirstDay           102 us
+//   BM_DrawSky_LastDay            114 us
 #include <benchmark/benchmark.h>
 
 #include "platform/text_screen.h"

@@ -396,10 +396,11 @@ struct Layer {
 
 void Draw(const TextScreen& drawn, Layer& layer) {
   static const Cell blank = TextScreen().CellAt(1, 1);
+  const Cell* const cells = fuzzing::CellsOf(drawn);
   layer.Count = 0;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& cell = drawn.CellAt(row, column);
+      const Cell& cell = cells[(row - 1) * TextScreen::kColumns + (column - 1)];
       if (cell == blank) continue;
       Layer::Run* last = layer.Count > 0 ? &layer.Runs[layer.Count - 1] : nullptr;
       if (last == nullptr || last->Row != row || last->Column + last->Length != column ||
@@ -500,9 +501,12 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   DrawAltitudeAzimuth(fresh, program.Sky);
 
   if (fresh == program.Screen) return;
+  const Cell* const shown = fuzzing::CellsOf(program.Screen);
+  const Cell* const drawn = fuzzing::CellsOf(fresh);
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      if (!SameLook(program.Screen.CellAt(row, column), fresh.CellAt(row, column))) {
+      const int i = (row - 1) * TextScreen::kColumns + (column - 1);
+      if (!SameLook(shown[i], drawn[i])) {
         Fail("row " + std::to_string(row) + ", column " + std::to_string(column) +
              " differs from the screen drawn afresh\nshown:\n" + fuzzing::ScreenDump(program.Screen) +
              "drawn afresh:\n" + fuzzing::ScreenDump(fresh));
@@ -563,9 +567,12 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
     Fail("a fresh start ended where the restarted program went on");
   if (screen == restarted.Screen) return;
   std::string differences;
+  const Cell* const fresh_cells = fuzzing::CellsOf(screen);
+  const Cell* const restarted_cells = fuzzing::CellsOf(restarted.Screen);
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      if (!SameLook(screen.CellAt(row, column), restarted.Screen.CellAt(row, column))) {
+      const int i = (row - 1) * TextScreen::kColumns + (column - 1);
+      if (!SameLook(fresh_cells[i], restarted_cells[i])) {
         differences += "row " + std::to_string(row) + " from column " + std::to_string(column) + "\n";
         break;
       }

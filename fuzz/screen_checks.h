@@ -21,6 +21,11 @@ namespace astroclock::fuzzing {
   std::abort();
 }
 
+// The screen's 2000 cells, row after row.  Read through one pointer: the
+// inline CellAt the checks would call is the program's copy, with its
+// coverage and bounds checks, and the checks read every cell of every pass.
+inline const Cell* CellsOf(const TextScreen& screen) { return screen.RowCells(1).data(); }
+
 // A row's CP866 bytes, read here rather than by TextScreen::RowBytes, so
 // that the reading is not covered as the program's own code.
 inline std::string RowCharacters(const TextScreen& screen, int row) {
@@ -55,8 +60,9 @@ inline bool HasNumberGarbage(std::string_view text) {
 // Every row from `first_row` on is free of garbage numbers.  Read cell by
 // cell: copying the rows into texts first cost more than a pass's drawing.
 inline void CheckRowsHaveNoGarbage(const TextScreen& screen, int first_row, const char* when) {
+  const Cell* const cells = CellsOf(screen);
   const auto lower = [&](int row, int column) {
-    const unsigned char c = screen.CellAt(row, column).Character;
+    const unsigned char c = cells[(row - 1) * TextScreen::kColumns + (column - 1)].Character;
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
   };
   for (int row = first_row; row <= TextScreen::kRows; ++row) {

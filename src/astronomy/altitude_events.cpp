@@ -8,19 +8,29 @@ namespace {
 
 constexpr double kRadian = 3.14159265358979323846 / 180;
 
-// Halving an hour twenty times leaves an interval of 3.4 milliseconds.
-constexpr int kBisections = 20;
-
-// The moment within (a, b] of an event, by bisection; `after_event` is
-// false at a and true at b.
-template <typename Predicate>
-double Bisect(double a, double b, Predicate after_event) {
-  for (int i = 0; i < kBisections; ++i) {
-    const double middle = (a + b) / 2;
-    if (after_event(middle)) {
-      b = middle;
+// The moment within (a, b] at which `value` passes from below 0 to 0 or
+// above, by the false position with the Illinois halving: a few steps to a
+// hundred-millionth of a day where halving an hour took twenty.  `value` is
+// below 0 at a and at least 0 at b.
+template <typename Value>
+double Passage(double a, double b, Value value) {
+  double fa = value(a);
+  double fb = value(b);
+  int kept_side = 0;  // which end stayed twice running, to halve its value
+  for (int i = 0; i < 60 && b - a > 1e-8; ++i) {
+    double c = b - fb * (b - a) / (fb - fa);
+    if (!(c > a && c < b)) c = (a + b) / 2;
+    const double fc = value(c);
+    if (fc >= 0) {
+      b = c;
+      fb = fc;
+      if (kept_side == -1) fa /= 2;
+      kept_side = -1;
     } else {
-      a = middle;
+      a = c;
+      fa = fc;
+      if (kept_side == 1) fb /= 2;
+      kept_side = 1;
     }
   }
   return (a + b) / 2;
@@ -35,8 +45,8 @@ std::vector<double> Transits(const BodyAt& body, const std::vector<GridPoint>& p
     const double before = Wrap180(points[i - 1].Body.HourAngle - target);
     const double after = Wrap180(points[i].Body.HourAngle - target);
     if (before < 0 && after >= 0 && after - before < 180) {
-      moments.push_back(Bisect(points[i - 1].Jd, points[i].Jd,
-                               [&](double t) { return Wrap180(body(t).HourAngle - target) >= 0; }));
+      moments.push_back(Passage(points[i - 1].Jd, points[i].Jd,
+                                [&](double t) { return Wrap180(body(t).HourAngle - target); }));
     }
   }
   return moments;
@@ -91,8 +101,10 @@ std::vector<AltitudeCrossing> AltitudeCrossings(const BodyAt& body, const BodyGr
     const bool above_before = grid.Points[i - 1].Body.Altitude >= altitude;
     const bool above_after = grid.Points[i].Body.Altitude >= altitude;
     if (above_before == above_after) continue;
-    const double jd = Bisect(grid.Points[i - 1].Jd, grid.Points[i].Jd,
-                             [&](double t) { return (body(t).Altitude >= altitude) == above_after; });
+    // Below 0 on the side of the grid point before, at least 0 after.
+    const double sign = above_after ? 1 : -1;
+    const double jd = Passage(grid.Points[i - 1].Jd, grid.Points[i].Jd,
+                              [&](double t) { return sign * (body(t).Altitude - altitude); });
     crossings.push_back({jd, above_after});
   }
   return crossings;

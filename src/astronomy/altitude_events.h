@@ -3,7 +3,7 @@
 //
 // A body is given as a function of the UT moment; the searches sample it
 // on a grid of at most an hour, and every crossing they report is narrowed
-// by bisection to well under a second.  Between an upper and a lower
+// by the false position to under a millisecond.  Between an upper and a lower
 // transit a body's altitude only climbs or only falls, so the transits are
 // added to the grid: a rising and setting closer together than the grid's
 // step (the Sun grazing the horizon near the polar circle) is not missed.

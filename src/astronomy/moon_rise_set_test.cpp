@@ -102,11 +102,10 @@ TEST(MoonRiseSet, UpAndDownAllDayAtHighLatitudes) {
 }
 
 // The Moon's place interpolated between nodes three hours apart must give
-// the times the series gives at every moment, to the bisection's few
-// milliseconds: over a year of days in
-// Moscow, Quito, Sydney, Tromsø and Svalbard (where the Moon grazes the
-// horizon and stays up or down for days), on the date line, and far from
-// the present, where the series moves fastest.
+// the times the series gives at every moment, to a few milliseconds: over a
+// year of days in Moscow, Quito, Sydney, Tromsø and Svalbard (where the
+// Moon grazes the horizon and stays up or down for days), on the date line,
+// and far from the present, where the series moves fastest.
 TEST(MoonRiseSet, InterpolatedAsTheSeriesAtEveryMoment) {
   struct Place {
     GeographicPlace Where;
@@ -132,7 +131,7 @@ TEST(MoonRiseSet, InterpolatedAsTheSeriesAtEveryMoment) {
         if (!a) continue;
         const double seconds = std::fabs(a->JdUt - b->JdUt) * 86400;
         worst_seconds = std::max(worst_seconds, seconds);
-        EXPECT_LT(seconds, 0.01) << what;  // 1.7 ms at worst
+        EXPECT_LT(seconds, 0.01) << what;  // 1.5 ms at worst
       }
     }
   }
