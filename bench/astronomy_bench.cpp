@@ -6,11 +6,11 @@
 //   BM_SunAndHorizon                          178 ns
 //   BM_MoonPosition                          1315 ns
 //   BM_SunRiseSet                            8.36 us
-//   BM_LastNewMoonSearchWorstStart           8.22 us   (38.6 us computing every sample)
-//   BM_NearestPhaseSearch                    7.22 us   (32.4 us computing every sample)
-//   BM_LastNewMoonSearchAD30000              6.21 us
-//   BM_WaningMainLoopPass                    6.61 us
-//   BM_WorstMainLoopPass                     9.50 us
+//   BM_LastNewMoonSearchWorstStart           6.21 us   (38.6 us computing every sample)
+//   BM_NearestPhaseSearch                    5.24 us   (32.4 us computing every sample)
+//   BM_LastNewMoonSearchAD30000              3.77 us
+//   BM_WaningMainLoopPass                    5.69 us
+//   BM_WorstMainLoopPass                     7.77 us
 #include <benchmark/benchmark.h>
 
 #include "astronomy/horizon.h"

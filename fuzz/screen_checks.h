@@ -61,16 +61,14 @@ inline bool HasNumberGarbage(std::string_view text) {
 // cell: copying the rows into texts first cost more than a pass's drawing.
 inline void CheckRowsHaveNoGarbage(const TextScreen& screen, int first_row, const char* when) {
   const Cell* const cells = CellsOf(screen);
-  const auto lower = [&](int row, int column) {
-    const unsigned char c = cells[(row - 1) * TextScreen::kColumns + (column - 1)].Character;
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-  };
   for (int row = first_row; row <= TextScreen::kRows; ++row) {
-    for (int column = 1; column + 2 <= TextScreen::kColumns; ++column) {
-      const unsigned char first = lower(row, column);
+    const Cell* const line = cells + (row - 1) * TextScreen::kColumns;
+    for (int column = 0; column + 2 < TextScreen::kColumns; ++column) {
+      // Lower case by one bit: only the Latin letters matter here.
+      const unsigned char first = line[column].Character | 0x20;
       if (first != 'n' && first != 'i') continue;
-      const unsigned char second = lower(row, column + 1);
-      const unsigned char third = lower(row, column + 2);
+      const unsigned char second = line[column + 1].Character | 0x20;
+      const unsigned char third = line[column + 2].Character | 0x20;
       if ((first == 'n' && second == 'a' && third == 'n') ||
           (first == 'i' && second == 'n' && third == 'f')) {
         Fail(std::string(when) + ": row " + std::to_string(row) + " shows a garbage number\n" +

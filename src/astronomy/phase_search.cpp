@@ -24,10 +24,10 @@ constexpr double kMeanElongationRate = 360 / kLunation;
 // close to the start of a search is the first one from it.
 constexpr double kSurelyFirstWithin = 25;
 
-// How far from an event a sample must lie to be passed over unseen: twenty
-// times the error of the moment found, and twice the last step, so that
-// the samples round an event are always computed.
-constexpr double kClearOfTheEvent = 2e-6;
+// How far from an event a sample must lie to be passed over unseen: five
+// times the error of the moment found (kSettled over the slowest rate), so
+// that the samples round an event are always computed.
+constexpr double kClearOfTheEvent = 5e-7;
 
 // The elongation minus `target` in -180 up to 180.
 double Offset(double t, double target) {
@@ -35,17 +35,16 @@ double Offset(double t, double target) {
   return value - 360 * std::floor((value + 180) / 360);
 }
 
-// Within this of the target the secant's moment is taken: some 1e-7 day,
-// while the elongation's own rounding far from the present is 3e-8 degree.
+// Within this of the target the secant's moment is taken, degrees: at most
+// 1e-7 day from the event, while the elongation's own rounding far from the
+// present is 3e-8 degree.
 constexpr double kSettled = 1e-6;
 
-// The moment near `guess` at which the elongation passes `target`, by the
-// secant method; nothing when it does not settle on a true passage (a
-// guess beyond the jump of the wrapped offset, 180 degrees away).
-std::optional<double> EventNear(double guess, double target) {
-  double t0 = guess;
-  double f0 = Offset(t0, target);
-  double t1 = t0 - f0 / kMeanElongationRate;
+// The moment near t1 at which the elongation passes `target`, by the
+// secant method from (t0, f0), the offset at t0 counted without wrapping;
+// nothing when it does not settle on a true passage (a guess beyond the
+// jump of the wrapped offset, 180 degrees away).
+std::optional<double> EventNear(double t0, double f0, double t1, double target) {
   for (int i = 0; i < 20; ++i) {
     const double f1 = Offset(t1, target);
     if (std::fabs(f1) < kSettled) return t1;
@@ -59,13 +58,22 @@ std::optional<double> EventNear(double guess, double target) {
   return std::nullopt;
 }
 
+// The same from a guess alone, stepping by the mean rate first.
+std::optional<double> EventNear(double guess, double target) {
+  const double offset = Offset(guess, target);
+  return EventNear(guess, offset, guess - offset / kMeanElongationRate, target);
+}
+
 // The first passage of `target` after `start` (direction +1) or before it
 // (direction -1), when it is found without doubt; nothing when it lies
 // within a hair of the start, where only the samples can tell.
 std::optional<double> FirstEvent(double start, double target, int direction) {
   double travel = direction * (target - LongitudeDifference(start));
   travel -= 360 * std::floor(travel / 360);
-  std::optional<double> event = EventNear(start + direction * travel / kMeanElongationRate, target);
+  // The start is `travel` degrees short of the passage (past it, going
+  // back): the secant's first step spans the whole way, at its true rate.
+  std::optional<double> event =
+      EventNear(start, -direction * travel, start + direction * travel / kMeanElongationRate, target);
   if (!event) return std::nullopt;
   double distance = direction * (*event - start);
   if (distance < -kClearOfTheEvent) return std::nullopt;
