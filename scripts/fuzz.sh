@@ -13,6 +13,9 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
       -DASTROCLOCK_FUZZ=ON -DASTROCLOCK_TESTS=OFF -DASTROCLOCK_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs"
 
+# As long as scripts/fuzz_long.sh holds the program fuzzer's inputs (see there).
+declare -A max_len=([program]=-max_len=32)
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -21,7 +24,7 @@ for fuzzer in build-fuzz/fuzz/*_fuzzer; do
   mkdir -p "$work/$name" "$work/$name-artifacts"
   echo "== fuzzing $name for ${seconds}s"
   # An input that runs for 20 s has hung: that is a finding too.
-  if ! "$fuzzer" -max_total_time="$seconds" -seed=1 -timeout=20 -print_final_stats=1 \
+  if ! "$fuzzer" -max_total_time="$seconds" -seed=1 -timeout=20 -print_final_stats=1 ${max_len[$name]:-} \
        -artifact_prefix="$work/$name-artifacts/" "$work/$name" "fuzz/corpus/$name" \
        >"$work/$name.log" 2>&1; then
     tail -n 40 "$work/$name.log"
