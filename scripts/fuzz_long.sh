@@ -13,18 +13,20 @@
 # (two runs at once must not build at the same time).  CI runs the short
 # scripts/fuzz.sh instead.
 #
-# The recorded run, 24 December 2026, on 15 cores shared with other work,
-# 8 workers in all, no finding:
-#   configuration: 2400 s on 3 workers beside the program's 5: 108,507,352
-#     executions, 15,070 a second per worker; 1069 edges, 2551 features;
-#     12,303 inputs after the run, 435 after minimising (26 named + 409).
-#   program: 2400 s on 5 workers, then 1800 s on 8: 4,055,965 + 5,704,600 =
-#     9,760,565 executions, 337 and 396 a second per worker; 1379 edges,
-#     7450 features; 10,715 and 4,857 inputs after the runs, 1060 after
-#     minimising (15 named + 1045).
-# The program fuzzer's rate is that of its passes: an input is some 18 of
-# them, each with the search for the last new moon while the Moon wanes,
-# about 2.7 ms an input under the sanitizers without any check, 5 ms with.
+# The recorded run, 25 December 2026, on 15 cores, the configuration and
+# program fuzzers side by side (14 workers in all), no finding:
+#   configuration: 1200 s on 5 workers: 150,183,355 executions, 25,030 a
+#     second per worker; 1137 edges, 2722 features; 14,017 inputs after the
+#     run, 511 after minimising.
+#   program: 1000 s on 9 workers, inputs of at most 32 bytes: 10,634,249
+#     executions, 1181 a second per worker; 2008 edges, 10,506 features;
+#     15,167 inputs after the run, 1618 after minimising.
+#   text_format, after them: 120 s on 8 workers, 203,123,772 executions.
+# Alone on a core, 30 s from the corpus: configuration 27,600 a second, the
+# program 1500 (1040 with inputs of 64 bytes; 466 and 335 before its passes
+# and checks were made cheaper on that day).  The program's input costs
+# about 0.65 ms: a quarter its checks, a fifth the sky screen's day, the
+# rest its passes and libFuzzer's own bookkeeping.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz_long.sh SECONDS [WORKERS [FUZZER...]]}
