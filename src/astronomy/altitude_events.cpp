@@ -11,11 +11,9 @@ constexpr double kRadian = 3.14159265358979323846 / 180;
 // The moment within (a, b] at which `value` passes from below 0 to 0 or
 // above, by the false position with the Illinois halving: a few steps to a
 // hundred-millionth of a day where halving an hour took twenty.  `value` is
-// below 0 at a and at least 0 at b.
+// fa, below 0, at a and fb, at least 0, at b: the grid's samples there.
 template <typename Value>
-double Passage(double a, double b, Value value) {
-  double fa = value(a);
-  double fb = value(b);
+double Passage(double a, double fa, double b, double fb, Value value) {
   int kept_side = 0;  // which end stayed twice running, to halve its value
   for (int i = 0; i < 60 && b - a > 1e-8; ++i) {
     double c = b - fb * (b - a) / (fb - fa);
@@ -45,7 +43,7 @@ std::vector<double> Transits(const BodyAt& body, const std::vector<GridPoint>& p
     const double before = Wrap180(points[i - 1].Body.HourAngle - target);
     const double after = Wrap180(points[i].Body.HourAngle - target);
     if (before < 0 && after >= 0 && after - before < 180) {
-      moments.push_back(Passage(points[i - 1].Jd, points[i].Jd,
+      moments.push_back(Passage(points[i - 1].Jd, before, points[i].Jd, after,
                                 [&](double t) { return Wrap180(body(t).HourAngle - target); }));
     }
   }
@@ -103,8 +101,10 @@ std::vector<AltitudeCrossing> AltitudeCrossings(const BodyAt& body, const BodyGr
     if (above_before == above_after) continue;
     // Below 0 on the side of the grid point before, at least 0 after.
     const double sign = above_after ? 1 : -1;
-    const double jd = Passage(grid.Points[i - 1].Jd, grid.Points[i].Jd,
-                              [&](double t) { return sign * (body(t).Altitude - altitude); });
+    const auto value = [&](double altitude_there) { return sign * (altitude_there - altitude); };
+    const double jd =
+        Passage(grid.Points[i - 1].Jd, value(grid.Points[i - 1].Body.Altitude), grid.Points[i].Jd,
+                value(grid.Points[i].Body.Altitude), [&](double t) { return value(body(t).Altitude); });
     crossings.push_back({jd, above_after});
   }
   return crossings;

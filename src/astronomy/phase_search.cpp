@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "astronomy/altitude_events.h"
 #include "astronomy/angles.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_phase.h"
@@ -30,10 +31,7 @@ constexpr double kSurelyFirstWithin = 25;
 constexpr double kClearOfTheEvent = 5e-7;
 
 // The elongation minus `target` in -180 up to 180.
-double Offset(double t, double target) {
-  const double value = LongitudeDifference(t) - target;
-  return value - 360 * std::floor((value + 180) / 360);
-}
+double Offset(double t, double target) { return Wrap180(LongitudeDifference(t) - target); }
 
 // Within this of the target the secant's moment is taken, degrees: at most
 // 1e-7 day from the event, while the elongation's own rounding far from the
