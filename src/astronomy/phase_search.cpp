@@ -25,18 +25,21 @@ constexpr double kMeanElongationRate = 360 / kLunation;
 // close to the start of a search is the first one from it.
 constexpr double kSurelyFirstWithin = 25;
 
-// How far from an event a sample must lie to be passed over unseen: five
-// times the error of the moment found (kSettled over the slowest rate), so
-// that the samples round an event are always computed.
-constexpr double kClearOfTheEvent = 5e-7;
+// How far from an event a sample must lie to be passed over unseen: about
+// four times the error of the moment found (kSettled and the elongation's
+// rounding over the slowest rate), so that the samples round an event are
+// always computed.
+constexpr double kClearOfTheEvent = 5e-8;
 
 // The elongation minus `target` in -180 up to 180.
 double Offset(double t, double target) { return Wrap180(LongitudeDifference(t) - target); }
 
-// Within this of the target the secant's moment is taken, degrees: at most
-// 1e-7 day from the event, while the elongation's own rounding far from the
-// present is 3e-8 degree.
-constexpr double kSettled = 1e-6;
+// Within this of the target the secant's moment is taken, degrees: with the
+// elongation's own rounding far from the present, 3e-8 degree, at most
+// 1.3e-8 day from the event.  Settling this close takes a quarter of a
+// secant step more than ten times as far, and spares the two or three
+// samples of the last stage that would lie within reach of a looser moment.
+constexpr double kSettled = 1e-7;
 
 // The moment near t1 at which the elongation passes `target`, by the
 // secant method from (t0, f0), the offset at t0 counted without wrapping;

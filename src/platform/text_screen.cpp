@@ -63,6 +63,18 @@ void TextScreen::WriteAt(int row, int column, std::string_view cp866) {
   Write(cp866);
 }
 
+void TextScreen::PadTo(int column) {
+  static constexpr std::string_view kBlanks =
+      "                                                                                ";
+  static_assert(kBlanks.size() == kColumns);
+  // Counted apart from the cursor, which stops at column 81.
+  for (std::int64_t left = static_cast<std::int64_t>(column) - cursor_column_; left > 0;) {
+    const std::size_t count = static_cast<std::size_t>(std::min<std::int64_t>(left, kColumns));
+    Write(kBlanks.substr(0, count));
+    left -= static_cast<std::int64_t>(count);
+  }
+}
+
 void TextScreen::NewLine() {
   cursor_column_ = 1;
   if (cursor_row_ < kRows) ++cursor_row_;

@@ -74,6 +74,9 @@ class TextScreen {
   // advances past it (it may stand at column 81 afterwards).
   void Write(std::string_view cp866);
   void WriteAt(int row, int column, std::string_view cp866);
+  // Blanks from the cursor up to column `column`, not including it, as
+  // Write would write them: a text padded to the room of its longest form.
+  void PadTo(int column);
   // The cursor to column 1 of the next row (it stays on row 25 at the bottom).
   void NewLine();
 

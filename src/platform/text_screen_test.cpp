@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/cp866.h"
@@ -151,6 +152,31 @@ TEST(TextScreen, RowTextIsUtf8OfThePcGlyphs) {
   EXPECT_EQ(screen.RowText(1), RowWith(1, "↑↓→← █▄▀ 37°33' Ёё"));
   EXPECT_EQ(screen.RowText(2), RowWith(1, "☺♪ ")) << "control codes are pictures, 0 a blank";
   EXPECT_EQ(screen.RowBytes(1).substr(0, 4), "\x18\x19\x1A\x1B");
+}
+
+// Padding must wipe exactly what a padded text would, in the colours set,
+// and fall off the screen as that text would.
+TEST(TextScreen, PadToWritesTheBlanksAPaddedTextWould) {
+  struct Case {
+    int Row, Column, PadTo;
+  };
+  for (const Case& c : {Case{3, 10, 30}, Case{3, 70, 90}, Case{3, 75, 200}, Case{3, 40, 20}, Case{0, 5, 15},
+                        Case{3, -5, 5}}) {
+    TextScreen padded;
+    TextScreen written;
+    for (TextScreen* screen : {&padded, &written}) {
+      screen->ClearWindow(1, 1, 25, 80, kWhite | kBlue << 4);
+      screen->SetForeground(kYellow);
+      screen->SetBackground(kRed);
+      screen->MoveCursor(c.Row, c.Column);
+    }
+    padded.PadTo(c.PadTo);
+    written.Write(std::string(static_cast<std::size_t>(std::max(0, c.PadTo - c.Column)), ' '));
+    SCOPED_TRACE(std::to_string(c.Column) + " to " + std::to_string(c.PadTo));
+    EXPECT_EQ(padded, written);
+    EXPECT_EQ(padded.CursorColumn(), written.CursorColumn());
+    EXPECT_EQ(padded.ClippedCharacters(), written.ClippedCharacters());
+  }
 }
 
 TEST(TextScreen, GenerationCountsChanges) {

@@ -17,29 +17,30 @@ constexpr std::size_t kMoonPhaseLineColumns = 37;
 // The longest date of the calendar's years: "29 фев 4713 до н.э.".
 constexpr std::size_t kLongestDate = 19;
 
-// A text that wipes whatever a longer one of its kind left.
-std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
-}
+// The lines are drawn on every pass: each is written piece by piece at the
+// cursor, its label straight from the constant, rather than joined into one
+// text first.
 
 // An event's clock time as hours and minutes, with the seconds dropped.
-std::string EventTime(double hours, PolarState polar) {
-  if (polar != PolarState::None) return Text("нет   "_cp866);
-  return FormatClock(hours).substr(0, 6);
+void WriteEventTime(TextScreen& screen, double hours, PolarState polar) {
+  if (polar != PolarState::None) {
+    screen.Write("нет   "_cp866);
+    return;
+  }
+  screen.Write(std::string_view(FormatClock(hours)).substr(0, 6));
 }
 
 // As long as the longest note, so that it wipes the one before.
-std::string PolarNote(PolarState polar) {
+std::string_view PolarNote(PolarState polar) {
   switch (polar) {
     case PolarState::PolarDay:
-      return Text("(полярный день)"_cp866);
+      return "(полярный день)"_cp866;
     case PolarState::PolarNight:
-      return Text("(полярная ночь)"_cp866);
+      return "(полярная ночь)"_cp866;
     case PolarState::None:
       break;
   }
-  return std::string(16, ' ');
+  return "                ";
 }
 
 // The quarter line from column 40 to the edge of the screen, which wipes
@@ -106,38 +107,49 @@ void DrawBigClock(TextScreen& screen, const std::string& font, const PassTimes& 
   DrawGlyph(screen, font, 5, 20, DigitValue(clock[4]));
   DrawGlyph(screen, font, 5, 25, DigitValue(clock[5]));
   DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kBigDigitColon : kBigDigitBlank);
-  screen.WriteAt(9, 30, clock.substr(7, 2));
+  screen.WriteAt(9, 30, std::string_view(clock).substr(7, 2));
   const CalendarDate& today = time.LocalDate;
-  screen.WriteAt(3, 13, Padded(FormatDate(today.Day, today.Month, today.Year), kLongestDate));
+  screen.WriteAt(3, 13, FormatDate(today.Day, today.Month, today.Year));
+  screen.PadTo(13 + static_cast<int>(kLongestDate));
 }
 
 void DrawTimeLines(TextScreen& screen, const PassTimes& time) {
   screen.SetForeground(kWhite);
   // Each date padded to the longest, so that a clock set to a year of
   // fewer digits leaves nothing of the longer line behind.
-  const auto date_and_time = [](const CalendarDate& date, double hours) {
-    return Padded(FormatDate(Int(date.Day), date.Month, date.Year) + " " + FormatClock(hours),
-                  kLongestDate + 10);
+  const auto date_and_time = [&screen](const CalendarDate& date, double hours) {
+    const int start = screen.CursorColumn();
+    screen.Write(FormatDate(Int(date.Day), date.Month, date.Year));
+    screen.Write(" ");
+    screen.Write(FormatClock(hours));
+    screen.PadTo(start + static_cast<int>(kLongestDate) + 10);
   };
-  screen.WriteAt(12, 3, Text("Всемирное: "_cp866) + date_and_time(time.UtDate, time.UtHours));
-  screen.WriteAt(11, 2, Text("Московское: "_cp866) + date_and_time(time.MoscowDate, time.MoscowHours));
-  screen.WriteAt(13, 3, std::string(32, ' '));
+  screen.WriteAt(12, 3, "Всемирное: "_cp866);
+  date_and_time(time.UtDate, time.UtHours);
+  screen.WriteAt(11, 2, "Московское: "_cp866);
+  date_and_time(time.MoscowDate, time.MoscowHours);
+  screen.MoveCursor(13, 3);
+  screen.PadTo(3 + 32);
 }
 
 void DrawSiderealLine(TextScreen& screen, double local_sidereal_time) {
   screen.SetForeground(kCyan);
-  screen.WriteAt(11, 40, Text("Местное звездное время:   "_cp866) + FormatClock(local_sidereal_time));
+  screen.WriteAt(11, 40, "Местное звездное время:   "_cp866);
+  screen.Write(FormatClock(local_sidereal_time));
 }
 
 void DrawMoonPhaseLine(TextScreen& screen, const MoonNow& moon, double jd_ut) {
   const double percent = RoundHalfEven(100 * moon.IlluminatedFraction);
-  std::string line = Text("Фаза луны:     "_cp866) + PrintedNumber(percent) + "%  (" +
-                     PrintedNumber(MoonAge(jd_ut, moon.LastNewMoonJd)) + Text("й день)  "_cp866);
+  screen.SetForeground(kWhite);
+  screen.WriteAt(7, 40, "Фаза луны:     "_cp866);
+  screen.Write(PrintedNumber(percent));
+  screen.Write("%  (");
+  screen.Write(PrintedNumber(MoonAge(jd_ut, moon.LastNewMoonJd)));
+  screen.Write("й день)  "_cp866);
   // The two blanks at the end wipe one digit less of the percentage or of
   // the age; a clock set from 100 % on day 15 to 0 % on day 1 shortens the
   // line by three, so it always takes the room of its longest form.
-  screen.SetForeground(kWhite);
-  screen.WriteAt(7, 40, Padded(line, kMoonPhaseLineColumns));
+  screen.PadTo(40 + static_cast<int>(kMoonPhaseLineColumns));
 }
 
 bool SunCoordinatesShown(const SkyNow& sky) {
@@ -153,35 +165,46 @@ bool SundialTimeShown(const SkyNow& sky, double local_time_of_day, const Sunrise
 void DrawSunLines(TextScreen& screen, const SkyNow& sky, bool sundial_shown) {
   if (SunCoordinatesShown(sky)) {
     screen.SetForeground(kLightBlue);
-    screen.WriteAt(9, 40,
-                   Text("Долгота Солнца:           "_cp866) + FormatAngleSeconds(sky.SunLongitude) + "   ");
-    screen.WriteAt(10, 40,
-                   Text("Склонение Солнца:         "_cp866) + FormatAngleSeconds(sky.SunDeclination) + "   ");
+    screen.WriteAt(9, 40, "Долгота Солнца:           "_cp866);
+    screen.Write(FormatAngleSeconds(sky.SunLongitude));
+    screen.Write("   ");
+    screen.WriteAt(10, 40, "Склонение Солнца:         "_cp866);
+    screen.Write(FormatAngleSeconds(sky.SunDeclination));
+    screen.Write("   ");
     return;
   }
   screen.SetForeground(kCyan);
-  screen.WriteAt(9, 40, std::string(39, ' '));
+  screen.MoveCursor(9, 40);
+  screen.PadTo(40 + 39);
   if (sundial_shown) {
-    screen.WriteAt(10, 40, Text("По солнечным часам:       "_cp866) + FormatClock(sky.SolarTime) + "  ");
+    screen.WriteAt(10, 40, "По солнечным часам:       "_cp866);
+    screen.Write(FormatClock(sky.SolarTime));
   } else {
-    screen.WriteAt(10, 40,
-                   Text("Уравнение времени:        "_cp866) + FormatClock(sky.EquationOfTimeHours) + "  ");
+    screen.WriteAt(10, 40, "Уравнение времени:        "_cp866);
+    screen.Write(FormatClock(sky.EquationOfTimeHours));
   }
+  screen.Write("  ");
 }
 
 void DrawAltitudeAzimuth(TextScreen& screen, const SkyNow& sky) {
   screen.SetForeground(kLightGrey);
-  screen.WriteAt(5, 40, Text("Высота:"_cp866) + FormatAngle(ShownAltitude(sky.SunTrueAltitude)) + " ");
-  while (screen.CursorColumn() <= 56) screen.Write(" ");
-  screen.WriteAt(5, 57, Text("Азимут:"_cp866) + FormatAngle(ShownAzimuth(sky.SunAzimuthFromSouth)) + "   ");
+  screen.WriteAt(5, 40, "Высота:"_cp866);
+  screen.Write(FormatAngle(ShownAltitude(sky.SunTrueAltitude)));
+  screen.Write(" ");
+  screen.PadTo(57);
+  screen.WriteAt(5, 57, "Азимут:"_cp866);
+  screen.Write(FormatAngle(ShownAzimuth(sky.SunAzimuthFromSouth)));
+  screen.Write("   ");
 }
 
 void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun) {
   screen.SetForeground(kWhite);
-  screen.WriteAt(3, 40, Text("Восход солнца: "_cp866) + EventTime(sun.SunriseHours, sun.SunrisePolar));
-  screen.WriteAt(4, 40,
-                 Text("Заход солнца:  "_cp866) + EventTime(sun.SunsetHours, sun.SunsetPolar) + " " +
-                     PolarNote(PolarStateOfDay(sun)));
+  screen.WriteAt(3, 40, "Восход солнца: "_cp866);
+  WriteEventTime(screen, sun.SunriseHours, sun.SunrisePolar);
+  screen.WriteAt(4, 40, "Заход солнца:  "_cp866);
+  WriteEventTime(screen, sun.SunsetHours, sun.SunsetPolar);
+  screen.Write(" ");
+  screen.Write(PolarNote(PolarStateOfDay(sun)));
 }
 
 void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double offset_hours) {
