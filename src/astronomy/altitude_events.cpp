@@ -85,11 +85,14 @@ BodyGrid SampleBody(const BodyAt& body, double start, double end, double step) {
   }
   grid.UpperTransits = Transits(body, grid.Points, 0);
   grid.LowerTransits = Transits(body, grid.Points, 180);
+  // The few transits go in among the samples, which are in order already.
   for (const std::vector<double>* transits : {&grid.UpperTransits, &grid.LowerTransits}) {
-    for (double t : *transits) grid.Points.push_back({t, body(t)});
+    for (double t : *transits) {
+      const auto later = std::upper_bound(grid.Points.begin(), grid.Points.end(), t,
+                                          [](double jd, const GridPoint& point) { return jd < point.Jd; });
+      grid.Points.insert(later, {t, body(t)});
+    }
   }
-  std::sort(grid.Points.begin(), grid.Points.end(),
-            [](const GridPoint& a, const GridPoint& b) { return a.Jd < b.Jd; });
   return grid;
 }
 
