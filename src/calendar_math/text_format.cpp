@@ -103,7 +103,7 @@ std::string PadBlanks(double value, int width) { return Pad(value, width, ' '); 
 std::string PadZeros(double value, int width) { return Pad(value, width, '0'); }
 
 std::string FormatClock(double hours) {
-  const std::string sign = hours < 0 ? "-" : " ";
+  const char sign = hours < 0 ? '-' : ' ';
   const double a = std::fabs(hours);
   if (!std::isfinite(a)) return sign + PadBlanks(a, 2) + ":" + Text(kNoDigits) + ":" + Text(kNoDigits);
   double h = Int(a);
@@ -123,6 +123,24 @@ std::string FormatClock(double hours) {
   }
   const double m = Int(seconds / 60);  // [0, 59]
   const double s = seconds - 60 * m;   // [0, 59]
+  if (h < 100) {
+    // Every clock of the day comes this way, a few dozen a second: the
+    // digits as PadBlanks and PadZeros write them, put in place directly.
+    const int hh = static_cast<int>(h);
+    const int mm = static_cast<int>(m);
+    const int ss = static_cast<int>(s);
+    std::string text = " 00:00:00";
+    text[0] = sign;
+    const auto put = [&text](std::size_t at, int value) {
+      text[at] = static_cast<char>('0' + value / 10);
+      text[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    put(1, hh);
+    if (hh < 10) text[1] = ' ';
+    put(4, mm);
+    put(7, ss);
+    return text;
+  }
   return sign + PadBlanks(h, 2) + ":" + PadZeros(m, 2) + ":" + PadZeros(s, 2);
 }
 

@@ -93,6 +93,9 @@ TEST(FormatClock, Examples) {
   EXPECT_EQ(FormatClock(-0.0), "  0:00:00");
   EXPECT_EQ(FormatClock(23.99999), " 23:59:59") << "36 ms short of midnight: truncated";
   EXPECT_EQ(FormatClock(100), " 100:00:00") << "no shortening";
+  EXPECT_EQ(FormatClock(99.99999), " 99:59:59");
+  EXPECT_EQ(FormatClock(99.9999999), " 100:00:00") << "the tolerance carries into a third digit";
+  EXPECT_EQ(FormatClock(-99.5), "-99:30:00");
   EXPECT_EQ(FormatClock(-0.25), "- 0:15:00");
   EXPECT_EQ(FormatClock(-9.5), "- 9:30:00");
   EXPECT_EQ(FormatClock(-13.75), "-13:45:00");
