@@ -11,7 +11,7 @@ namespace astroclock {
 
 // The phase's 16-character name on the main screen, with its colon.
 // QuarterLabel(PrincipalPhase::FirstQuarter) == "Перв. четверть: "
-std::string QuarterLabel(PrincipalPhase phase);
+std::string_view QuarterLabel(PrincipalPhase phase);
 
 // The label, the phase's local date, one blank, its local hours and
 // minutes, four blanks; the local clock `offset_hours` ahead of UT at the

@@ -43,7 +43,7 @@ TEST(SkyPlace, PhaseNamesAreTheQuarterLines) {
     bool found = false;
     for (PrincipalPhase phase : {PrincipalPhase::NewMoon, PrincipalPhase::FirstQuarter,
                                  PrincipalPhase::FullMoon, PrincipalPhase::LastQuarter}) {
-      const std::string quarter = QuarterLabel(phase);
+      const std::string_view quarter = QuarterLabel(phase);
       found = found || quarter.substr(0, quarter.find(':')) == name;
     }
     EXPECT_TRUE(found) << Cp866ToUtf8(label);

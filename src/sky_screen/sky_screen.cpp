@@ -17,8 +17,16 @@ namespace {
 
 constexpr int kLabelForeground = kCyan;
 
-// As the quarter line names them.
-std::string PhaseLabel(PrincipalPhase phase) { return std::string(PrincipalPhaseName(phase)) + ":"; }
+// As the quarter line names them; built once, so that rows can keep them.
+std::string_view PhaseLabel(PrincipalPhase phase) {
+  static const std::array<std::string, 4> labels = [] {
+    std::array<std::string, 4> built;
+    for (std::size_t i = 0; i < built.size(); ++i)
+      built[i] = std::string(PrincipalPhaseName(static_cast<PrincipalPhase>(i))) + ":";
+    return built;
+  }();
+  return labels[static_cast<std::size_t>(phase)];
+}
 
 constexpr std::array<std::string_view, 4> kSeasonLabels = {
     "Весеннее равноденствие:"_cp866,
@@ -83,8 +91,9 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   const bool sun_times = !sun.Stop;
 
   std::vector<SkyRow> rows;
+  rows.reserve(24);
   const auto add = [&rows](int row, std::string_view label, std::string value) {
-    rows.push_back({row, std::string(label), std::move(value), kWhite});
+    rows.push_back({row, label, std::move(value), kWhite});
   };
   rows.push_back({1, "", TitleText(day, place.Town), kWhite});
   rows.push_back({2, "", PlaceText(place.Place), kDarkGrey});

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "astronomy/local_day.h"
@@ -60,8 +61,8 @@ inline constexpr int kSkyKeyRow = 25;
 // kSkyValueColumn, or (no label) a whole line from column 1.
 struct SkyRow {
   int Row = 0;
-  std::string Label;  // CP866
-  std::string Value;  // CP866
+  std::string_view Label;  // CP866, a constant of the screen
+  std::string Value;       // CP866
   int Foreground = kWhite;
 };
 
