@@ -1,5 +1,7 @@
 #include "calendar_browser/calendar_phase_label.h"
 
+#include <array>
+
 #include "astronomy/moon_phase.h"
 #include "platform/cp866.h"
 
@@ -17,6 +19,17 @@ std::string_view PrincipalPhaseName(PrincipalPhase phase) {
       break;
   }
   return "Новолуние"_cp866;
+}
+
+std::string_view PrincipalPhaseLabel(PrincipalPhase phase) {
+  // Built once from the names, so that a label can be kept as a view.
+  static const std::array<std::string, 4> labels = [] {
+    std::array<std::string, 4> built;
+    for (std::size_t i = 0; i < built.size(); ++i)
+      built[i] = std::string(PrincipalPhaseName(static_cast<PrincipalPhase>(i))) + ":";
+    return built;
+  }();
+  return labels[static_cast<std::size_t>(phase)];
 }
 
 std::string CalendarPhaseLabel(double elongation) {

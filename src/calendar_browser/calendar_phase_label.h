@@ -11,6 +11,10 @@ namespace astroclock {
 // A principal phase by name, CP866: PrincipalPhaseName(PrincipalPhase::FirstQuarter) == "Перв. четверть"
 std::string_view PrincipalPhaseName(PrincipalPhase phase);
 
+// The same with a colon, as the quarter line and the sky screen label a
+// phase's moment: PrincipalPhaseLabel(PrincipalPhase::FullMoon) == "Полнолуние:"
+std::string_view PrincipalPhaseLabel(PrincipalPhase phase);
+
 // The phase class of an elongation (degrees) by name, in brackets.  Around
 // new and full moon an arrow (code 27) tells the side: after the name while
 // the phase is still to come, before it once passed.  Trailing blanks make

@@ -15,7 +15,7 @@ std::string_view QuarterLabel(PrincipalPhase phase) {
   static const std::array<std::string, 4> labels = [] {
     std::array<std::string, 4> built;
     for (std::size_t i = 0; i < built.size(); ++i) {
-      built[i] = std::string(PrincipalPhaseName(static_cast<PrincipalPhase>(i))) + ":";
+      built[i] = std::string(PrincipalPhaseLabel(static_cast<PrincipalPhase>(i)));
       built[i].resize(16, ' ');
     }
     return built;

@@ -17,17 +17,6 @@ namespace {
 
 constexpr int kLabelForeground = kCyan;
 
-// As the quarter line names them; built once, so that rows can keep them.
-std::string_view PhaseLabel(PrincipalPhase phase) {
-  static const std::array<std::string, 4> labels = [] {
-    std::array<std::string, 4> built;
-    for (std::size_t i = 0; i < built.size(); ++i)
-      built[i] = std::string(PrincipalPhaseName(static_cast<PrincipalPhase>(i))) + ":";
-    return built;
-  }();
-  return labels[static_cast<std::size_t>(phase)];
-}
-
 constexpr std::array<std::string_view, 4> kSeasonLabels = {
     "Весеннее равноденствие:"_cp866,
     "Летнее солнцестояние:"_cp866,
@@ -122,7 +111,7 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   std::size_t width = 0;
   for (const std::string& text : dates) width = std::max(width, text.size());
   for (int i = 0; i < 4; ++i) {
-    add(16 + i, PhaseLabel(sky.NextPhases[i].Phase),
+    add(16 + i, PrincipalPhaseLabel(sky.NextPhases[i].Phase),
         Padded(dates[i], width) + " " + MomentClockText(sky.NextPhaseMoments[i]));
     add(21 + i, kSeasonLabels[i], Padded(dates[4 + i], width) + " " + MomentClockText(sky.Seasons[i]));
   }
