@@ -11,6 +11,10 @@
 //   BM_LastNewMoonSearchAD30000              3.77 us
 //   BM_WaningMainLoopPass                    5.69 us
 //   BM_WorstMainLoopPass                     7.77 us
+// The same evening, the machine a fifth slower, the searches settled ten
+// times closer beside the morning's build: worst start 7.1-7.3 us
+// (8.2-9.6), nearest phase 5.7-6.0 us (6.7-7.0), waning pass 5.3-6.1 us
+// (7.1-9.2), worst pass 8.1-8.6 us (9.4-12.1).
 #include <benchmark/benchmark.h>
 
 #include "astronomy/horizon.h"

@@ -4,11 +4,14 @@
 // another age; and a pass with the daily recomputation (sunrise and sunset,
 // the nearest quarter, today's month).
 //
-// Last figures (this machine, Release, g++ 12, shared with others):
-//   BM_PassWaxingMoon               7.0 us   (9.4 before)
-//   BM_PassWaningMoon               5.0 us   (108 before: a search in every pass)
-//   BM_PassJustBeforeNewMoon         60 us   (139: within a day of the new moon it searches)
-//   BM_PassWithDailyRecomputation    97 us   (217)
+// Last figures (g++ 12 Release, one core of 15, medians of 3, the evening
+// of 25 December 2026, the build of that morning beside it in brackets:
+// since then the main screen's lines are written piece by piece, the clock
+// texts put together directly and the phase searches settle closer):
+//   BM_PassWaxingMoon               3.0 us   (4.0)
+//   BM_PassWaningMoon               2.8 us   (6.2)
+//   BM_PassJustBeforeNewMoon         11 us   (19)
+//   BM_PassWithDailyRecomputation    25-29 us (30-39)
 // At two or three passes a second that is well under 0.1 % of a core; a
 // wake of the process costs more than the pass (bench/measure_terminal.py).
 #include <benchmark/benchmark.h>

@@ -24,9 +24,20 @@
 #   text_format, after them: 120 s on 8 workers, 203,123,772 executions.
 # Alone on a core, 30 s from the corpus: configuration 27,600 a second, the
 # program 1500 (1040 with inputs of 64 bytes; 466 and 335 before its passes
-# and checks were made cheaper on that day).  The program's input costs
-# about 0.65 ms: a quarter its checks, a fifth the sky screen's day, the
-# rest its passes and libFuzzer's own bookkeeping.
+# and checks were made cheaper on that day).
+#
+# The same evening, after the main screen's lines were written piece by
+# piece, the clock texts put together directly and the phase searches
+# settled closer, a run of the program fuzzer alone, 600 s on 13 workers:
+# 9,947,434 executions, 1275 a second per worker, no finding; 1920 edges,
+# 9852 features (the edges of the string joins and the sort that went are
+# no longer counted); 123 inputs added, 1741 in all.  text_format, 60 s on
+# 13 workers: 96,855,505 executions.  Side by side on two cores, 60 s, the
+# program fuzzer of that morning did 1184 a second and this one 1649, the
+# configuration fuzzer 21,561 at the same time (the machine was slower
+# than in the morning: the same binaries' figures move by a third from
+# hour to hour).  An input costs about 0.6 ms: a third the sky screen's
+# day, a fifth the checks, a quarter the passes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz_long.sh SECONDS [WORKERS [FUZZER...]]}

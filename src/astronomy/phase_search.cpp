@@ -36,9 +36,10 @@ double Offset(double t, double target) { return Wrap180(LongitudeDifference(t) -
 
 // Within this of the target the secant's moment is taken, degrees: with the
 // elongation's own rounding far from the present, 3e-8 degree, at most
-// 1.3e-8 day from the event.  Settling this close takes a quarter of a
-// secant step more than ten times as far, and spares the two or three
-// samples of the last stage that would lie within reach of a looser moment.
+// 1.3e-8 day from the event.  Settling this close rather than ten times
+// looser costs a quarter of a secant step on average, and spares the two or
+// three samples of the last stage (a millionth of a day apart) that a
+// looser moment would leave within its reach.
 constexpr double kSettled = 1e-7;
 
 // The moment near t1 at which the elongation passes `target`, by the
