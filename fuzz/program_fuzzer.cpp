@@ -397,7 +397,6 @@ struct Layer {
 void Draw(const TextScreen& drawn, Layer& layer) {
   static const TextScreen blank_screen;
   const Cell* const blank_row = fuzzing::CellsOf(blank_screen);
-  const Cell blank = blank_row[0];
   const Cell* const cells = fuzzing::CellsOf(drawn);
   layer.Count = 0;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
@@ -406,10 +405,7 @@ void Draw(const TextScreen& drawn, Layer& layer) {
     if (std::memcmp(line, blank_row, sizeof(Cell) * TextScreen::kColumns) == 0) continue;
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = line[column - 1];
-      if (cell.Character == blank.Character && cell.Foreground == blank.Foreground &&
-          cell.Background == blank.Background) {
-        continue;
-      }
+      if (cell == blank_row[0]) continue;
       Layer::Run* last = layer.Count > 0 ? &layer.Runs[layer.Count - 1] : nullptr;
       if (last == nullptr || last->Row != row || last->Column + last->Length != column ||
           last->Foreground != cell.Foreground || last->Background != cell.Background) {

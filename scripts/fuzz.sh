@@ -13,8 +13,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
       -DASTROCLOCK_FUZZ=ON -DASTROCLOCK_TESTS=OFF -DASTROCLOCK_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs"
 
-# As long as scripts/fuzz_long.sh holds the program fuzzer's inputs (see there).
-declare -A max_len=([program]=-max_len=32)
+source scripts/fuzz_inputs.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -56,12 +56,7 @@ if [ ${#names[@]} -eq 0 ]; then
   for fuzzer in build-fuzz/fuzz/*_fuzzer; do names+=("$(basename "$fuzzer" _fuzzer)"); done
 fi
 
-# The program fuzzer's inputs are key sequences: every key is a pass of the
-# main loop with its checks, and a longer input reaches nothing that two
-# shorter ones do not (30-second runs from the corpus reached the same 2000
-# edges held to 24, 32, 48 or 64 bytes).  They are held to 32 bytes: the
-# place, the moment and some 23 events, enough for a day typed in full.
-declare -A max_len=([program]=-max_len=32)
+source scripts/fuzz_inputs.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,7 +10,8 @@
 // The elongation only grows, so a sample well clear of the event cannot be
 // the one a stage stops at: the searches find the event's moment first (a
 // few steps of the secant method) and compute only the samples within a
-// hair of it, about a dozen in all instead of 80 to 110.  Every sample's
+// hair of it: some six places of the Moon in all instead of 80 to 110,
+// mostly the secant's own, and a sample only now and then.  Every sample's
 // moment is still stepped to as the stage steps, and the result is the same
 // number to the last bit as the search that computes every sample (tested).
 #pragma once

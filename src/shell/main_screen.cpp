@@ -78,17 +78,16 @@ void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, c
   } else {
     // Blanks behind a short notice hide the keys it stands for, and a
     // longer notice that stood before it: it fills the key line's columns.
-    std::string text = notice;
-    const std::size_t width = TextScreen::kColumns - 16;
-    if (text.size() < width) text.resize(width, ' ');
     screen.SetForeground(kLightRed);
-    screen.WriteAt(25, 17, text);
+    screen.WriteAt(25, 17, notice);
+    screen.PadTo(TextScreen::kColumns + 1);
     screen.SetForeground(kDarkGrey);
   }
 }
 
 void WipeKeyLineNotice(TextScreen& screen) {
-  screen.WriteAt(25, 17, std::string(TextScreen::kColumns - 16, ' '));
+  screen.MoveCursor(25, 17);
+  screen.PadTo(TextScreen::kColumns + 1);
 }
 
 void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, int glyph) {

@@ -28,7 +28,8 @@ std::string QuarterLineText(double phase_jd, PrincipalPhase phase, double offset
   const double day = std::floor(local.Day);
   const double hours = 24 * (local.Day - day);
   std::string line;
-  line.reserve(48);
+  // The label, the longest date, a blank, the hours and minutes, four blanks.
+  line.reserve(16 + 19 + 1 + 6 + 4);
   line += QuarterLabel(phase);
   line += FormatDate(day, local.Month, local.Year);
   line += ' ';

@@ -80,7 +80,7 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   const bool sun_times = !sun.Stop;
 
   std::vector<SkyRow> rows;
-  rows.reserve(24);
+  rows.reserve(TextScreen::kRows);  // a row of the screen each at most
   const auto add = [&rows](int row, std::string_view label, std::string value) {
     rows.push_back({row, label, std::move(value), kWhite});
   };
