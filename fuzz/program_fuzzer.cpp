@@ -258,7 +258,7 @@ enum class Situation {
   OwnFile,           // a configuration file of this version for the place
   ReadOnlyFile,      // the same, read-only
   Missing,           // no file: the first start writes the defaults
-  ForeignVersion,    // a file of another version, set aside for the defaults
+  ForeignVersion,    // a file of another version, set aside for the defaults, with a notice
   ReadOnlyBackup,    // the same, with a read-only backup: the program ends
   FullDisk,          // no file, and no room for one
   ReadOnlyFolder,    // no file, the program's folder not writable
@@ -347,7 +347,8 @@ ConfigurationOutcome StartOnFiles(std::uint8_t choice, TextScreen& screen, Displ
     Fail("start-up ended the program, or went on, where it should not: " + Cp866ToUtf8(outcome.FatalMessage));
   }
   const bool own_file = situation == Situation::OwnFile || situation == Situation::ReadOnlyFile;
-  if (outcome.Notice.empty() == (situation == Situation::FullDisk || situation == Situation::RenameFails ||
+  if (outcome.Notice.empty() == (situation == Situation::ForeignVersion || situation == Situation::FullDisk ||
+                                 situation == Situation::RenameFails ||
                                  situation == Situation::ProgramIsTheFile)) {
     Fail("a notice where all went well, or none where the file could not be used: " +
          Cp866ToUtf8(outcome.Notice));

@@ -24,6 +24,12 @@ struct FileResult {
   static FileResult Failure(int error) { return {false, error}; }
 };
 
+// A file taken out of every other process's way by MoveAside: its new name.
+struct MovedAside {
+  FileResult Result;
+  std::string Name;
+};
+
 // What Probe() finds.
 enum class FileState { Absent, Writable, ReadOnly };
 
@@ -59,6 +65,16 @@ class FileSystem {
 
   // Renames `from` to `to`, replacing a file that `to` names.
   virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
+
+  // Renames `from` to `to` unless something is at `to` already: then it
+  // fails with EEXIST and changes nothing.
+  virtual FileResult RenameNoReplace(const std::string& from, const std::string& to) = 0;
+
+  // Takes the file at `name` for this process alone: renames it to a new
+  // name beside it that no other process uses, never replacing anything.
+  // Of two processes that race for one file, one gets it and the other
+  // fails with ENOENT.
+  virtual MovedAside MoveAside(const std::string& name) = 0;
 
   virtual FileResult Remove(const std::string& name) = 0;
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace astroclock {
 namespace {
@@ -77,7 +78,11 @@ FileResult SystemFileSystem::ReadWhole(const std::string& name, std::string& con
   }
 }
 
-FileResult SystemFileSystem::CreateNew(const std::string& name, std::string_view content) {
+namespace {
+
+// Writes `content` into a new file of its own, synced to the disk; the
+// file is removed again when that fails.
+FileResult WriteNewFile(const std::string& name, std::string_view content) {
   Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (file.get() < 0) return LastError();
   std::size_t written = 0;
@@ -92,7 +97,9 @@ FileResult SystemFileSystem::CreateNew(const std::string& name, std::string_view
     }
     written += static_cast<std::size_t>(count);
   }
-  if (file.Close() != 0) {
+  // On the disk before the file gets its name, so that a crash cannot leave
+  // a named file without its content.
+  if (::fsync(file.get()) != 0 || file.Close() != 0) {
     const FileResult failure = LastError();
     ::unlink(name.c_str());
     return failure;
@@ -100,9 +107,57 @@ FileResult SystemFileSystem::CreateNew(const std::string& name, std::string_view
   return FileResult::Success();
 }
 
+}  // namespace
+
+FileResult SystemFileSystem::CreateNew(const std::string& name, std::string_view content) {
+  // Written whole under a name of this process's own, then given its name
+  // in one step: another process that reads the file never sees it half
+  // written, and nothing that came to the name meanwhile is replaced.
+  const std::string stem = name + "." + std::to_string(::getpid()) + ".new";
+  std::string draft;
+  FileResult written = FileResult::Failure(EEXIST);
+  for (int attempt = 0; attempt < 100 && !written && written.Error == EEXIST; ++attempt) {
+    draft = attempt == 0 ? stem : stem + std::to_string(attempt);
+    written = WriteNewFile(draft, content);
+  }
+  if (!written) return written;
+  const FileResult named = RenameNoReplace(draft, name);
+  if (!named) ::unlink(draft.c_str());
+  return named;
+}
+
 FileResult SystemFileSystem::Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
   return FileResult::Success();
+}
+
+FileResult SystemFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return FileResult::Success();
+  }
+  // A file system that cannot rename so: a second name, which cannot take
+  // the place of anything either, then the first name removed.
+  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  if (::link(from.c_str(), to.c_str()) != 0) return LastError();
+  if (::unlink(from.c_str()) != 0) {
+    const FileResult failure = LastError();
+    ::unlink(to.c_str());
+    return failure;
+  }
+  return FileResult::Success();
+}
+
+MovedAside SystemFileSystem::MoveAside(const std::string& name) {
+  // The process's own number keeps the name apart from another copy's; a
+  // name left by a process of the same number long ago is passed over.
+  const std::string stem = name + "." + std::to_string(::getpid());
+  MovedAside moved;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    moved.Name = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+    moved.Result = RenameNoReplace(name, moved.Name);
+    if (moved.Result || moved.Result.Error != EEXIST) break;
+  }
+  return moved;
 }
 
 FileResult SystemFileSystem::Remove(const std::string& name) {

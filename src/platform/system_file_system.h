@@ -12,6 +12,8 @@ class SystemFileSystem final : public FileSystem {
   FileResult ReadWhole(const std::string& name, std::string& content) override;
   FileResult CreateNew(const std::string& name, std::string_view content) override;
   FileResult Rename(const std::string& from, const std::string& to) override;
+  FileResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  MovedAside MoveAside(const std::string& name) override;
   FileResult Remove(const std::string& name) override;
   FileResult MakeFolders(const std::string& folder) override;
   bool FolderIsWritable(const std::string& folder) override;

@@ -7,11 +7,21 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include "platform/fakes/temp_folder.h"
 
 namespace astroclock {
 namespace {
+
+std::set<std::string> NamesIn(const TempFolder& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.insert(entry.path().filename().string());
+  return names;
+}
 
 TEST(Probe, AbsentReadableAndReadOnly) {
   TempFolder folder;
@@ -62,6 +72,8 @@ TEST(CreateNewFile, WritesExactlyAndNeverReplaces) {
   EXPECT_FALSE(again);
   EXPECT_EQ(again.Error, EEXIST);
   EXPECT_EQ(folder.Read("mine"), "the user's own");
+  // The file is written under a name of its own first: none is left over.
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"mine", "new"}));
 }
 
 // A file-size limit makes a write stop half-way, as a full disk does.
@@ -94,7 +106,7 @@ TEST(CreateNewFile, WriteStoppedHalfWayLeavesNoFile) {
   }
   EXPECT_FALSE(result);
   EXPECT_EQ(result.Error, EFBIG);
-  EXPECT_FALSE(folder.Exists("ini"));
+  EXPECT_EQ(NamesIn(folder), std::set<std::string>{});
 
   const FileResult no_folder = files.CreateNew(folder / "no/such/folder/file", "x");
   EXPECT_EQ(no_folder.Error, ENOENT);

@@ -11,6 +11,10 @@
 namespace astroclock {
 namespace {
 
+// Rounds of looking at the file again before the program gives up on it:
+// enough for every other copy started at the same moment to be done.
+constexpr int kAttempts = 16;
+
 // The values of the default file, as if it had been written and read.
 Configuration DefaultValues(const ProgramFiles& files) {
   const std::string text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
@@ -64,6 +68,81 @@ ConfigurationOutcome BackupIsReadOnly(const ProgramFiles& files, TextScreen& scr
   return outcome;
 }
 
+// What became of a file of another version.
+struct SettingAside {
+  enum class Result {
+    Kept,    // it is the backup now
+    Gone,    // another copy of the program was quicker: look again
+    Failed,  // it could not be moved; Error says why
+  };
+  Result Outcome = Result::Failed;
+  int Error = 0;
+  // Where the user's file was left when it could not go back (rare: only
+  // when another copy made a fresh file meanwhile); empty otherwise.
+  std::string LeftAt;
+};
+
+// Puts a file taken aside back under its name, never over a file that has
+// come there meanwhile.
+std::string PutBack(FileSystem& file_system, const std::string& aside, const std::string& name) {
+  if (file_system.RenameNoReplace(aside, name)) return {};
+  return aside;
+}
+
+// Makes the file of another version the backup.  Copies of the program
+// started together may all find it: each takes the file for itself first,
+// and only one of them gets it; that one looks at its version again, for
+// what it took may already be another copy's fresh file.  The backup is
+// thus never replaced by a file of this version, and the user's file is
+// never removed.
+SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files,
+                          const std::string& default_text) {
+  using Result = SettingAside::Result;
+  const MovedAside aside = file_system.MoveAside(files.IniName);
+  if (!aside.Result) {
+    if (aside.Result.Error == ENOENT) return {Result::Gone, 0, {}};
+    return {Result::Failed, aside.Result.Error, {}};
+  }
+  std::string bytes;
+  const FileResult read = file_system.ReadWhole(aside.Name, bytes);
+  if (!read) return {Result::Failed, read.Error, PutBack(file_system, aside.Name, files.IniName)};
+  if (IsOfThisVersion(ConfigurationTextToCp866(bytes))) {
+    // Another copy's fresh file, which a third may have replaced already.
+    std::string left = PutBack(file_system, aside.Name, files.IniName);
+    if (!left.empty() && bytes == default_text) {
+      file_system.Remove(left);
+      left.clear();
+    }
+    return {Result::Gone, 0, left};
+  }
+  // The file and the backup were two names of one file (a link, a symbolic
+  // link): the backup has it already, and a rename would remove it.
+  const std::optional<FileIdentity> file = file_system.IdentityOf(aside.Name);
+  if (file && file == file_system.IdentityOf(files.OldName)) {
+    file_system.Remove(aside.Name);
+    return {Result::Kept, 0, {}};
+  }
+  const FileResult kept = file_system.Rename(aside.Name, files.OldName);
+  if (!kept) return {Result::Failed, kept.Error, PutBack(file_system, aside.Name, files.IniName)};
+  return {Result::Kept, 0, {}};
+}
+
+// The key line's notice and the stderr line of a file of another version,
+// kept as the backup.
+void SayFileWasKept(ConfigurationOutcome& outcome, const ProgramFiles& files) {
+  const std::string old_shown = Utf8ToCp866(files.OldName);
+  const std::string old_file = old_shown.substr(old_shown.find_last_of('/') + 1);
+  const std::string detail = std::string("Файл настроек "_cp866) + Utf8ToCp866(files.IniName) +
+                             std::string(" другой версии сохранен как "_cp866) + old_shown + ".";
+  if (outcome.Notice.empty()) {
+    outcome.Notice = std::string("Настройки по умолчанию: файл другой версии - в "_cp866) + old_file;
+    if (outcome.Notice.size() > static_cast<std::size_t>(kNoticeWidth)) outcome.Notice.resize(kNoticeWidth);
+    outcome.NoticeDetail = detail + std::string(" Программа работает с настройками по умолчанию."_cp866);
+  } else {
+    outcome.NoticeDetail = detail + " " + outcome.NoticeDetail;
+  }
+}
+
 }  // namespace
 
 ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
@@ -71,9 +150,15 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
   const std::string ini = files.IniName;
   const std::string old = files.OldName;
   const std::string ini_shown = Utf8ToCp866(ini);
+  const std::string default_text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
   // A file of another version is set aside once; a fresh file that still
-  // lacks the signature (the rename did nothing: the two names were one file)
-  // must not send the program round in circles.
+  // lacks the signature must not send the program round in circles, nor
+  // may other copies racing for the file.
+  bool kept_as_backup = false;
+  const auto said = [&](ConfigurationOutcome outcome) {
+    if (kept_as_backup) SayFileWasKept(outcome, files);
+    return outcome;
+  };
   for (int attempt = 0;; ++attempt) {
     // A copy of the program started under the file's name: reading it would
     // take the program for a file of another version and set it aside.
@@ -84,37 +169,38 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
                         0);
     }
     if (file_system.Probe(ini) == FileState::Absent) {
-      const FileResult created =
-          file_system.CreateNew(ini, DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)));
+      const FileResult created = file_system.CreateNew(ini, default_text);
       if (!created) {
         int error = created.Error;
         if (error == EEXIST) {
+          // Another copy has just written it: read that one.
+          if (file_system.Probe(ini) != FileState::Absent && attempt < kAttempts) continue;
           // Something of that name is there but cannot be read: say why.
           std::string ignored;
           const FileResult read = file_system.ReadWhole(ini, ignored);
           error = read ? EEXIST : read.Error;
-          return OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
-                            std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, error);
+          return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
+                                 std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, error));
         }
         if (error == ENOENT && files.FallbackFolderError != 0) error = files.FallbackFolderError;
-        return OnDefaults(files, "Настройки по умолчанию: файл не создан"_cp866,
-                          std::string("Не могу создать файл настроек "_cp866) + ini_shown, error);
+        return said(OnDefaults(files, "Настройки по умолчанию: файл не создан"_cp866,
+                               std::string("Не могу создать файл настроек "_cp866) + ini_shown, error));
       }
     }
 
     std::string bytes;
     const FileResult read = file_system.ReadWhole(ini, bytes);
     if (!read) {
-      return OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
-                        std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Error);
+      // Gone between the probe and the read: another copy is setting it aside.
+      if (read.Error == ENOENT && attempt < kAttempts) continue;
+      return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
+                             std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Error));
     }
     const std::string text = ConfigurationTextToCp866(bytes);
-    std::vector<std::string_view> lines = SplitLines(text);
-    // An empty file is accepted without a signature.
-    if (!lines.empty() && lines.front().find(kConfigSignature) == std::string_view::npos) {
-      if (attempt > 0) {
-        return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
-                          std::string("Не могу заменить файл настроек "_cp866) + ini_shown, 0);
+    if (!IsOfThisVersion(text)) {
+      if (kept_as_backup || attempt >= kAttempts) {
+        return said(OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
+                               std::string("Не могу заменить файл настроек "_cp866) + ini_shown, 0));
       }
       if (IsTheProgram(file_system, files, old)) {
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен, копия - сама программа"_cp866,
@@ -123,18 +209,24 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
                               std::string(" - это сама программа"_cp866),
                           0);
       }
-      if (file_system.Probe(old) == FileState::Writable) file_system.Remove(old);
       if (file_system.Probe(old) == FileState::ReadOnly)
         return BackupIsReadOnly(files, screen, display, clock);
-      const FileResult moved = file_system.Rename(ini, old);
-      if (!moved) {
-        return OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
-                          std::string("Не могу переименовать "_cp866) + ini_shown + std::string(" в "_cp866) +
-                              Utf8ToCp866(old),
-                          moved.Error);
+      const SettingAside aside = SetFileAside(file_system, files, default_text);
+      if (aside.Outcome == SettingAside::Result::Failed) {
+        std::string detail = std::string("Не могу переименовать "_cp866) + ini_shown +
+                             std::string(" в "_cp866) + Utf8ToCp866(old);
+        ConfigurationOutcome outcome =
+            OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866, detail, aside.Error);
+        if (!aside.LeftAt.empty()) {
+          outcome.NoticeDetail +=
+              std::string(" Прежний файл сохранен как "_cp866) + Utf8ToCp866(aside.LeftAt) + ".";
+        }
+        return outcome;
       }
+      kept_as_backup = aside.Outcome == SettingAside::Result::Kept;
       continue;
     }
+    std::vector<std::string_view> lines = SplitLines(text);
     if (!lines.empty()) lines.erase(lines.begin());  // the signature line is never an entry
     ConfigurationOutcome outcome;
     const CheckedConfiguration checked = ReadConfigurationBody(lines);
@@ -142,7 +234,7 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
     outcome.Values.FileName = ini_shown;
     outcome.Notice = RejectionNotice(checked.Rejected);
     outcome.ValueReport = RejectionReport(checked.Rejected, ini_shown);
-    return outcome;
+    return said(outcome);
   }
 }
 

@@ -4,9 +4,11 @@
 #include "shell/configuration.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -121,13 +123,126 @@ TEST_F(ProgramFolder, IconThatCannotBeWrittenIsNotFatal) {
   EXPECT_EQ(Cp866ToUtf8(started.Configuration.Values.StatusLine), kDefaultStatus);
 }
 
-TEST_F(ProgramFolder, ForeignVersionIsSetAsideAndReplaced) {
-  const std::string foreign = "v.2.192\r\nlatitude=+10\r\ntown=Old.\r\n";
-  folder.Write("astroclock.ini", foreign);
-  folder.Write("astroclock.old", "an earlier backup");
-  EXPECT_EQ(Status(), kDefaultStatus);  // its settings are not carried over
+TEST_F(ProgramFolder, ForeignVersionIsSetAsideAndReplacedAndSaysSo) {
+  // A hand-written file without the signature line is of another version too.
+  for (const std::string foreign : {"v.2.192\r\nlatitude=+10\r\ntown=Old.\r\n", "latitude=55.75\n"}) {
+    folder.Write("astroclock.ini", foreign);
+    folder.Write("astroclock.old", "an earlier backup");
+    const ConfigurationOutcome outcome = Start().Configuration;
+    EXPECT_FALSE(outcome.Fatal);
+    EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus);  // its settings are not carried over
+    EXPECT_EQ(folder.Read("astroclock.old"), foreign);
+    EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"astroclock.ico", "astroclock.ini", "astroclock.old"}));
+    EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл другой версии - в astroclock.old");
+    EXPECT_EQ(Cp866ToUtf8(outcome.NoticeDetail),
+              "Файл настроек " + (folder / "astroclock.ini") + " другой версии сохранен как " +
+                  (folder / "astroclock.old") + ". Программа работает с настройками по умолчанию.");
+    // The next start finds a file of its own version and says nothing.
+    EXPECT_EQ(Status(), kDefaultStatus);
+  }
+}
+
+TEST_F(ProgramFolder, ForeignFileThatIsTheBackupUnderAnotherNameIsKept) {
+  const std::string foreign = "v.2.192\r\ntown=Old.\r\n";
+  folder.Write("astroclock.old", foreign);
+  files.Link(folder / "astroclock.old", folder / "astroclock.ini");
+  const ConfigurationOutcome outcome = Start().Configuration;
   EXPECT_EQ(folder.Read("astroclock.old"), foreign);
   EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"astroclock.ico", "astroclock.ini", "astroclock.old"}));
+  EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл другой версии - в astroclock.old");
+}
+
+// The files of a start-up that another copy of the program shares: before
+// the chosen operation of this copy, the other one starts and is done.
+class SharedFiles final : public FileSystem {
+ public:
+  SharedFiles(InMemoryFiles& files, int other_starts_before, std::function<void()> other)
+      : files_(files), countdown_(other_starts_before), other_(std::move(other)) {}
+  int Operations() const { return operations_; }
+
+  FileState Probe(const std::string& name) override { return Step(), files_.Probe(name); }
+  FileResult ReadWhole(const std::string& name, std::string& content) override {
+    return Step(), files_.ReadWhole(name, content);
+  }
+  FileResult CreateNew(const std::string& name, std::string_view content) override {
+    return Step(), files_.CreateNew(name, content);
+  }
+  FileResult Rename(const std::string& from, const std::string& to) override {
+    return Step(), files_.Rename(from, to);
+  }
+  FileResult RenameNoReplace(const std::string& from, const std::string& to) override {
+    return Step(), files_.RenameNoReplace(from, to);
+  }
+  MovedAside MoveAside(const std::string& name) override { return Step(), files_.MoveAside(name); }
+  FileResult Remove(const std::string& name) override { return Step(), files_.Remove(name); }
+  FileResult MakeFolders(const std::string& folder) override { return Step(), files_.MakeFolders(folder); }
+  bool FolderIsWritable(const std::string& folder) override {
+    return Step(), files_.FolderIsWritable(folder);
+  }
+  std::optional<FileIdentity> IdentityOf(const std::string& name) override {
+    return Step(), files_.IdentityOf(name);
+  }
+
+ private:
+  void Step() {
+    ++operations_;
+    if (countdown_-- == 0) other_();
+  }
+  InMemoryFiles& files_;
+  int countdown_;
+  std::function<void()> other_;
+  int operations_ = 0;
+};
+
+TEST_F(ProgramFolder, CopiesStartedTogetherNeverLoseTheUsersFile) {
+  const std::string foreign = "v.2.192\r\nlatitude=+10\r\ntown=Old.\r\n";
+  const auto set_up = [&] {
+    files = InMemoryFiles();
+    folder.AddFolder("");
+    folder.Write("astroclock.ini", foreign);
+    folder.Write("astroclock.old", "an earlier backup");
+  };
+  // Without a second copy: how many operations a start-up takes.
+  set_up();
+  SharedFiles alone(files, -1, [] {});
+  PrepareProgramFiles(alone, program, fallback, screen, display, clock);
+  ASSERT_GT(alone.Operations(), 5);
+
+  // The second copy starts before each operation of the first in turn, and
+  // a third copy inside the second as well.
+  for (const bool third : {false, true}) {
+    for (int before = 0; before < alone.Operations(); ++before) {
+      set_up();
+      std::vector<StartUpFiles> copies;
+      const auto start = [&](FileSystem& file_system) {
+        copies.push_back(PrepareProgramFiles(file_system, program, fallback, screen, display, clock));
+      };
+      const auto other_copy = [&] {
+        if (!third) return start(files);
+        SharedFiles inner(files, 2, [&] { start(files); });
+        start(inner);
+      };
+      SharedFiles shared(files, before, other_copy);
+      start(shared);
+      ASSERT_EQ(copies.size(), third ? 3u : 2u);
+      const std::string label =
+          "second copy before operation " + std::to_string(before) + (third ? ", third" : "");
+      EXPECT_EQ(folder.Read("astroclock.old"), foreign) << label;
+      EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program)) << label;
+      EXPECT_EQ(folder.Names(), (std::set<std::string>{"astroclock.ico", "astroclock.ini", "astroclock.old"}))
+          << label;
+      int kept = 0;
+      for (const StartUpFiles& copy : copies) {
+        EXPECT_FALSE(copy.Configuration.Fatal) << label;
+        EXPECT_EQ(Cp866ToUtf8(copy.Configuration.Values.StatusLine), kDefaultStatus) << label;
+        kept += Cp866ToUtf8(copy.Configuration.Notice).find("другой версии") != std::string::npos;
+      }
+      // The one that kept the user's file says so.
+      EXPECT_EQ(kept, 1) << label;
+    }
+  }
 }
 
 TEST_F(ProgramFolder, ReadOnlyBackupEndsTheProgram) {
@@ -423,6 +538,41 @@ TEST(ProgramFolderOnDisk, FirstStartThenAnOutdatedFileThenTheProgramUnderAnother
   EXPECT_EQ(Cp866ToUtf8(started.Configuration.Notice),
             "Настройки по умолчанию: файл не тронут, это сама программа");
   EXPECT_EQ(folder.Read("astroclock.ini"), "#!/bin/sh\n");
+}
+
+// Copies of the program started at once on the machine's own files, each a
+// process of its own, as a user's desktop may start them.
+TEST(ProgramFolderOnDisk, CopiesStartedAtOnceKeepTheUsersFileAsTheBackup) {
+  const std::string foreign = "v.2.192\r\ntimezone=+3\r\ntown=Москва.\r\n";
+  for (int round = 0; round < 40; ++round) {
+    TempFolder folder;
+    const std::string program = folder / "astroclock";
+    folder.Write("astroclock.ini", foreign);
+    folder.Write("astroclock.old", "an earlier backup");
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < 6; ++copy) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        SystemFileSystem files;
+        TextScreen screen;
+        RecordingDisplay display;
+        FakeClock clock;
+        const StartUpFiles started =
+            PrepareProgramFiles(files, program, "", screen, display, clock, folder / "none");
+        const bool defaults = Cp866ToUtf8(started.Configuration.Values.StatusLine) == kDefaultStatus;
+        ::_exit(defaults && !started.Configuration.Fatal ? 0 : 1);
+      }
+      copies.push_back(pid);
+    }
+    for (const pid_t pid : copies) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    ASSERT_EQ(folder.Read("astroclock.old"), foreign) << "round " << round;
+    ASSERT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program)) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ std::string ConfigurationTextToCp866(std::string_view bytes) {
   return Utf8ToCp866(bytes);
 }
 
+bool IsOfThisVersion(std::string_view text) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  return lines.empty() || lines.front().find(kConfigSignature) != std::string_view::npos;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {

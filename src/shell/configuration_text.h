@@ -20,6 +20,10 @@ std::string DefaultConfigurationText(std::string_view program_path_cp866);
 // byte-order mark dropped; any other file is CP866 already.
 std::string ConfigurationTextToCp866(std::string_view bytes);
 
+// Whether a file's text (CP866) is of this version: its first line holds
+// the signature, or the file is empty.
+bool IsOfThisVersion(std::string_view text);
+
 // The lines of a text; LF, CR LF or a bare CR end a line, and a last line
 // without an end counts too.  SplitLines("a\r\nb\nc\rd") == {"a", "b", "c", "d"}
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -5,6 +5,7 @@
 # hundreds of digits once stopped it after two seconds).  A file with
 # CR-only line ends is read line by line.  A copy of the program named like
 # its own configuration file runs on the defaults and leaves itself alone.
+# A file of another version is kept as the backup, with a notice.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 ini="$E2E_DIR/bin/astroclock.ini"
@@ -50,6 +51,20 @@ e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after the CR file"
 [ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages: $(e2e_stderr)"
+
+# A hand-written file without the signature line is of another version:
+# kept as the backup, and the program says so.
+printf 'latitude=+55.75\ntown=Москва.\n' > "$ini"
+e2e_start --frozen "2002-03-21 21:30:17"
+e2e_wait_for 'Настройки по умолчанию: файл другой версии - в astroclock\.old'
+e2e_expect_eq "$(e2e_row 1 | sed 's/ *$//')" "$default_row1" "row 1 after a file of another version"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after a file of another version"
+e2e_expect_eq "$(cat "$E2E_DIR/bin/astroclock.old")" "$(printf 'latitude=+55.75\ntown=Москва.')" \
+  "the user's file kept as the backup"
+e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
+  "Файл настроек $ini другой версии сохранен как $E2E_DIR/bin/astroclock.old. Программа работает с настройками по умолчанию." \
+  "stderr after a file of another version"
 
 # cp astroclock clock.ini && ./clock.ini
 cp "$E2E_BINARY" "$E2E_DIR/bin/clock.ini"

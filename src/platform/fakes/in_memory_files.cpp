@@ -185,6 +185,27 @@ FileResult InMemoryFiles::Rename(const std::string& from, const std::string& to)
   return FileResult::Success();
 }
 
+FileResult InMemoryFiles::RenameNoReplace(const std::string& from, const std::string& to) {
+  std::string source_buffer;
+  const std::string& source = Normal(from, source_buffer);
+  if (const int error = Reach(source)) return FileResult::Failure(error);
+  if (Find(source) == nullptr) return FileResult::Failure(ENOENT);
+  std::string target_buffer;
+  const std::string& target = Normal(to, target_buffer);
+  if (Reach(target) == 0 && Find(target) != nullptr) return FileResult::Failure(EEXIST);
+  return Rename(from, to);
+}
+
+MovedAside InMemoryFiles::MoveAside(const std::string& name) {
+  // Each call its own name, as each process has its own on a real disk.
+  MovedAside moved;
+  do {
+    moved.Name = name + ".aside" + std::to_string(++asides_);
+  } while (Exists(moved.Name));
+  moved.Result = RenameNoReplace(name, moved.Name);
+  return moved;
+}
+
 FileResult InMemoryFiles::Remove(const std::string& name) {
   std::string normal_buffer;
   const std::string& normal = Normal(name, normal_buffer);

@@ -32,6 +32,8 @@ class InMemoryFiles : public FileSystem {
   FileResult ReadWhole(const std::string& name, std::string& content) override;
   FileResult CreateNew(const std::string& name, std::string_view content) override;
   FileResult Rename(const std::string& from, const std::string& to) override;
+  FileResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  MovedAside MoveAside(const std::string& name) override;
   FileResult Remove(const std::string& name) override;
   FileResult MakeFolders(const std::string& folder) override;
   bool FolderIsWritable(const std::string& folder) override;
@@ -103,6 +105,7 @@ class InMemoryFiles : public FileSystem {
   int rename_error_ = 0;
   int remove_error_ = 0;
   int changes_ = 0;
+  int asides_ = 0;  // names given by MoveAside so far
 };
 
 }  // namespace astroclock

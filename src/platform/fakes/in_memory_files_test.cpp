@@ -108,6 +108,29 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
        [&](FileSystem& f, const BothFileSystems& b) {
          return result(f.Rename(b / "file", b / "hard")) + " " + StateText(f.Probe(b / "file"));
        }},
+      {"rename without replacing over a file, a folder, another name of itself, to a free name",
+       [&](FileSystem& f, const BothFileSystems& b) {
+         std::string answers;
+         for (const char* to : {"read_only", "sub", "hard", "free"})
+           answers += result(f.RenameNoReplace(b / "file", b / to)) + " ";
+         std::string content;
+         f.ReadWhole(b / "read_only", content);
+         return answers + result(f.RenameNoReplace(b / "missing", b / "other")) + " " + content + " " +
+                StateText(f.Probe(b / "file")) + StateText(f.Probe(b / "free"));
+       }},
+      {"move aside twice, then the missing",
+       [&](FileSystem& f, const BothFileSystems& b) {
+         const MovedAside first = f.MoveAside(b / "file");
+         f.CreateNew(b / "file", "second");
+         const MovedAside second = f.MoveAside(b / "file");
+         std::string content;
+         f.ReadWhole(first.Name, content);
+         std::string answers = result(first.Result) + result(second.Result) + content;
+         f.ReadWhole(second.Name, content);
+         answers += content + std::to_string(first.Name != second.Name) +
+                    std::to_string(first.Name.starts_with(b / "file.")) + StateText(f.Probe(b / "file"));
+         return answers + result(f.MoveAside(b / "missing").Result);
+       }},
       {"remove a file, a read-only file, a folder, the missing",
        [&](FileSystem& f, const BothFileSystems& b) {
          std::string answers;
