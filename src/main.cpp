@@ -85,42 +85,68 @@ Moment MomentOf(const CommandLine& options) {
   return {now, clock.UtcOffsetOfLastReading()};
 }
 
-int PrintHolidays(const std::string& shown_name, const CommandLine& options) {
-  const int year = options.HolidaysYear ? *options.HolidaysYear : MomentOf(options).Local.Year;
-  const std::string problem = HolidaysYearProblem(year);
-  if (!problem.empty()) return UsageError(shown_name, problem);
-  return WriteOut(shown_name, HolidaysText(year));
-}
-
 // The configuration file a one-shot output reads: the one chosen with
 // --config, else the one the clock would read at its start.
-std::string OneShotConfigurationFile(const std::string& path, const std::string& configuration_file) {
-  return configuration_file.empty() ? ConfigurationFileInUse(path, FallbackFolderFromEnvironment())
+std::string OneShotConfigurationFile(FileSystem& files, const std::string& path,
+                                     const std::string& configuration_file) {
+  return configuration_file.empty() ? ConfigurationFileInUse(files, path, FallbackFolderFromEnvironment())
                                     : configuration_file;
 }
 
-int PrintTheMainScreen(const std::string& shown_name, const CommandLine& options, const std::string& path,
-                       const std::string& configuration_file) {
-  const std::string file = OneShotConfigurationFile(path, configuration_file);
-  const std::string problem = ConfigurationFileProblem(file);
+// The configuration a one-shot output reads, or why it cannot.
+struct OneShotConfiguration {
+  std::optional<ReadOnlyConfiguration> Configuration;
+  std::string Problem;  // UTF-8, for UsageError
+};
+OneShotConfiguration ReadOneShotConfiguration(FileSystem& files, const std::string& path,
+                                              const std::string& configuration_file) {
+  const std::string file = OneShotConfigurationFile(files, path, configuration_file);
+  std::string problem = ConfigurationFileProblem(files, file);
+  if (!problem.empty()) return {std::nullopt, std::move(problem)};
+  return {ReadConfigurationReadOnly(files, file, path), {}};
+}
+
+// The output, then on stderr what the clock would have said meanwhile.
+int WriteOutWithNotices(const std::string& shown_name, const std::string& text, const std::string& notices,
+                        int status = 0) {
+  const int written = WriteOut(shown_name, text, status);
+  if (!notices.empty()) std::fputs(notices.c_str(), stderr);
+  return written;
+}
+
+int PrintHolidays(FileSystem& files, const std::string& shown_name, const CommandLine& options,
+                  const std::string& path, const std::string& configuration_file) {
+  const Moment moment = MomentOf(options);
+  const int year = options.HolidaysYear ? *options.HolidaysYear : moment.Local.Year;
+  const std::string problem = HolidaysYearProblem(year);
   if (!problem.empty()) return UsageError(shown_name, problem);
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
+  if (!read.Configuration) return UsageError(shown_name, read.Problem);
+  SystemZoneDatabase zones;
+  return WriteOutWithNotices(shown_name, HolidaysText(year),
+                             ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset));
+}
+
+int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const CommandLine& options,
+                       const std::string& path, const std::string& configuration_file) {
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
+  if (!read.Configuration) return UsageError(shown_name, read.Problem);
   const bool colours = options.Colour == ColourChoice::Always ||
                        (options.Colour == ColourChoice::Auto && ::isatty(STDOUT_FILENO) == 1);
   SystemZoneDatabase zones;
   const Moment moment = MomentOf(options);
-  const PrintedScreen printed = PrintMainScreen(ReadConfigurationReadOnly(file, path), moment.Local,
-                                                moment.ComputerOffset, zones, colours);
-  const int status = WriteOut(shown_name, printed.Text, printed.Result.ExitStatus);
-  if (!printed.Result.Message.empty()) std::fprintf(stderr, "%s\n", printed.Result.Message.c_str());
-  return status;
+  const PrintedScreen printed =
+      PrintMainScreen(*read.Configuration, moment.Local, moment.ComputerOffset, zones, colours);
+  std::string notices = ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset);
+  if (!printed.Result.Message.empty()) notices = printed.Result.Message + "\n" + notices;
+  return WriteOutWithNotices(shown_name, printed.Text, notices, printed.Result.ExitStatus);
 }
 
-int PrintSky(const std::string& shown_name, const CommandLine& options, const std::string& path,
-             const std::string& configuration_file) {
-  const std::string file = OneShotConfigurationFile(path, configuration_file);
-  const std::string problem = ConfigurationFileProblem(file);
-  if (!problem.empty()) return UsageError(shown_name, problem);
-  const ReadOnlyConfiguration configuration = ReadConfigurationReadOnly(file, path);
+int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine& options,
+             const std::string& path, const std::string& configuration_file) {
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
+  if (!read.Configuration) return UsageError(shown_name, read.Problem);
+  const ReadOnlyConfiguration& configuration = *read.Configuration;
   SystemZoneDatabase zones;
   CalendarDate date;
   if (options.SkyDate) {
@@ -132,10 +158,13 @@ int PrintSky(const std::string& shown_name, const CommandLine& options, const st
     const Moment now = MomentOf(options);
     date = LocalDateAt(configuration, now.Local, now.ComputerOffset, zones);
   }
-  return WriteOut(shown_name, SkyText(configuration, date, zones));
+  // Only the file's zone counts, as for the sky itself.
+  return WriteOutWithNotices(shown_name, SkyText(configuration, date, zones),
+                             ClockNotices(configuration, zones, {}, std::nullopt));
 }
 
-int RunClock(const std::string& name, const std::string& path, const std::string& configuration_file) {
+int RunClock(FileSystem& files, const std::string& name, const std::string& path,
+             const std::string& configuration_file) {
   // The name is the user's to choose, control characters and all.
   const std::string shown_name = VisibleText(name);
   std::string reason = Terminal::Unusable();
@@ -157,7 +186,6 @@ int RunClock(const std::string& name, const std::string& path, const std::string
     return 1;
   }
   TextScreen screen;
-  SystemFileSystem files;
   ProgramEnvironment environment{
       screen, terminal, terminal, clock, files, path, FallbackFolderFromEnvironment()};
   environment.ConfigurationFile = configuration_file;
@@ -190,20 +218,21 @@ int main(int argc, char** argv) {
   if (options.Action == ProgramAction::Help) return WriteOut(shown_name, HelpText(name));
   if (options.Action == ProgramAction::Version) return WriteOut(shown_name, ProgramLine(name) + "\n");
 
+  SystemFileSystem files;
   std::string configuration_file;
   if (!options.ConfigurationFile.empty()) {
     configuration_file = AbsolutePath(options.ConfigurationFile);
-    const std::string problem = ConfigurationFileProblem(configuration_file);
+    const std::string problem = ConfigurationFileProblem(files, configuration_file);
     if (!problem.empty()) return UsageError(shown_name, problem);
   }
   switch (options.Action) {
     case ProgramAction::PrintHolidays:
-      return PrintHolidays(shown_name, options);
+      return PrintHolidays(files, shown_name, options, path, configuration_file);
     case ProgramAction::PrintSky:
-      return PrintSky(shown_name, options, path, configuration_file);
+      return PrintSky(files, shown_name, options, path, configuration_file);
     case ProgramAction::PrintMainScreen:
-      return PrintTheMainScreen(shown_name, options, path, configuration_file);
+      return PrintTheMainScreen(files, shown_name, options, path, configuration_file);
     default:
-      return RunClock(name, path, configuration_file);
+      return RunClock(files, name, path, configuration_file);
   }
 }

@@ -42,8 +42,10 @@ MomentParse Invalid(std::string problem) { return {std::nullopt, std::move(probl
 
 MomentParse ParseMoment(std::string_view text) {
   const bool before_christ = TakeChar(text, '-');
-  // Five digits reach 32768; a year is written with at least one.
-  const std::optional<int> year = TakeNumber(text, 1, 5);
+  // Five digits reach 32768; a year is written with four at least (0033,
+  // -0044), so that a two-digit year is never taken for one of the first
+  // century.
+  const std::optional<int> year = TakeNumber(text, 4, 5);
   if (!year || !TakeChar(text, '-')) return Malformed();
   const std::optional<int> month = TakeNumber(text, 1, 2);
   if (!month || !TakeChar(text, '-')) return Malformed();

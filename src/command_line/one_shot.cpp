@@ -1,9 +1,5 @@
 #include "command_line/one_shot.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <optional>
 
@@ -14,7 +10,6 @@
 #include "platform/cp866.h"
 #include "platform/error_phrase.h"
 #include "platform/program_files.h"
-#include "platform/system_file_system.h"
 #include "shell/clock_reading.h"
 #include "shell/configuration_check.h"
 #include "shell/configuration_text.h"
@@ -34,11 +29,6 @@ bool IsBlankRow(const TextScreen& screen, int row) {
 }
 
 std::string Reason(int error) { return Cp866ToUtf8(ErrorPhrase(error)); }
-
-bool IsFolder(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 // The clock at the moment asked for; it never moves and is never set.
 class StandingClock : public Clock {
@@ -103,52 +93,77 @@ std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDa
   return ScreenRowsText(screen, 1, kSkyKeyRow - 1, false);
 }
 
-std::string ConfigurationFileProblem(const std::string& file) {
+std::string ConfigurationFileProblem(FileSystem& file_system, const std::string& file) {
   const std::string shown = "«" + VisibleText(file) + "»";
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) {
-    // Nothing there yet: the clock creates it.
-    if (errno == ENOENT) return {};
-    return "файл настроек " + shown + " недоступен: " + Reason(errno);
+  const LookUpResult found = file_system.LookUp(file);
+  switch (found.Kind) {
+    case NameKind::Absent:
+      return {};  // the clock creates it
+    case NameKind::Unreachable:
+      return "файл настроек " + shown + " недоступен: " + Reason(found.Error);
+    case NameKind::Folder:
+      return "файл настроек " + shown + " - это папка";
+    case NameKind::Other:
+      return "файл настроек " + shown + " - не обычный файл";
+    case NameKind::File:
+      break;
   }
-  if (S_ISDIR(status.st_mode)) return "файл настроек " + shown + " - это папка";
-  if (!S_ISREG(status.st_mode)) return "файл настроек " + shown + " - не обычный файл";
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return "файл настроек " + shown + " не читается: " + Reason(errno);
-  ::close(descriptor);
+  // Read as the clock would read it: a file that opens but gives no bytes
+  // (/proc/self/mem) cannot serve either.
+  const FileResult read = file_system.ReadStart(file, kConfigurationReadLimit).Result;
+  if (!read) return "файл настроек " + shown + " не читается: " + Reason(read.Error);
   return {};
 }
 
-std::string ConfigurationFileInUse(std::string_view program_path, const std::string& fallback_folder) {
+std::string ConfigurationFileInUse(FileSystem& file_system, std::string_view program_path,
+                                   const std::string& fallback_folder) {
   // Without its folder the user's file cannot exist, and the one beside the
   // program is the one to read if there is any; locating the files with the
   // folder would create it.
-  const std::string fallback = IsFolder(fallback_folder) ? fallback_folder : std::string();
-  SystemFileSystem files;
-  return LocateProgramFiles(files, program_path, fallback).IniName;
+  const bool fallback_there = file_system.LookUp(fallback_folder).Kind == NameKind::Folder;
+  return LocateProgramFiles(file_system, program_path, fallback_there ? fallback_folder : std::string())
+      .IniName;
 }
 
-ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::string_view program_path) {
+ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
+                                                std::string_view program_path) {
   const std::string defaults = DefaultConfigurationText(Utf8ToCp866(program_path));
   // A missing file is written with the defaults, one of another version
   // replaced by them; an empty file is taken as it is.
-  SystemFileSystem files;
-  std::string bytes;
-  std::string text = defaults;
-  if (files.Probe(file) != FileState::Absent && files.ReadWhole(file, bytes))
-    text = ConfigurationTextToCp866(bytes);
-  std::vector<std::string_view> lines = SplitLines(text);
-  if (!lines.empty() && lines.front().find(kConfigSignature) == std::string_view::npos) {
-    text = defaults;
-    lines = SplitLines(text);
+  FileStart start{FileResult::Success(), defaults, false};
+  if (file_system.Probe(file) != FileState::Absent) {
+    FileStart read = file_system.ReadStart(file, kConfigurationReadLimit);
+    if (read.Result) start = std::move(read);
   }
-  if (!lines.empty()) lines.erase(lines.begin());
-  const CheckedConfiguration checked = ReadConfigurationBody(lines);
+  const ConfigurationOutcome outcome = ConfigurationOfFile(start, file, defaults);
   ReadOnlyConfiguration result;
-  result.Values = checked.Values;
-  result.Values.FileName = Utf8ToCp866(file);
-  result.Notice = RejectionNotice(checked.Rejected);
+  result.Values = outcome.Values;
+  result.Notice = outcome.Notice;
+  result.Report = outcome.ValueReport;
+  if (!IsOfThisVersion(ConfigurationTextToCp866(start.Bytes))) {
+    // What the clock would do with it: the same backup name as its own.
+    ProgramFiles files;
+    UseConfigurationFile(files, file);
+    result.Report.push_back(
+        std::string("Файл настроек "_cp866) + Utf8ToCp866(file) +
+        std::string(
+            " другой версии: взяты настройки по умолчанию (часы при запуске сохранят его как "_cp866) +
+        Utf8ToCp866(files.OldName) + ").");
+  }
   return result;
+}
+
+std::string ClockNotices(const ReadOnlyConfiguration& configuration, ZoneDatabase& zones,
+                         const LocalDateTime& reading, std::optional<std::chrono::seconds> computer_offset) {
+  std::string notices;
+  const auto add = [&notices](const std::string& line) {
+    if (line.empty()) return;
+    notices += Cp866ToUtf8(line);
+    notices += '\n';
+  };
+  for (const std::string& line : configuration.Report) add(line);
+  add(LoadClockZones(zones, configuration.Values, reading, computer_offset).Report);
+  return notices;
 }
 
 PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,

@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar_math/julian_day.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/time_zone.h"
 #include "shell/configuration.h"
 #include "shell/run_program.h"
@@ -29,11 +31,12 @@ std::string HolidaysText(int year);
 // Why `file` cannot serve as the configuration file, in Russian (UTF-8);
 // empty when it can: a readable file, or nothing of that name (the clock
 // creates it).  A folder, a device or a file that cannot be read cannot.
-std::string ConfigurationFileProblem(const std::string& file);
+std::string ConfigurationFileProblem(FileSystem& file_system, const std::string& file);
 
 // The configuration file the clock would read at its start (beside the
 // program, or in `fallback_folder`), found without creating anything.
-std::string ConfigurationFileInUse(std::string_view program_path, const std::string& fallback_folder);
+std::string ConfigurationFileInUse(FileSystem& file_system, std::string_view program_path,
+                                   const std::string& fallback_folder);
 
 struct ReadOnlyConfiguration;
 
@@ -52,14 +55,25 @@ std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDa
 struct ReadOnlyConfiguration {
   Configuration Values;
   // The key line's notice of the clock's first pass (CP866): the values out
-  // of their range that kept their defaults.  Empty when all is well.
+  // of their range that kept their defaults, a file too long to be read
+  // whole.  Empty when all is well.
   std::string Notice;
+  // The same at length, one line each, as the clock writes them to stderr
+  // at exit (CP866).
+  std::vector<std::string> Report;
 };
 
 // The configuration from `file` as the clock would take it at start.
 // `program_path` names the program in the default file's second line.
 // REQUIRES: ConfigurationFileProblem(file) is empty.
-ReadOnlyConfiguration ReadConfigurationReadOnly(const std::string& file, std::string_view program_path);
+ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
+                                                std::string_view program_path);
+
+// What the clock would write to stderr at exit about its file and zones,
+// for the same reading of the computer's clock (none: no comparison with
+// the computer's offset); UTF-8 lines ended by "\n", empty when all is well.
+std::string ClockNotices(const ReadOnlyConfiguration& configuration, ZoneDatabase& zones,
+                         const LocalDateTime& reading, std::optional<std::chrono::seconds> computer_offset);
 
 struct PrintedScreen {
   std::string Text;  // 25 lines, UTF-8, with ANSI colours when asked

@@ -19,6 +19,8 @@ namespace astroclock {
 namespace {
 
 NoZoneDatabase no_zones;
+// The one-shot outputs on the machine's own files, in a test's temporary folder.
+SystemFileSystem disk;
 
 std::string ReadmeText() {
   std::ifstream file(std::string(ASTROCLOCK_SOURCE_DIR) + "/README.md");
@@ -107,7 +109,7 @@ TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
   ASSERT_FALSE(capture.empty());
   TempFolder folder;
   const ReadOnlyConfiguration configuration =
-      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock");
+      ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock");
   const PrintedScreen printed = PrintMainScreen(configuration, kTypicalPass, std::nullopt, no_zones, false);
   EXPECT_EQ(printed.Result.ExitStatus, 0);
   EXPECT_EQ(printed.Result.Message, "");
@@ -125,14 +127,15 @@ TEST(SkyText, TheReadmesCaptureOf21March2002) {
   capture.resize(capture.size() - keys_row.size());
   TempFolder folder;
   const ReadOnlyConfiguration configuration =
-      ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock");
+      ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock");
   EXPECT_EQ(SkyText(configuration, {21, 3, 2002}, no_zones), capture);
   EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
 }
 
 TEST(SkyText, TheConfiguredPlaceAndItsSummerTime) {
   TempFolder folder;
-  ReadOnlyConfiguration moscow = ReadConfigurationReadOnly(folder / "moscow.ini", folder / "astroclock");
+  ReadOnlyConfiguration moscow =
+      ReadConfigurationReadOnly(disk, folder / "moscow.ini", folder / "astroclock");
   moscow.Values.Latitude = 55.75;
   moscow.Values.Longitude = 37.62;
   moscow.Values.TimeZone = 3;
@@ -154,7 +157,7 @@ TEST(SkyText, TheConfiguredPlaceAndItsSummerTime) {
 TEST(PrintMainScreen, ColoursOfTheScreen) {
   TempFolder folder;
   const PrintedScreen printed =
-      PrintMainScreen(ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"),
+      PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
                       kTypicalPass, std::nullopt, no_zones, true);
   std::istringstream lines(printed.Text);
   std::string row;
@@ -190,7 +193,7 @@ TEST(ReadConfigurationReadOnly, AsTheClockWouldTakeIt) {
     const std::string file = folder / "place.ini";
     ::unlink(file.c_str());
     if (c.content) folder.Write("place.ini", Utf8ToCp866(*c.content));
-    const ReadOnlyConfiguration read = ReadConfigurationReadOnly(file, folder / "astroclock");
+    const ReadOnlyConfiguration read = ReadConfigurationReadOnly(disk, file, folder / "astroclock");
     EXPECT_EQ(Cp866ToUtf8(read.Values.StatusLine), c.status_line) << c.what;
     EXPECT_EQ(Cp866ToUtf8(read.Notice), c.notice) << c.what;
     EXPECT_EQ(NamesIn(folder.Path()).size(), c.content ? 1u : 0u) << c.what;
@@ -207,7 +210,7 @@ TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {
   folder.Write("astroclock.ini", "v.2.193\r\ntown=NY.\r\nzoneinfo=America/New_York\r\n");
   SystemZoneDatabase zones;
   const PrintedScreen printed =
-      PrintMainScreen(ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"),
+      PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
                       LocalMoment(2025, 7, 1, 12, 0, 0), std::nullopt, zones, false);
   EXPECT_NE(printed.Text.find("Час. пояс: UT-5 (NY)"), std::string::npos) << printed.Text;
   EXPECT_NE(printed.Text.find("Всемирное:  1 июл 2025  16:00:00"), std::string::npos) << printed.Text;
@@ -222,10 +225,10 @@ TEST(LocalDateAt, TheFilesZoneOrItsTimezone) {
   folder.Write("zone.ini", "v.2.193\r\ntimezone=0\r\nzoneinfo=Asia/Vladivostok\r\n");
   folder.Write("plain.ini", "v.2.193\r\ntimezone=0\r\ndst=no\r\n");
   const LocalDateTime reading = FakeClock(LocalMoment(2025, 6, 30, 22, 0, 0)).Now();
-  EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(folder / "zone.ini", folder / "astroclock"), reading,
+  EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(disk, folder / "zone.ini", folder / "astroclock"), reading,
                         std::chrono::seconds(0), zones),
             (CalendarDate{1, 7, 2025}));
-  EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(folder / "plain.ini", folder / "astroclock"), reading,
+  EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(disk, folder / "plain.ini", folder / "astroclock"), reading,
                         std::chrono::seconds(0), zones),
             (CalendarDate{30, 6, 2025}));
 }
@@ -234,7 +237,7 @@ TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
   TempFolder folder;
   folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\n");
   const PrintedScreen printed =
-      PrintMainScreen(ReadConfigurationReadOnly(folder / "astroclock.ini", folder / "astroclock"),
+      PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
                       kTypicalPass, std::nullopt, no_zones, false);
   EXPECT_TRUE(printed.Text.ends_with(std::string(16, ' ') +
                                      "latitude=95 вне -90..+90: взято значение по умолчанию\n"))
@@ -247,19 +250,19 @@ TEST(ConfigurationFileProblem, WhatCannotServe) {
   ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "a folder"));
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
   folder.Write("plain", "x");
-  EXPECT_EQ(ConfigurationFileProblem(folder / "good.ini"), "");
-  EXPECT_EQ(ConfigurationFileProblem(folder / "missing.ini"), "") << "the clock creates it";
-  EXPECT_EQ(ConfigurationFileProblem(folder / "no folder/x.ini"), "") << "the clock says why it cannot";
-  EXPECT_EQ(ConfigurationFileProblem(folder / "a folder"),
+  EXPECT_EQ(ConfigurationFileProblem(disk, folder / "good.ini"), "");
+  EXPECT_EQ(ConfigurationFileProblem(disk, folder / "missing.ini"), "") << "the clock creates it";
+  EXPECT_EQ(ConfigurationFileProblem(disk, folder / "no folder/x.ini"), "") << "the clock says why it cannot";
+  EXPECT_EQ(ConfigurationFileProblem(disk, folder / "a folder"),
             "файл настроек «" + (folder / "a folder") + "» - это папка");
-  EXPECT_EQ(ConfigurationFileProblem(folder / "pipe"),
+  EXPECT_EQ(ConfigurationFileProblem(disk, folder / "pipe"),
             "файл настроек «" + (folder / "pipe") + "» - не обычный файл");
-  EXPECT_EQ(ConfigurationFileProblem(folder / "plain/x.ini"),
+  EXPECT_EQ(ConfigurationFileProblem(disk, folder / "plain/x.ini"),
             "файл настроек «" + (folder / "plain/x.ini") + "» недоступен: в пути не папка");
   folder.Write("secret.ini", "v.2.193\r\n");
   folder.SetMode("secret.ini", 0);
   if (::geteuid() != 0) {  // root reads it all the same
-    EXPECT_EQ(ConfigurationFileProblem(folder / "secret.ini"),
+    EXPECT_EQ(ConfigurationFileProblem(disk, folder / "secret.ini"),
               "файл настроек «" + (folder / "secret.ini") + "» не читается: нет доступа");
   }
 }
@@ -269,14 +272,16 @@ TEST(ConfigurationFileInUse, FoundWithoutCreatingAnything) {
   ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "bin"));
   const std::string user_folder = folder / "home/.config/astroclock";
   // A writable folder of the program: beside it.
-  EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder), folder / "bin/astroclock.ini");
+  EXPECT_EQ(ConfigurationFileInUse(disk, folder / "bin/astroclock", user_folder),
+            folder / "bin/astroclock.ini");
   folder.SetMode("bin", 0555);
   if (::geteuid() != 0) {  // root writes any folder
     // Not writable, no user's folder yet: nothing to read there, and it is not made.
-    EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder), folder / "bin/astroclock.ini");
+    EXPECT_EQ(ConfigurationFileInUse(disk, folder / "bin/astroclock", user_folder),
+              folder / "bin/astroclock.ini");
     EXPECT_FALSE(folder.Exists("home"));
     ASSERT_TRUE(SystemFileSystem().MakeFolders(user_folder));
-    EXPECT_EQ(ConfigurationFileInUse(folder / "bin/astroclock", user_folder),
+    EXPECT_EQ(ConfigurationFileInUse(disk, folder / "bin/astroclock", user_folder),
               user_folder + "/astroclock.ini");
     EXPECT_EQ(NamesIn(user_folder).size(), 0u);
   }

@@ -8,6 +8,7 @@
 // can also fail on demand (a full disk, a read-only file, a rename refused).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,26 @@ struct FileResult {
 struct MovedAside {
   FileResult Result;
   std::string Name;
+};
+
+// The first bytes of a file, as ReadStart gives them.
+struct FileStart {
+  FileResult Result;
+  std::string Bytes;  // empty when the read failed
+  bool Cut = false;   // the file goes on past them
+};
+
+// What is at a name, as LookUp finds it.
+enum class NameKind {
+  Absent,       // nothing
+  File,         // a regular file
+  Folder,       //
+  Other,        // a device, a FIFO, a socket
+  Unreachable,  // the name cannot be looked at: LookUpResult::Error says why
+};
+struct LookUpResult {
+  NameKind Kind = NameKind::Absent;
+  int Error = 0;  // errno, for NameKind::Unreachable
 };
 
 // What Probe() finds.
@@ -55,8 +76,12 @@ class FileSystem {
   // FileState::Writable otherwise.
   virtual FileState Probe(const std::string& name) = 0;
 
-  // The whole content of a regular file.
-  virtual FileResult ReadWhole(const std::string& name, std::string& content) = 0;
+  // What is at `name`, links followed, without opening it.
+  virtual LookUpResult LookUp(const std::string& name) = 0;
+
+  // The first `limit` bytes of a regular file, all of it when it is
+  // shorter: a huge file (a sparse one of gigabytes) costs no more.
+  virtual FileStart ReadStart(const std::string& name, std::size_t limit) = 0;
 
   // Creates `name` with exactly `content`.  Fails with EEXIST when something
   // of that name already exists (it is never replaced); a write that fails

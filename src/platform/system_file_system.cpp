@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -53,29 +54,48 @@ FileState SystemFileSystem::Probe(const std::string& name) {
   return FileState::Writable;
 }
 
-FileResult SystemFileSystem::ReadWhole(const std::string& name, std::string& content) {
-  content.clear();
+LookUpResult SystemFileSystem::LookUp(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) {
+    if (errno == ENOENT) return {NameKind::Absent, errno};
+    return {NameKind::Unreachable, errno};
+  }
+  if (S_ISREG(status.st_mode)) return {NameKind::File, 0};
+  if (S_ISDIR(status.st_mode)) return {NameKind::Folder, 0};
+  return {NameKind::Other, 0};
+}
+
+FileStart SystemFileSystem::ReadStart(const std::string& name, std::size_t limit) {
+  FileStart start;
+  const auto failed = [&start] {
+    start.Result = LastError();
+    start.Bytes.clear();
+    return start;
+  };
   // Non-blocking, so that a FIFO put in a file's place cannot hang the program.
   Descriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return LastError();
+  if (file.get() < 0) return failed();
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return LastError();
-  if (S_ISDIR(status.st_mode)) return FileResult::Failure(EISDIR);
-  if (!S_ISREG(status.st_mode)) return FileResult::Failure(EINVAL);
+  if (::fstat(file.get(), &status) != 0) return failed();
+  if (S_ISDIR(status.st_mode)) return {FileResult::Failure(EISDIR), {}, false};
+  if (!S_ISREG(status.st_mode)) return {FileResult::Failure(EINVAL), {}, false};
   // The program's files are a few hundred bytes; a larger buffer would only
   // stay in the clock's memory for the whole run as touched stack.
   char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count == 0) return FileResult::Success();
+  // One byte past the limit tells whether the file goes on.
+  while (start.Bytes.size() <= limit) {
+    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - start.Bytes.size());
+    const ssize_t count = ::read(file.get(), buffer, wanted);
+    if (count == 0) return start;
     if (count < 0) {
       if (errno == EINTR) continue;
-      const FileResult failure = LastError();
-      content.clear();
-      return failure;
+      return failed();
     }
-    content.append(buffer, static_cast<std::size_t>(count));
+    start.Bytes.append(buffer, static_cast<std::size_t>(count));
   }
+  start.Bytes.resize(limit);
+  start.Cut = true;
+  return start;
 }
 
 namespace {

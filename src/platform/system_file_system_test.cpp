@@ -112,18 +112,39 @@ TEST(CreateNewFile, WriteStoppedHalfWayLeavesNoFile) {
   EXPECT_EQ(no_folder.Error, ENOENT);
 }
 
-TEST(ReadWholeFile, ContentOrTheReason) {
+TEST(ReadStartOfFile, ContentOrTheReason) {
   TempFolder folder;
   SystemFileSystem files;
   std::string long_line(200000, 'x');
   folder.Write("long", long_line);
-  std::string content;
-  ASSERT_TRUE(files.ReadWhole(folder / "long", content));
-  EXPECT_EQ(content, long_line);
+  FileStart start = files.ReadStart(folder / "long", 300000);
+  ASSERT_TRUE(start.Result);
+  EXPECT_EQ(start.Bytes, long_line);
+  EXPECT_FALSE(start.Cut);
+  start = files.ReadStart(folder / "long", 200000);
+  EXPECT_EQ(start.Bytes.size(), 200000u);
+  EXPECT_FALSE(start.Cut) << "exactly the limit is the whole file";
+  start = files.ReadStart(folder / "long", 65536);
+  EXPECT_EQ(start.Bytes, long_line.substr(0, 65536));
+  EXPECT_TRUE(start.Cut);
 
-  EXPECT_EQ(files.ReadWhole(folder / "missing", content).Error, ENOENT);
-  EXPECT_EQ(files.ReadWhole(folder.Path(), content).Error, EISDIR);
-  EXPECT_TRUE(content.empty());
+  EXPECT_EQ(files.ReadStart(folder / "missing", 10).Result.Error, ENOENT);
+  start = files.ReadStart(folder.Path(), 10);
+  EXPECT_EQ(start.Result.Error, EISDIR);
+  EXPECT_TRUE(start.Bytes.empty());
+}
+
+// A sparse file of gigabytes is read as far as asked, no further.
+TEST(ReadStartOfFile, AHugeSparseFileCostsNoMore) {
+  TempFolder folder;
+  SystemFileSystem files;
+  folder.Write("huge", "v.2.193\r\n");
+  ASSERT_EQ(::truncate((folder / "huge").c_str(), 4LL << 30), 0);
+  const FileStart start = files.ReadStart(folder / "huge", 65536);
+  ASSERT_TRUE(start.Result);
+  EXPECT_EQ(start.Bytes.size(), 65536u);
+  EXPECT_TRUE(start.Bytes.starts_with("v.2.193\r\n"));
+  EXPECT_TRUE(start.Cut);
 }
 
 TEST(RenameAndDelete, FailuresAreResults) {

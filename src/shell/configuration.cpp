@@ -103,9 +103,10 @@ SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files,
     if (aside.Result.Error == ENOENT) return {Result::Gone, 0, {}};
     return {Result::Failed, aside.Result.Error, {}};
   }
-  std::string bytes;
-  const FileResult read = file_system.ReadWhole(aside.Name, bytes);
-  if (!read) return {Result::Failed, read.Error, PutBack(file_system, aside.Name, files.IniName)};
+  const FileStart read = file_system.ReadStart(aside.Name, kConfigurationReadLimit);
+  const std::string& bytes = read.Bytes;
+  if (!read.Result)
+    return {Result::Failed, read.Result.Error, PutBack(file_system, aside.Name, files.IniName)};
   if (IsOfThisVersion(ConfigurationTextToCp866(bytes))) {
     // Another copy's fresh file, which a third may have replaced already.
     std::string left = PutBack(file_system, aside.Name, files.IniName);
@@ -143,7 +144,42 @@ void SayFileWasKept(ConfigurationOutcome& outcome, const ProgramFiles& files) {
   }
 }
 
+// The part of a file's start that is whole lines: a file cut at the
+// limit loses its last line, which may be cut short too.
+std::string_view WholeLinesOf(const FileStart& start) {
+  const std::string_view bytes = start.Bytes;
+  if (!start.Cut) return bytes;
+  const std::size_t end = bytes.find_last_of("\r\n");
+  return end == std::string_view::npos ? std::string_view() : bytes.substr(0, end + 1);
+}
+
 }  // namespace
+
+ConfigurationOutcome ConfigurationOfFile(const FileStart& start, const std::string& file_name,
+                                         std::string_view default_text) {
+  // The signature is looked for in all that was read: a first line longer
+  // than the limit may still hold it.
+  const std::string text = IsOfThisVersion(ConfigurationTextToCp866(start.Bytes))
+                               ? ConfigurationTextToCp866(WholeLinesOf(start))
+                               : std::string(default_text);
+  std::vector<std::string_view> lines = SplitLines(text);
+  if (!lines.empty()) lines.erase(lines.begin());  // the signature line is never an entry
+  const std::string shown = Utf8ToCp866(file_name);
+  const CheckedConfiguration checked = ReadConfigurationBody(lines);
+  ConfigurationOutcome outcome;
+  outcome.Values = checked.Values;
+  outcome.Values.FileName = shown;
+  outcome.Notice = RejectionNotice(checked.Rejected);
+  outcome.ValueReport = RejectionReport(checked.Rejected, shown);
+  if (start.Cut) {
+    outcome.Notice = std::string("Файл настроек длиннее 64 КБ: прочитано только начало"_cp866);
+    outcome.ValueReport.insert(
+        outcome.ValueReport.begin(),
+        std::string("Файл настроек "_cp866) + shown +
+            std::string(" длиннее 64 КБ: прочитаны первые 64 КБ, остальное пропущено."_cp866));
+  }
+  return outcome;
+}
 
 ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
                                        Display& display, Clock& clock) {
@@ -176,8 +212,7 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
           // Another copy has just written it: read that one.
           if (file_system.Probe(ini) != FileState::Absent && attempt < kAttempts) continue;
           // Something of that name is there but cannot be read: say why.
-          std::string ignored;
-          const FileResult read = file_system.ReadWhole(ini, ignored);
+          const FileResult read = file_system.ReadStart(ini, 0).Result;
           error = read ? EEXIST : read.Error;
           return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
                                  std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, error));
@@ -188,16 +223,15 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
       }
     }
 
-    std::string bytes;
-    const FileResult read = file_system.ReadWhole(ini, bytes);
-    if (!read) {
+    const FileStart read = file_system.ReadStart(ini, kConfigurationReadLimit);
+    if (!read.Result) {
       // Gone between the probe and the read: another copy is setting it aside.
-      if (read.Error == ENOENT && attempt < kAttempts) continue;
+      if (read.Result.Error == ENOENT && attempt < kAttempts) continue;
       return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
-                             std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Error));
+                             std::string("Не могу прочитать файл настроек "_cp866) + ini_shown,
+                             read.Result.Error));
     }
-    const std::string text = ConfigurationTextToCp866(bytes);
-    if (!IsOfThisVersion(text)) {
+    if (!IsOfThisVersion(ConfigurationTextToCp866(read.Bytes))) {
       if (kept_as_backup || attempt >= kAttempts) {
         return said(OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
                                std::string("Не могу заменить файл настроек "_cp866) + ini_shown, 0));
@@ -226,15 +260,7 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
       kept_as_backup = aside.Outcome == SettingAside::Result::Kept;
       continue;
     }
-    std::vector<std::string_view> lines = SplitLines(text);
-    if (!lines.empty()) lines.erase(lines.begin());  // the signature line is never an entry
-    ConfigurationOutcome outcome;
-    const CheckedConfiguration checked = ReadConfigurationBody(lines);
-    outcome.Values = checked.Values;
-    outcome.Values.FileName = ini_shown;
-    outcome.Notice = RejectionNotice(checked.Rejected);
-    outcome.ValueReport = RejectionReport(checked.Rejected, ini_shown);
-    return said(outcome);
+    return said(ConfigurationOfFile(read, ini, default_text));
   }
 }
 

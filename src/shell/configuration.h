@@ -8,7 +8,9 @@
 // backup, base name + "old", and a fresh default file takes its place.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -61,6 +63,18 @@ struct ConfigurationOutcome {
 };
 
 inline constexpr int kNoticeWidth = 64;
+
+// How much of a configuration file is read: a real one is under 1 KB, and
+// a huge one (a sparse file of gigabytes) must not fill the memory.
+inline constexpr std::size_t kConfigurationReadLimit = 64 * 1024;
+
+// The configuration that a file gives from its start as ReadStart read it
+// (the bytes of `file_name`, CP866 or UTF-8): a file of another version
+// gives the values of `default_text`, the default file; values out of
+// range keep their defaults, with a notice and a report; a file longer than
+// the limit is read up to its last whole line, with a notice and a report too.
+ConfigurationOutcome ConfigurationOfFile(const FileStart& start, const std::string& file_name,
+                                         std::string_view default_text);
 
 // Makes sure of the file, reads it and composes the status line.  The
 // screen, display and clock serve the fatal message only.

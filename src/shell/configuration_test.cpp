@@ -163,8 +163,9 @@ class SharedFiles final : public FileSystem {
   int Operations() const { return operations_; }
 
   FileState Probe(const std::string& name) override { return Step(), files_.Probe(name); }
-  FileResult ReadWhole(const std::string& name, std::string& content) override {
-    return Step(), files_.ReadWhole(name, content);
+  LookUpResult LookUp(const std::string& name) override { return Step(), files_.LookUp(name); }
+  FileStart ReadStart(const std::string& name, std::size_t limit) override {
+    return Step(), files_.ReadStart(name, limit);
   }
   FileResult CreateNew(const std::string& name, std::string_view content) override {
     return Step(), files_.CreateNew(name, content);
@@ -309,7 +310,7 @@ TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Тверь)"},
       {"the first line is never an entry", "v.2.193 timezone=+3\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
-      {"a very long line", "v.2.193\r\ntown=" + std::string(100000, 'y') + ".\r\ntimezone=+2\r\n",
+      {"a very long line", "v.2.193\r\ntown=" + std::string(60000, 'y') + ".\r\ntimezone=+2\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+2 (yyyyyyyyyyyyyyyyyyyyyyyyyy)"},
       {"CR line ends, as old editors write", "v.2.193\rlatitude=+55.75\rtimezone=+3\rtown=Moscow.\rdst=no\r",
        "Широта: + 55°45' Долгота: + 136°53' Час. пояс: UT+3 (Moscow)"},
@@ -321,6 +322,44 @@ TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
     EXPECT_EQ(Status(), c.status_line) << c.name;
     EXPECT_EQ(folder.Read("astroclock.ini"), c.content) << c.name;
   }
+}
+
+TEST_F(ProgramFolder, AFileLongerThanTheLimitIsReadToItsLastWholeLine) {
+  const std::size_t limit = kConfigurationReadLimit;
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* status_line;
+  };
+  const std::string padding = "v.2.193\r\n;" + std::string(limit - 40, '-') + "\r\n";
+  const Case cases[] = {
+      {"a line past the limit is not read",
+       padding + "timezone=+3\r\n" + std::string(100, ';') + "\r\ntown=Far.\r\n",
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+3 ()"},
+      {"a line cut at the limit is not read either",
+       padding + "latitude=+55.75" + std::string(60, ' ') + ";x\r\n",
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
+      {"one line longer than the limit", "v.2.193 " + std::string(limit, 'x') + "\r\ntimezone=+3\r\n",
+       "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GT(c.content.size(), limit) << c.name;
+    folder.Write("astroclock.ini", c.content);
+    const ConfigurationOutcome outcome = Start().Configuration;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), c.status_line) << c.name;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Файл настроек длиннее 64 КБ: прочитано только начало") << c.name;
+    EXPECT_EQ(
+        outcome.ValueReport,
+        std::vector<std::string>{Utf8ToCp866("Файл настроек " + (folder / "astroclock.ini") +
+                                             " длиннее 64 КБ: прочитаны первые 64 КБ, остальное пропущено.")})
+        << c.name;
+    EXPECT_EQ(folder.Read("astroclock.ini"), c.content) << c.name;  // never changed
+  }
+  // Of another version, it is set aside whole.
+  const std::string foreign = "v.2.192\r\n" + std::string(limit, ';');
+  folder.Write("astroclock.ini", foreign);
+  Start();
+  EXPECT_EQ(folder.Read("astroclock.old"), foreign);
 }
 
 TEST_F(ProgramFolder, ValuesOutOfRangeKeepTheirDefaultsWithANoticeAndAReport) {

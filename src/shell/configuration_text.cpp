@@ -28,7 +28,16 @@ std::string DefaultConfigurationText(std::string_view program_path_cp866) {
   std::string text;
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     text += lines[i];
-    if (i == 1) text += program_path_cp866;
+    // The path is the system's, and a folder's name may hold a line end or
+    // an "=": neither may make an entry of the path, on this line or on a
+    // line of its own.  CP866 has no other byte for the glyphs of control
+    // characters, so they are written as the characters it lacks are.
+    if (i == 1) {
+      for (const char c : program_path_cp866) {
+        const bool harmful = static_cast<unsigned char>(c) < 0x20 || c == '\x7f' || c == '=';
+        text += harmful ? '?' : c;
+      }
+    }
     text += "\r\n";
   }
   return text;

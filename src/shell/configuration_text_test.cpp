@@ -35,6 +35,16 @@ TEST(DefaultConfigurationText, ByteForByte) {
   EXPECT_TRUE(text.ends_with("\r\n"));
 }
 
+// A folder named with line ends must not add entries to the file.
+TEST(DefaultConfigurationText, ControlCharactersOfThePathStayOnItsLine) {
+  const std::string text = DefaultConfigurationText("/home/a\nzoneinfo=Asia/Tokyo\n\r\t\x1b\x7f/astroclock");
+  const std::vector<std::string_view> lines = SplitLines(text);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[1], "Program initialization file for /home/a?zoneinfo?Asia/Tokyo" + std::string(5, '?') +
+                          "/astroclock");
+  EXPECT_EQ(ParseConfigurationBody({lines.begin() + 1, lines.end()}).ZoneInfo, "");
+}
+
 TEST(ReadNumber, SignDigitsAndPointOnly) {
   struct Case {
     const char* value;

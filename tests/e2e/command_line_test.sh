@@ -141,6 +141,8 @@ mistakes=(
   "--sky --print|--print и --sky нельзя давать вместе"
   "--print --color=blue|значение «blue» для --color: ожидается auto, always или never"
   "--config=$E2E_DIR/a folder|файл настроек «$E2E_DIR/a folder» - это папка"
+  "--config=/proc/self/mem|файл настроек «/proc/self/mem» не читается: ошибка ввода-вывода"
+  "--sky=24-01-01|дата «24-01-01» для --sky: ожидается 'ГГГГ-ММ-ДД'"
   "surplus|лишний аргумент «surplus»"
 )
 for row in "${mistakes[@]}"; do
@@ -205,4 +207,24 @@ one_shot --print --config "$places/новый.ini"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" \
   "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)" "row 1 without the chosen file"
 [ -e "$places/новый.ini" ] && e2e_fail "--print created the chosen file"
+
+# -- what the clock would say --------------------------------------------------
+# A value out of range and a misspelt zone: each output goes on with the
+# defaults, exit status 0, and says on stderr what the clock would say.
+odd="$E2E_DIR/odd.ini"
+printf 'v.2.193\r\nlatitude=95\r\nzoneinfo=Europe/Berlinn\r\n' > "$odd"
+for option in --print --sky --holidays; do
+  one_shot "$option" --config "$odd"
+  e2e_expect_eq "$status" 0 "exit status of $option with odd values"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+    "Файл настроек $odd: latitude=95 вне -90..+90, взято значение по умолчанию +50.21511111111.
+Файл настроек $odd: нет пояса Europe/Berlinn в базе часовых поясов, время по timezone и dst" \
+    "stderr of $option with odd values"
+done
+printf 'v.2.192\r\ntown=Старый.\r\n' > "$odd"
+one_shot --print --config "$odd"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+  "Файл настроек $odd другой версии: взяты настройки по умолчанию (часы при запуске сохранят его как $E2E_DIR/odd.old)." \
+  "stderr of --print with a file of another version"
+[ -e "$E2E_DIR/odd.old" ] && e2e_fail "--print set the file of another version aside"
 echo "PASS"

@@ -52,6 +52,20 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after the CR file"
 [ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages: $(e2e_stderr)"
 
+# A sparse file of 4 GB: the start of it is read, the clock comes up at
+# once and says so.
+printf 'v.2.193\r\nlatitude=+55.75\r\n' > "$ini"
+truncate -s 4G "$ini"
+e2e_start --frozen "2002-03-21 21:30:17"
+e2e_wait_for 'Файл настроек длиннее 64 КБ: прочитано только начало'
+e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
+  "Широта: + 55°45' Долгота: + 136°53' Час. пояс: UT+10 ()" "row 1 from the start of a huge file"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after a huge file"
+e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
+  "Файл настроек $ini длиннее 64 КБ: прочитаны первые 64 КБ, остальное пропущено." "stderr after a huge file"
+rm -f "$ini"
+
 # A hand-written file without the signature line is of another version:
 # kept as the backup, and the program says so.
 printf 'latitude=+55.75\ntown=Москва.\n' > "$ini"

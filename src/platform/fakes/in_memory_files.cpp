@@ -107,18 +107,36 @@ FileState InMemoryFiles::Probe(const std::string& name) {
   return node->ReadOnly ? FileState::ReadOnly : FileState::Writable;
 }
 
-FileResult InMemoryFiles::ReadWhole(const std::string& name, std::string& content) {
-  content.clear();
+LookUpResult InMemoryFiles::LookUp(const std::string& name) {
   std::string normal_buffer;
   const std::string& normal = Normal(name, normal_buffer);
-  if (const int error = Reach(normal)) return FileResult::Failure(error);
+  if (const int error = Reach(normal))
+    return {error == ENOENT ? NameKind::Absent : NameKind::Unreachable, error};
   const Node* node = Find(normal);
-  if (node == nullptr) return FileResult::Failure(ENOENT);
-  if (node->What == Kind::Folder) return FileResult::Failure(EISDIR);
-  if (node->What == Kind::Special) return FileResult::Failure(EINVAL);
-  if (read_error_ != 0) return FileResult::Failure(read_error_);
-  content = node->Content;
-  return FileResult::Success();
+  if (node == nullptr) return {NameKind::Absent, ENOENT};
+  switch (node->What) {
+    case Kind::File:
+      return {NameKind::File, 0};
+    case Kind::Folder:
+      return {NameKind::Folder, 0};
+    case Kind::Special:
+      break;
+  }
+  return {NameKind::Other, 0};
+}
+
+FileStart InMemoryFiles::ReadStart(const std::string& name, std::size_t limit) {
+  std::string normal_buffer;
+  const std::string& normal = Normal(name, normal_buffer);
+  const auto failure = [](int error) { return FileStart{FileResult::Failure(error), {}, false}; };
+  if (const int error = Reach(normal)) return failure(error);
+  const Node* node = Find(normal);
+  if (node == nullptr) return failure(ENOENT);
+  if (node->What == Kind::Folder) return failure(EISDIR);
+  if (node->What == Kind::Special) return failure(EINVAL);
+  if (read_error_ != 0) return failure(read_error_);
+  const bool cut = node->Content.size() > limit;
+  return {FileResult::Success(), node->Content.substr(0, limit), cut};
 }
 
 FileResult InMemoryFiles::CreateNew(const std::string& name, std::string_view content) {

@@ -29,7 +29,8 @@ class InMemoryFiles : public FileSystem {
   InMemoryFiles();
 
   FileState Probe(const std::string& name) override;
-  FileResult ReadWhole(const std::string& name, std::string& content) override;
+  LookUpResult LookUp(const std::string& name) override;
+  FileStart ReadStart(const std::string& name, std::size_t limit) override;
   FileResult CreateNew(const std::string& name, std::string_view content) override;
   FileResult Rename(const std::string& from, const std::string& to) override;
   FileResult RenameNoReplace(const std::string& from, const std::string& to) override;

@@ -74,15 +74,34 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
        [](FileSystem& f, const BothFileSystems& b) { return StateText(f.Probe(b / "file/x")); }},
       {"read a file",
        [&](FileSystem& f, const BothFileSystems& b) {
-         std::string content;
-         return result(f.ReadWhole(b / "file", content)) + ":" + content;
+         const FileStart start = f.ReadStart(b / "file", 100);
+         return result(start.Result) + ":" + start.Bytes + std::to_string(start.Cut);
        }},
       {"read the missing, a folder, a FIFO, through a file",
        [&](FileSystem& f, const BothFileSystems& b) {
-         std::string content = "left over";
          std::string answers;
-         for (const char* name : {"missing", "sub", "fifo", "file/x"})
-           answers += result(f.ReadWhole(b / name, content)) + content + " ";
+         for (const char* name : {"missing", "sub", "fifo", "file/x"}) {
+           const FileStart start = f.ReadStart(b / name, 100);
+           answers += result(start.Result) + start.Bytes + " ";
+         }
+         return answers;
+       }},
+      {"read the start of a file: cut, just whole, nothing",
+       [&](FileSystem& f, const BothFileSystems& b) {
+         std::string answers;
+         for (const std::size_t limit : {3, 7, 8, 0}) {
+           const FileStart start = f.ReadStart(b / "file", limit);
+           answers += result(start.Result) + start.Bytes + std::to_string(start.Cut) + " ";
+         }
+         return answers;
+       }},
+      {"look up a file, a folder, a FIFO, the missing, through a file",
+       [&](FileSystem& f, const BothFileSystems& b) {
+         std::string answers;
+         for (const char* name : {"file", "sub", "fifo", "missing", "file/x", "hard"}) {
+           const LookUpResult found = f.LookUp(b / name);
+           answers += std::to_string(static_cast<int>(found.Kind)) + "/" + std::to_string(found.Error) + " ";
+         }
          return answers;
        }},
       {"create new, over a file, a folder, in a missing folder, through a file",
@@ -90,9 +109,7 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
          std::string answers;
          for (const char* name : {"new", "file", "sub", "none/new", "file/new"})
            answers += result(f.CreateNew(b / name, "x")) + " ";
-         std::string content;
-         f.ReadWhole(b / "new", content);
-         return answers + content;
+         return answers + f.ReadStart(b / "new", 100).Bytes;
        }},
       {"rename over a file, onto a folder, from the missing",
        [&](FileSystem& f, const BothFileSystems& b) {
@@ -113,8 +130,7 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
          std::string answers;
          for (const char* to : {"read_only", "sub", "hard", "free"})
            answers += result(f.RenameNoReplace(b / "file", b / to)) + " ";
-         std::string content;
-         f.ReadWhole(b / "read_only", content);
+         const std::string content = f.ReadStart(b / "read_only", 100).Bytes;
          return answers + result(f.RenameNoReplace(b / "missing", b / "other")) + " " + content + " " +
                 StateText(f.Probe(b / "file")) + StateText(f.Probe(b / "free"));
        }},
@@ -123,11 +139,9 @@ TEST(InMemoryFiles, AnswersAsTheDiskDoes) {
          const MovedAside first = f.MoveAside(b / "file");
          f.CreateNew(b / "file", "second");
          const MovedAside second = f.MoveAside(b / "file");
-         std::string content;
-         f.ReadWhole(first.Name, content);
-         std::string answers = result(first.Result) + result(second.Result) + content;
-         f.ReadWhole(second.Name, content);
-         answers += content + std::to_string(first.Name != second.Name) +
+         std::string answers =
+             result(first.Result) + result(second.Result) + f.ReadStart(first.Name, 100).Bytes;
+         answers += f.ReadStart(second.Name, 100).Bytes + std::to_string(first.Name != second.Name) +
                     std::to_string(first.Name.starts_with(b / "file.")) + StateText(f.Probe(b / "file"));
          return answers + result(f.MoveAside(b / "missing").Result);
        }},
@@ -193,9 +207,9 @@ TEST(InMemoryFiles, FailsOnDemand) {
   files.FailRemoves(EIO);
   EXPECT_EQ(files.Remove("/p/old").Error, EIO);
   files.FailReads(EIO);
-  std::string content = "x";
-  EXPECT_EQ(files.ReadWhole("/p/old", content).Error, EIO);
-  EXPECT_EQ(content, "");
+  const FileStart start = files.ReadStart("/p/old", 100);
+  EXPECT_EQ(start.Result.Error, EIO);
+  EXPECT_EQ(start.Bytes, "");
   EXPECT_EQ(files.Probe("/p/old"), FileState::Writable) << "a failing read still opens";
 
   files.SetFolderReadOnly("/p", EROFS);
