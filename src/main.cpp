@@ -106,6 +106,13 @@ OneShotConfiguration ReadOneShotConfiguration(FileSystem& files, const std::stri
   return {ReadConfigurationReadOnly(files, file, path), {}};
 }
 
+// A moment of --at that the place's zone skipped is a mistake (UTF-8, for
+// UsageError); empty when there is none.
+std::string SkippedMomentProblem(const CommandLine& options, const ReadOnlyConfiguration& configuration,
+                                 ZoneDatabase& zones) {
+  return options.At ? AtMomentProblem(configuration, *options.At, zones) : std::string();
+}
+
 // The output, then on stderr what the clock would have said meanwhile.
 int WriteOutWithNotices(const std::string& shown_name, const std::string& text, const std::string& notices,
                         int status = 0) {
@@ -123,6 +130,8 @@ int PrintHolidays(FileSystem& files, const std::string& shown_name, const Comman
   const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
   SystemZoneDatabase zones;
+  const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
+  if (!skipped.empty()) return UsageError(shown_name, skipped);
   return WriteOutWithNotices(shown_name, HolidaysText(year),
                              ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset));
 }
@@ -134,6 +143,8 @@ int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const C
   const bool colours = options.Colour == ColourChoice::Always ||
                        (options.Colour == ColourChoice::Auto && ::isatty(STDOUT_FILENO) == 1);
   SystemZoneDatabase zones;
+  const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
+  if (!skipped.empty()) return UsageError(shown_name, skipped);
   const Moment moment = MomentOf(options);
   const PrintedScreen printed =
       PrintMainScreen(*read.Configuration, moment.Local, moment.ComputerOffset, zones, colours);
@@ -148,6 +159,8 @@ int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
   const ReadOnlyConfiguration& configuration = *read.Configuration;
   SystemZoneDatabase zones;
+  const std::string skipped = SkippedMomentProblem(options, configuration, zones);
+  if (!skipped.empty()) return UsageError(shown_name, skipped);
   CalendarDate date;
   if (options.SkyDate) {
     date = *options.SkyDate;

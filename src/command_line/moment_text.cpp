@@ -1,6 +1,8 @@
 #include "command_line/moment_text.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
@@ -82,6 +84,23 @@ MomentParse ParseMoment(std::string_view text) {
     return Invalid("дата вне календаря (1 января 4713 г. до н.э. - 22 сентября 32768 г.)");
   moment.Weekday = static_cast<int>(WeekdayOfDate(date));
   return {moment, ""};
+}
+
+std::string TimeOfDayText(const LocalDateTime& moment) {
+  char text[16];
+  if (moment.Second == 0) {
+    std::snprintf(text, sizeof text, "%02d:%02d", moment.Hour, moment.Minute);
+  } else {
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
+  }
+  return text;
+}
+
+std::string MomentText(const LocalDateTime& moment) {
+  char date[24];
+  std::snprintf(date, sizeof date, "%s%04d-%02d-%02d ", moment.Year < 0 ? "-" : "", std::abs(moment.Year),
+                moment.Month, moment.Day);
+  return date + TimeOfDayText(moment);
 }
 
 // The date is read as the moment of its midnight, so that both take the

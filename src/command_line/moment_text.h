@@ -28,6 +28,14 @@ struct MomentParse {
 
 MomentParse ParseMoment(std::string_view text);
 
+// A moment written as ParseMoment reads it, its seconds only when it has
+// some, the year in at least four digits.
+//   MomentText({2024, 3, 31, 0, 2, 30, 0, 0})  == "2024-03-31 02:30"
+//   MomentText({-500, 3, 21, 0, 12, 0, 5, 0})  == "-0500-03-21 12:00:05"
+std::string MomentText(const LocalDateTime& moment);
+// Its time of day alone: "02:30", "00:44:30".
+std::string TimeOfDayText(const LocalDateTime& moment);
+
 // A date alone, "YYYY-MM-DD", by the same rules.
 //   ParseDate("2002-03-21").Date == CalendarDate{21, 3, 2002}
 struct DateParse {

@@ -29,7 +29,18 @@ TEST(ParseMoment, GoodMoments) {
     const MomentParse parsed = ParseMoment(c.text);
     EXPECT_EQ(parsed.Problem, "") << c.text;
     EXPECT_EQ(parsed.Moment, c.moment) << c.text;
+    EXPECT_EQ(ParseMoment(MomentText(c.moment)).Moment, c.moment) << c.text << ": written back";
   }
+}
+
+TEST(MomentText, AsParseMomentReadsIt) {
+  EXPECT_EQ(MomentText({2024, 3, 31, 0, 2, 30, 0, 0}), "2024-03-31 02:30");
+  EXPECT_EQ(MomentText({2002, 3, 21, 4, 21, 30, 17, 0}), "2002-03-21 21:30:17");
+  EXPECT_EQ(MomentText({-500, 3, 21, 0, 12, 0, 5, 0}), "-0500-03-21 12:00:05");
+  EXPECT_EQ(MomentText({0, 1, 1, 4, 0, 0, 0, 0}), "0000-01-01 00:00");
+  EXPECT_EQ(MomentText({32768, 9, 22, 0, 23, 59, 59, 0}), "32768-09-22 23:59:59");
+  EXPECT_EQ(TimeOfDayText({1972, 1, 7, 5, 0, 44, 30, 0}), "00:44:30");
+  EXPECT_EQ(TimeOfDayText({1972, 1, 7, 5, 0, 44, 30, 999999}), "00:44:30") << "no fractions";
 }
 
 TEST(ParseMoment, BadMoments) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "church_calendar/holidays_screen.h"
+#include "command_line/moment_text.h"
 #include "command_line/screen_text.h"
 #include "data/big_digit_font.h"
 #include "data/version.h"
@@ -164,6 +165,26 @@ std::string ClockNotices(const ReadOnlyConfiguration& configuration, ZoneDatabas
   for (const std::string& line : configuration.Report) add(line);
   add(LoadClockZones(zones, configuration.Values, reading, computer_offset).Report);
   return notices;
+}
+
+std::string AtMomentProblem(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
+                            ZoneDatabase& zones) {
+  const LoadedZones loaded = LoadClockZones(zones, configuration.Values, moment, std::nullopt);
+  if (!loaded.Zones.Local) return {};
+  const TimeZone& zone = loaded.Zones.Local->Zone();
+  const std::optional<ClockJump> jump = JumpOverLocalTime(zone, moment);
+  if (!jump) return {};
+  // The times alone on the moment's own date; the dates too when the gap
+  // reaches past it (a zone that crossed the date line skipped a day).
+  const auto same_date = [&](const LocalDateTime& other) {
+    return other.Year == moment.Year && other.Month == moment.Month && other.Day == moment.Day;
+  };
+  const bool times_alone = same_date(jump->From) && same_date(jump->To);
+  const auto shown = [&](const LocalDateTime& bound) {
+    return times_alone ? TimeOfDayText(bound) : MomentText(bound);
+  };
+  return "момент «" + MomentText(moment) + "» для --at: время с " + shown(jump->From) + " до " +
+         shown(jump->To) + " пропущено при переводе часов в поясе " + VisibleText(zone.Name());
 }
 
 PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,

@@ -75,6 +75,17 @@ ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const s
 std::string ClockNotices(const ReadOnlyConfiguration& configuration, ZoneDatabase& zones,
                          const LocalDateTime& reading, std::optional<std::chrono::seconds> computer_offset);
 
+// Why --at's `moment` cannot be the place's local time, as the whole of
+// the mistake's line (Russian, UTF-8); empty when it can.  A moment that the
+// file's zone skipped when its clocks jumped forward cannot:
+//   "момент «2024-03-31 02:30» для --at: время с 02:00 до 03:00 пропущено
+//    при переводе часов в поясе Europe/Berlin"
+// one that its clocks showed twice, when they were set back, is the first
+// of the two.  Without a zone the summer hour goes by the local date alone,
+// so that every local moment is read, and read once.
+std::string AtMomentProblem(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
+                            ZoneDatabase& zones);
+
 struct PrintedScreen {
   std::string Text;  // 25 lines, UTF-8, with ANSI colours when asked
   // 0, or 1 with its message when the pass stopped the program (the

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "command_line/moment_text.h"
 #include "platform/cp866.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/temp_folder.h"
@@ -215,6 +216,70 @@ TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {
   EXPECT_NE(printed.Text.find("Час. пояс: UT-5 (NY)"), std::string::npos) << printed.Text;
   EXPECT_NE(printed.Text.find("Всемирное:  1 июл 2025  16:00:00"), std::string::npos) << printed.Text;
   EXPECT_NE(printed.Text.find("Московское:  1 июл 2025  19:00:00"), std::string::npos) << printed.Text;
+}
+
+// --at is the place's local time: one the zone skipped when its clocks went
+// forward is a mistake, one they showed twice is the first of the two;
+// without a zone the summer hour goes by the date, and every moment is read.
+TEST(AtMomentProblem, WhatTheZonesClocksNeverShowed) {
+  TempFolder folder;
+  SystemZoneDatabase zones;
+  struct Case {
+    const char* file;
+    const char* at;  // as typed
+    std::string problem;
+    const char* universal_time;  // what --print shows when there is no problem
+  };
+  const std::string plain = "v.2.193\r\ntimezone=+1\r\ndst=yes\r\n";
+  folder.Write("berlin.ini", "v.2.193\r\nzoneinfo=Europe/Berlin\r\n");
+  folder.Write("monrovia.ini", "v.2.193\r\nzoneinfo=Africa/Monrovia\r\n");
+  folder.Write("apia.ini", "v.2.193\r\nzoneinfo=Pacific/Apia\r\n");
+  folder.Write("plain.ini", plain);
+  folder.Write("misspelt.ini", plain + "zoneinfo=Europe/Berlni\r\n");
+  const Case cases[] = {
+      {"berlin.ini", "2024-03-31 02:30",
+       "момент «2024-03-31 02:30» для --at: время с 02:00 до 03:00 пропущено при переводе часов в поясе "
+       "Europe/Berlin",
+       nullptr},
+      {"berlin.ini", "2024-03-31 02:00",
+       "момент «2024-03-31 02:00» для --at: время с 02:00 до 03:00 пропущено при переводе часов в поясе "
+       "Europe/Berlin",
+       nullptr},
+      {"berlin.ini", "2024-03-31 01:59:59", "", "Всемирное: 31 мар 2024   0:59:59"},
+      {"berlin.ini", "2024-03-31 03:00", "", "Всемирное: 31 мар 2024   1:00:00"},
+      // Twice, in summer time and then in winter time: the first.
+      {"berlin.ini", "2024-10-27 02:30", "", "Всемирное: 27 окт 2024   0:30:00"},
+      {"berlin.ini", "2024-10-27 03:00", "", "Всемирное: 27 окт 2024   2:00:00"},
+      // Out of its mean time of -0:44:30 into GMT at its midnight.
+      {"monrovia.ini", "1972-01-07 00:20",
+       "момент «1972-01-07 00:20» для --at: время с 00:00 до 00:44:30 пропущено при переводе часов в "
+       "поясе Africa/Monrovia",
+       nullptr},
+      // Over the date line: 30 December 2011 never came.
+      {"apia.ini", "2011-12-30 12:00",
+       "момент «2011-12-30 12:00» для --at: время с 2011-12-30 00:00 до 2011-12-31 00:00 пропущено при "
+       "переводе часов в поясе Pacific/Apia",
+       nullptr},
+      // The file's own rule: summer time from the start of the last Sunday
+      // of March to the end of the Saturday before October's.
+      {"plain.ini", "2024-03-30 23:30", "", "Всемирное: 30 мар 2024  22:30:00"},
+      {"plain.ini", "2024-03-31 00:30", "", "Всемирное: 30 мар 2024  22:30:00"},
+      {"plain.ini", "2024-10-26 23:30", "", "Всемирное: 26 окт 2024  21:30:00"},
+      {"plain.ini", "2024-10-27 00:30", "", "Всемирное: 26 окт 2024  23:30:00"},
+      // A zone that does not load leaves the file's rule.
+      {"misspelt.ini", "2024-03-31 02:30", "", "Всемирное: 31 мар 2024   0:30:00"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.file) + " " + c.at;
+    const LocalDateTime moment = ParseMoment(c.at).Moment.value();
+    const ReadOnlyConfiguration configuration =
+        ReadConfigurationReadOnly(disk, folder / c.file, folder / "astroclock");
+    EXPECT_EQ(AtMomentProblem(configuration, moment, zones), c.problem) << what;
+    if (c.universal_time != nullptr) {
+      const PrintedScreen printed = PrintMainScreen(configuration, moment, std::nullopt, zones, false);
+      EXPECT_NE(printed.Text.find(c.universal_time), std::string::npos) << what << "\n" << printed.Text;
+    }
+  }
 }
 
 // Today of --sky on a computer kept on UTC, 22:00 on 30 June: already

@@ -162,6 +162,13 @@ TEST(SystemZoneDatabase, TheInstantOfALocalTime) {
       {"America/Santiago", {2025, 9, 7, 0, 0, 0, 0, 0}, UtcMoment(2025, 9, 7, 4)},
       {"America/Santiago", {2025, 9, 6, 0, 23, 59, 0, 0}, UtcMoment(2025, 9, 7, 3, 59)},
       {"America/Santiago", {2025, 4, 5, 0, 23, 30, 0, 0}, UtcMoment(2025, 4, 6, 2, 30)},
+      // Skipped by a zone's last transition, after which the database
+      // names none: Monrovia's mean time of -0:44:30 gave way to GMT at its
+      // midnight, Novosibirsk went from UT+6 to UT+7.
+      {"Africa/Monrovia", {1972, 1, 7, 0, 0, 20, 0, 0}, UtcMoment(1972, 1, 7, 0, 44, 30)},
+      {"Africa/Monrovia", {1972, 1, 6, 0, 23, 59, 59, 0}, UtcMoment(1972, 1, 7, 0, 44, 29)},
+      {"Asia/Novosibirsk", {2016, 7, 24, 0, 2, 30, 0, 0}, UtcMoment(2016, 7, 23, 20)},
+      {"Asia/Novosibirsk", {2016, 7, 24, 0, 3, 0, 0, 0}, UtcMoment(2016, 7, 23, 20)},
   };
   SystemZoneDatabase database;
   for (const Case& c : cases) {

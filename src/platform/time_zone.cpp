@@ -67,8 +67,24 @@ UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local) 
   if (zone.PeriodAt(on_earlier).Offset == earlier.Offset) return on_earlier;
   const UtcInstant on_later = as_ut - later.Offset;
   if (zone.PeriodAt(on_later).Offset == later.Offset) return on_later;
-  // Neither: the clocks jumped over the local time when the later period began.
-  return later.Begin;
+  // Neither: the clocks jumped over the local time when the earlier period
+  // ended.  (The later one may be the zone's last, which the database only
+  // knows to hold from the instant asked about.)
+  return earlier.End;
+}
+
+std::optional<ClockJump> JumpOverLocalTime(const TimeZone& zone, const LocalDateTime& local) {
+  using namespace std::chrono;
+  // A local time the clocks showed is found where they showed it; one they
+  // skipped, at the switch, where they showed the end of the gap instead.
+  const UtcInstant instant = InstantOfLocalTime(zone, local);
+  const LocalDateTime shown = LocalTimeAt(instant, zone.PeriodAt(instant).Offset);
+  if (AsUt(shown) == AsUt(local)) return std::nullopt;
+  const LocalDateTime before = LocalTimeAt(instant, zone.PeriodAt(instant - microseconds(1)).Offset);
+  // Centuries ahead, past the transitions the database lists, it cannot
+  // tell where a jump was: nothing is claimed then.
+  if (AsUt(local) < AsUt(before) || AsUt(shown) <= AsUt(local)) return std::nullopt;
+  return ClockJump{before, shown};
 }
 
 }  // namespace astroclock

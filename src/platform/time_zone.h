@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -100,5 +101,22 @@ class NoZoneDatabase : public ZoneDatabase {
 //   Europe/Berlin, 2025-10-26 02:30:00 -> 2025-10-26 00:30:00 UTC (twice)
 // REQUIRES: years -32767..32767; the zone does not switch twice within 32 hours.
 UtcInstant InstantOfLocalTime(const TimeZone& zone, const LocalDateTime& local);
+
+// A jump of a zone's clocks forward, over local times they never showed:
+// from what they showed at the switch by the old offset to what they showed
+// by the new one.
+struct ClockJump {
+  LocalDateTime From;  // the first local time skipped
+  LocalDateTime To;    // the first shown again, after the gap
+  friend bool operator==(const ClockJump&, const ClockJump&) = default;
+};
+
+// The jump over `local` when the zone's clocks never showed it (the weekday
+// is not read); none when they showed it, once or twice.
+//   Europe/Berlin, 2025-03-30 02:30:00 -> from 02:00:00 to 03:00:00
+//   Europe/Berlin, 2025-03-30 03:00:00 -> none
+//   Europe/Berlin, 2025-10-26 02:30:00 -> none (twice)
+// REQUIRES: as InstantOfLocalTime.
+std::optional<ClockJump> JumpOverLocalTime(const TimeZone& zone, const LocalDateTime& local);
 
 }  // namespace astroclock

@@ -92,6 +92,49 @@ TEST(InstantOfLocalTime, OnceTwiceOrSkippedByTheSwitches) {
   }
 }
 
+// Only a jump forward leaves local times out, from the old offset's reading
+// of the switch (included) to the new one's (excluded); a jump back repeats
+// them, and they are shown.
+TEST(JumpOverLocalTime, TheGapOfAJumpForward) {
+  FakeTimeZone berlin("Europe/Berlin", hours(1));
+  berlin.Switch(UtcMoment(2025, 3, 30, 1), hours(2), hours(1))
+      .Switch(UtcMoment(2025, 10, 26, 1), hours(1), hours(1));
+  // Monrovia left its mean time of -0:44:30 at its midnight of 7 January 1972.
+  FakeTimeZone monrovia("Africa/Monrovia", -(minutes(44) + seconds(30)));
+  monrovia.Switch(UtcMoment(1972, 1, 7, 0, 44, 30), seconds(0), seconds(0));
+  // Apia crossed the date line: 30 December 2011 never came there.
+  FakeTimeZone apia("Pacific/Apia", hours(-10));
+  apia.Switch(UtcMoment(2011, 12, 30, 10), hours(14), hours(13));
+  struct Case {
+    const FakeTimeZone* zone;
+    LocalDateTime local;
+    std::optional<ClockJump> jump;
+  };
+  const ClockJump berlin_spring{{2025, 3, 30, 0, 2, 0, 0, 0}, {2025, 3, 30, 0, 3, 0, 0, 0}};
+  const Case cases[] = {
+      {&berlin, {2025, 3, 30, 0, 1, 59, 59, 999999}, std::nullopt},
+      {&berlin, {2025, 3, 30, 0, 2, 0, 0, 0}, berlin_spring},
+      {&berlin, {2025, 3, 30, 0, 2, 30, 0, 0}, berlin_spring},
+      {&berlin, {2025, 3, 30, 0, 2, 59, 59, 999999}, berlin_spring},
+      {&berlin, {2025, 3, 30, 0, 3, 0, 0, 0}, std::nullopt},
+      {&berlin, {2025, 10, 26, 0, 2, 30, 0, 0}, std::nullopt},  // twice
+      {&berlin, {2025, 7, 1, 0, 12, 0, 0, 0}, std::nullopt},
+      {&monrovia,
+       {1972, 1, 7, 0, 0, 20, 0, 0},
+       ClockJump{{1972, 1, 7, 5, 0, 0, 0, 0}, {1972, 1, 7, 5, 0, 44, 30, 0}}},
+      {&monrovia, {1972, 1, 7, 0, 0, 44, 30, 0}, std::nullopt},
+      {&apia,
+       {2011, 12, 30, 0, 12, 0, 0, 0},
+       ClockJump{{2011, 12, 30, 5, 0, 0, 0, 0}, {2011, 12, 31, 6, 0, 0, 0, 0}}},
+      {&apia, {2011, 12, 29, 0, 23, 59, 59, 0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JumpOverLocalTime(*c.zone, c.local), c.jump)
+        << c.zone->Name() << " " << c.local.Month << "-" << c.local.Day << " " << c.local.Hour << ":"
+        << c.local.Minute << ":" << c.local.Second;
+  }
+}
+
 TEST(ZonePeriod, OffsetsInHoursAndTheStretchTheyHold) {
   const ZonePeriod lord_howe_summer{.Offset = hours(11),
                                     .StandardOffset = hours(10) + minutes(30),

@@ -164,6 +164,24 @@ done
 rmdir "$E2E_DIR/a folder"
 expect_nothing_written "after the mistakes"
 
+# --at is the place's local time: in Berlin 02:30 on 31 March 2024 never
+# came (the clocks went from 02:00 to 03:00), and 02:30 on 27 October came
+# twice, first in summer time.
+berlin="$E2E_DIR/berlin.ini"
+printf 'v.2.193\r\nzoneinfo=Europe/Berlin\r\n' > "$berlin"
+skipped="момент «2024-03-31 02:30» для --at: время с 02:00 до 03:00 пропущено при переводе часов в поясе Europe/Berlin"
+for output in --print --sky --holidays; do
+  one_shot "$output" --config="$berlin" --at='2024-03-31 02:30'
+  e2e_expect_eq "$status" 2 "exit status of $output at a skipped moment"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" "astroclock: $skipped; справка: astroclock --help" "stderr of $output at a skipped moment"
+  e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $output at a skipped moment"
+done
+one_shot --print --config="$berlin" --at='2024-10-27 02:30'
+e2e_expect_eq "$status" 0 "exit status of --print at a moment that came twice"
+e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное: 27 окт 2024   0:30:00" \
+  "a moment that came twice: the first"
+rm -f "$berlin"
+
 # In a terminal a mistake starts nothing: no alternate screen, no version line.
 e2e_start -- --nope
 e2e_expect_eq "$(e2e_wait_exit)" 2 "exit status of --nope in a terminal"
