@@ -72,7 +72,7 @@ LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, 
   const double file =
       config.TimeZone + SummerTimeOffset(reading.Day, reading.Month, reading.Weekday, config.DstDisabled);
   if (computer != file) {
-    loaded.Notice = std::string("Пояс компьютера UT"_cp866) + ZoneText(computer) +
+    loaded.Notice = std::string("Пояс компьютера UT"_cp866) + DatabaseZoneText(*computer_offset) +
                     std::string(" не совпадает с UT"_cp866) + ZoneText(file) +
                     std::string(" файла настроек"_cp866);
     loaded.Report = loaded.Notice;

@@ -173,6 +173,9 @@ TEST(LoadClockZones, WhatTheUserIsTold) {
       // 21 March is a winter date: the file's summer hour does not count.
       {Place(3, false), hours(4), false, "Пояс компьютера UT+4 не совпадает с UT+3 файла настроек"},
       {Place(5.5, true), hours(5) + std::chrono::minutes(30), false, ""},
+      // A computer on Monrovia's mean time, to 1972.
+      {Place(0, true), -(std::chrono::minutes(44) + seconds(30)), false,
+       "Пояс компьютера UT-0:44 не совпадает с UT+0 файла настроек"},
       {Place(10, false), std::nullopt, false, ""},  // a clock that tells no offset
       {Place(10, false, "Asia/Novosibirsk"), seconds(0), true, ""},
       {Place(10, false, "system"), seconds(0), true, ""},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -163,7 +165,21 @@ std::string ZoneText(double time_zone) {
   return NumberText(time_zone);
 }
 
-std::string StatusLineOf(const Configuration& configuration, double standard_offset) {
+std::string DatabaseZoneText(std::chrono::seconds offset) {
+  constexpr std::int64_t kQuarterHour = 15 * 60;
+  const std::int64_t total = offset.count();
+  if (total % kQuarterHour == 0) return ZoneText(static_cast<double>(total) / 3600);
+  const std::int64_t minutes = (total < 0 ? -total : total) / 60;
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%lld:%02lld", total < 0 ? '-' : '+',
+                static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
+  return text;
+}
+
+namespace {
+
+// `zone_text` follows "UT".
+std::string StatusLineWith(const Configuration& configuration, const std::string& zone_text) {
   // Named, so that clang 14 never has to print the literals in the notes of
   // a failed constant evaluation (it crashes on them).
   constexpr std::string_view kLatitudeTitle = "Широта: "_cp866;
@@ -171,9 +187,19 @@ std::string StatusLineOf(const Configuration& configuration, double standard_off
   constexpr std::string_view kZoneTitle = "Час. пояс: UT"_cp866;
   std::string line = std::string(kLatitudeTitle) + FormatAngle(configuration.Latitude) + " " +
                      std::string(kLongitudeTitle) + FormatAngle(configuration.Longitude) + " " +
-                     std::string(kZoneTitle) + ZoneText(standard_offset) + " " + configuration.TownLabel;
+                     std::string(kZoneTitle) + zone_text + " " + configuration.TownLabel;
   if (line.size() > 79) line.resize(79);
   return line + ")";
+}
+
+}  // namespace
+
+std::string StatusLineOf(const Configuration& configuration, double standard_offset) {
+  return StatusLineWith(configuration, ZoneText(standard_offset));
+}
+
+std::string ZoneStatusLineOf(const Configuration& configuration, std::chrono::seconds standard_offset) {
+  return StatusLineWith(configuration, DatabaseZoneText(standard_offset));
 }
 
 void DeriveConfiguration(Configuration& configuration) {

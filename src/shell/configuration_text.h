@@ -2,6 +2,7 @@
 // and the values derived from them.  Pure functions over CP866 texts.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,23 @@ void ParseConfigurationLine(std::string_view line, Configuration& configuration,
 // as `timezone` is written (UT+10, UT-5, UT+5.5) and the town.
 std::string StatusLineOf(const Configuration& configuration, double standard_offset);
 
+// Row 1 with the standard offset that a zone of the time-zone database has
+// in force, as DatabaseZoneText writes it.
+std::string ZoneStatusLineOf(const Configuration& configuration, std::chrono::seconds standard_offset);
+
 // The derived values: DstDisabled, TownLabel and StatusLine.
 void DeriveConfiguration(Configuration& configuration);
 
 // The zone as the status line shows it: ZoneText(10) == "+10", ZoneText(-5) == "-5".
 std::string ZoneText(double time_zone);
+
+// An offset of the time-zone database, for row 1 and the key line: as
+// ZoneText when it is a whole number of quarter hours, else as hours and
+// minutes, the seconds dropped (toward zero, as a clock shows a minute until
+// the next one is full).  Monrovia's mean time of -0:44:30, to 1972:
+//   DatabaseZoneText(-(44 min 30 s)) == "-0:44"
+//   DatabaseZoneText(5 h 45 min) == "+5.75", DatabaseZoneText(-5 h) == "-5"
+std::string DatabaseZoneText(std::chrono::seconds offset);
 
 // The values from the lines after the first (the signature line), with the
 // defaults back in the numbers that were out of range, derived.

@@ -11,6 +11,10 @@
 namespace astroclock {
 namespace {
 
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
 TEST(DefaultConfigurationText, ByteForByte) {
   const std::string text = DefaultConfigurationText("/opt/Tools/astroclock");
   EXPECT_EQ(text, Utf8ToCp866("v.2.193\r\n"
@@ -172,6 +176,11 @@ TEST(StatusLineOf, TheStandardOffsetItIsGiven) {
   EXPECT_EQ(Cp866ToUtf8(StatusLineOf(place, 5.5)),
             "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+5.5 (New York)");
   EXPECT_EQ(StatusLineOf(place, place.TimeZone), place.StatusLine);
+  // The zone of the database: its offset in its own form, the town still on the row.
+  EXPECT_EQ(Cp866ToUtf8(ZoneStatusLineOf(place, -(minutes(44) + seconds(30)))),
+            "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-0:44 (New York)");
+  EXPECT_EQ(Cp866ToUtf8(ZoneStatusLineOf(place, hours(-5))),
+            "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 (New York)");
 }
 
 TEST(ConfigurationBody, ValueIsEverythingAfterTheFirstEquals) {
@@ -206,6 +215,26 @@ TEST(ZoneText, PlusForZeroAndAbove) {
   EXPECT_EQ(ZoneText(-5), "-5");
   EXPECT_EQ(ZoneText(5.5), "+5.5");
   EXPECT_EQ(ZoneText(-3.5), "-3.5");
+}
+
+// Whole quarter hours as `timezone` is written; the mean times of old,
+// in hours and minutes with the seconds dropped toward zero.
+TEST(DatabaseZoneText, QuarterHoursAsNumbersTheRestInMinutes) {
+  EXPECT_EQ(DatabaseZoneText(hours(10)), "+10");
+  EXPECT_EQ(DatabaseZoneText(seconds(0)), "+0");
+  EXPECT_EQ(DatabaseZoneText(hours(-5)), "-5");
+  EXPECT_EQ(DatabaseZoneText(hours(5) + minutes(30)), "+5.5");     // India
+  EXPECT_EQ(DatabaseZoneText(hours(5) + minutes(45)), "+5.75");    // Nepal
+  EXPECT_EQ(DatabaseZoneText(-(hours(3) + minutes(30))), "-3.5");  // Newfoundland
+  EXPECT_EQ(DatabaseZoneText(hours(14)), "+14");
+  EXPECT_EQ(DatabaseZoneText(-(minutes(44) + seconds(30))), "-0:44");             // Monrovia to 1972
+  EXPECT_EQ(DatabaseZoneText(-(minutes(43) + seconds(8))), "-0:43");              // Monrovia to 1919
+  EXPECT_EQ(DatabaseZoneText(minutes(19) + seconds(32)), "+0:19");                // Amsterdam to 1937
+  EXPECT_EQ(DatabaseZoneText(minutes(20)), "+0:20");                              // Amsterdam to 1940
+  EXPECT_EQ(DatabaseZoneText(hours(2) + minutes(30) + seconds(17)), "+2:30");     // Moscow's mean time
+  EXPECT_EQ(DatabaseZoneText(-(hours(9) + minutes(59) + seconds(59))), "-9:59");  // never the next minute
+  EXPECT_EQ(DatabaseZoneText(seconds(-59)), "-0:00");  // less than a minute west is still west
+  EXPECT_EQ(DatabaseZoneText(-(minutes(25) + seconds(21))), "-0:25");  // Dublin to 1916
 }
 
 TEST(ConfigurationTextToCp866, Utf8WithCyrillicIsConvertedOtherTextKept) {

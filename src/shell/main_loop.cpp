@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "calendar_math/text_format.h"
 #include "platform/cp866.h"
@@ -66,7 +67,9 @@ const std::string& StatusLine(Program& program) {
   const double offset = program.Time.StandardOffset;
   if (program.ZoneStatusLine.empty() || offset != program.ZoneStatusOffset) {
     if (!program.ZoneStatusLine.empty()) program.Screen.WriteAt(1, 1, std::string(TextScreen::kColumns, ' '));
-    program.ZoneStatusLine = StatusLineOf(program.Config, offset);
+    // The hours came from whole seconds, and give them back exactly.
+    program.ZoneStatusLine =
+        ZoneStatusLineOf(program.Config, std::chrono::seconds(std::llround(offset * 3600)));
     program.ZoneStatusOffset = offset;
   }
   return program.ZoneStatusLine;

@@ -49,6 +49,29 @@ TEST(MainLoopInAZone, NewYorkOnAComputerKeptOnUtc) {
   EXPECT_EQ(h.Cells(12, 3, 34), "Всемирное:  1 июл 2025  16:00:00");
 }
 
+// Monrovia kept its mean time, -0:44:30, to 1972: row 1 tells it in hours
+// and minutes and keeps the town; at the switch to GMT the row is written
+// anew, with nothing of the longer one left.
+TEST(MainLoopInAZone, AnOffsetOfOldInHoursAndMinutes) {
+  Configuration monrovia = PlaceIn("Africa/Monrovia", 6.3, -10.8);
+  monrovia.TownText = Utf8ToCp866("Монровия.");
+  DeriveConfiguration(monrovia);
+  ZonedHarness zoned({1970, 6, 1, 1, 12, 0, 0, 0}, monrovia);
+  MainLoopHarness& h = zoned.h;
+  h.StartAndRun(1);
+  const std::string row = h.Row(1);
+  EXPECT_NE(row.find("Час. пояс: UT-0:44 (Монровия)"), std::string::npos) << row;
+  EXPECT_EQ(h.Cells(12, 3, 34), "Всемирное:  1 июн 1970  12:00:00");
+  EXPECT_EQ(h.Cells(9, 30, 31), "30") << "11:15:30 local time, its seconds";
+  h.clock.Set({1972, 1, 7, 5, 1, 0, 0, 0});
+  h.Run(1);
+  const std::string after = h.Row(1);
+  const std::size_t first = after.find_first_not_of(' ');
+  EXPECT_EQ(after.substr(first, after.find_last_not_of(' ') + 1 - first),
+            "Широта: + 6°18' Долгота: - 10°48' Час. пояс: UT+0 (Монровия)")
+      << "after the switch";
+}
+
 // Berlin switches on 30 March 2025 at 1:00 UT (2:00 CET becomes 3:00 CEST).
 // The day is recomputed once, at its own midnight; its sunrise, after the
 // switch, is told in summer time even when the day was computed before it;

@@ -2,8 +2,9 @@
 # The clock on a zone of the system's time-zone database.  A computer kept
 # on UTC whose file names America/New_York shows New York's time, the UT
 # line the instant itself, Moscow as Moscow keeps it and New York's standard
-# offset on row 1.  A misspelt zone says so and leaves the file's timezone
-# in force; a file without a zone on a computer in another zone says so.
+# offset on row 1, Monrovia's mean time of 1970 in hours and minutes.  A
+# misspelt zone says so and leaves the file's timezone in force; a file
+# without a zone on a computer in another zone says so.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 ini="$E2E_DIR/bin/astroclock.ini"
@@ -22,6 +23,17 @@ e2e_expect_eq "$(e2e_row 25 | sed 's/^ *//; s/ *$//')" "<F1> - помощь, <P>
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status in New York"
 [ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages: $(e2e_stderr)"
+
+# An offset of old: -0:44:30 is shown as -0:44, and the town stays on row 1.
+printf 'v.2.193\r\nlatitude=+6.3\r\nlongitude=-10.8\r\ntown=Монровия.\r\nzoneinfo=Africa/Monrovia\r\n' |
+  iconv -f UTF-8 -t CP866 > "$ini"
+"$E2E_BINARY" --print --at='1970-06-01 11:15:30' > "$E2E_DIR/out" 2> "$E2E_DIR/err" < /dev/null
+e2e_expect_eq "$?" 0 "exit status of --print in Monrovia"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
+  "Широта: + 6°18' Долгота: - 10°48' Час. пояс: UT-0:44 (Монровия)" "row 1 of Monrovia in 1970"
+e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное:  1 июн 1970  12:00:00" \
+  "Universal Time in Monrovia"
+rm -f "$E2E_DIR/out" "$E2E_DIR/err"
 
 # Misspelt: the notice, and the clock on the file's timezone (-5, no summer time).
 printf 'v.2.193\r\nlatitude=+40.7128\r\nlongitude=-74.0060\r\ntimezone=-5\r\ndst=no\r\ntown=NY.\r\nzoneinfo=America/New_Yrok\r\n' > "$ini"
