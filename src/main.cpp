@@ -22,6 +22,7 @@
 #include "command_line/command_line.h"
 #include "command_line/help_text.h"
 #include "command_line/one_shot.h"
+#include "command_line/version_text.h"
 #include "platform/cp866.h"
 #include "platform/error_phrase.h"
 #include "platform/program_files.h"
@@ -229,7 +230,7 @@ int main(int argc, char** argv) {
   if (!parsed.Problem.empty()) return UsageError(shown_name, parsed.Problem);
   const CommandLine& options = parsed.Options;
   if (options.Action == ProgramAction::Help) return WriteOut(shown_name, HelpText(name));
-  if (options.Action == ProgramAction::Version) return WriteOut(shown_name, ProgramLine(name) + "\n");
+  if (options.Action == ProgramAction::Version) return WriteOut(shown_name, VersionText());
 
   SystemFileSystem files;
   std::string configuration_file;

@@ -51,11 +51,22 @@ for option in --help -h; do
   done
   [ -s "$E2E_DIR/err" ] && e2e_fail "$option wrote to stderr: $(cat "$E2E_DIR/err")"
 done
+# --version in the GNU form, the program's own name whatever a copy is called.
+version=$(e2e_version_line | sed 's/^v\.\([^ ]*\) .*/\1/')
+expected="astroclock $version
+Copyright (C) 2026 the astroclock developers
+License MIT: <https://opensource.org/licenses/MIT>
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law."
 for option in --version -V; do
   one_shot "$option"
   e2e_expect_eq "$status" 0 "exit status of $option"
-  e2e_expect_eq "$(cat "$E2E_DIR/out")" "astroclo~ $(e2e_version_line)" "$option"
+  e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "$option"
 done
+cp "$E2E_BINARY" "$E2E_DIR/bin/clock"
+E2E_BINARY=$E2E_DIR/bin/clock one_shot --version
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "astroclock $version" "--version of a copy named clock"
+rm -f "$E2E_DIR/bin/clock"
 expect_nothing_written "after --help and --version"
 
 # -- --holidays ----------------------------------------------------------------

@@ -36,7 +36,7 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
 e2e_wait_for '@@exit='
 e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "the alternate screen is left"
-e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "astroclo~ $(e2e_version_line)
+e2e_expect_eq "$(e2e_screen -J | grep -v '^$')" "astroclock $(e2e_version_line_without_copyright)
 @@exit=0@@" "the user's screen"
 e2e_expect_modes_restored
 [ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages: $(e2e_stderr)"

@@ -349,3 +349,9 @@ e2e_version_line() {
   header="$(dirname "${BASH_SOURCE[0]}")/../../src/data/version.h"
   sed -n 's/.*kVersionLine = "\(.*\)"_cp866;.*/\1/p' "$header"
 }
+
+# The same without the copyright at its end, as it follows a name longer
+# than nine columns: the program's own.
+e2e_version_line_without_copyright() {
+  e2e_version_line | sed 's/, (c) .*//'
+}

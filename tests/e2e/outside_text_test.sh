@@ -29,7 +29,7 @@ e2e_wait_for 'Местное звездное время'
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
 e2e_wait_for '@@exit='
-e2e_expect_eq "$(e2e_row 1)" "ac←]2;PW~ $(e2e_version_line)" "the version line"
+e2e_expect_eq "$(e2e_row 1)" "ac←]2;PWNED•←[31m $(e2e_version_line_without_copyright)" "the version line"
 expect_nothing_obeyed "the version line"
 
 # TERM of no known terminal, named in the message with the program's name:

@@ -88,7 +88,7 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 
 # The program itself, once it runs until told to end.
-expected="astroclo~ $(e2e_version_line)"
+expected="astroclock $(e2e_version_line_without_copyright)"
 for signal in TERM HUP USR1 PIPE; do
   e2e_start
   if ! e2e_wait_running; then

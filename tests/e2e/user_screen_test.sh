@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
 # The wrapper prints its marker where the program left the cursor.
-line="astroclo~ $(e2e_version_line)"
+line="astroclock $(e2e_version_line_without_copyright)"
 expected="$line
 @@exit=0@@"
 
@@ -22,7 +22,7 @@ for size in 80x25 120x30; do
   e2e_expect_modes_restored
   e2e_expect_eq "$(e2e_stderr)" "" "nothing on stderr at $size"
 done
-# On 80 columns the line fills row 1 and no more, and the prompt takes row 2.
+# On 80 columns the line keeps to row 1, and the prompt takes row 2.
 e2e_start --size 80x25
 if e2e_wait_running; then e2e_keys Escape; fi
 e2e_wait_exit >/dev/null
@@ -32,7 +32,7 @@ e2e_expect_eq "$(e2e_row 2)" "@@exit=0@@" "the prompt's row"
 e2e_expect_eq "$(e2e_pane '#{cursor_x},#{cursor_y}')" "10,1" "the cursor after the prompt"
 
 # A program whose name fits in the nine columns before the version line
-# shows it whole.
+# shows it with the whole version line: row 1 is full, and no more.
 cp "$E2E_BINARY" "$E2E_DIR/bin/clock.exe"
 e2e_start --program "$E2E_DIR/bin/clock.exe"
 if e2e_wait_running; then e2e_keys Escape; fi
