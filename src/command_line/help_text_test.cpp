@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/cp866.h"
@@ -19,6 +20,20 @@ TEST(HelpText, NamesEveryOptionWithinEightyColumns) {
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_LE(Utf8ToCp866(line).size(), 80u) << line;  // one CP866 byte a column
+  }
+}
+
+// A script reads the status: each one the program can end with is named,
+// a failed write of --print and its kin among them.
+TEST(HelpText, NamesEveryExitStatus) {
+  const std::string help = HelpText("astroclock");
+  const std::size_t statuses = help.find("Код возврата: ");
+  ASSERT_NE(statuses, std::string::npos);
+  std::string paragraph = help.substr(statuses);
+  std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+  for (const char* status :
+       {"0 - успешно", "1 - часы не могут работать", "вывод не записан", "2 - ошибка в параметрах"}) {
+    EXPECT_NE(paragraph.find(status), std::string::npos) << status;
   }
 }
 
