@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata libgtest-dev libgmock-dev
           libbenchmark-dev tmux faketime util-linux clang clang-format libclang-rt-14-dev desktop-file-utils
-          python3-ephem strace tty-clock)
+          python3-ephem strace tty-clock lintian man-db)
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata)
 fi

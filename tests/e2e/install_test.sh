@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The installed program.  `cmake --install` of the build puts the program,
-# its manual page, the bash completion of its options, the desktop entry
-# and its icon under a prefix; started
-# from there by a user who cannot write the program's folder, the clock
-# runs and keeps its files in the user's config folder, which the help
-# screen names.  `cpack -G DEB` makes a Debian package with the same files,
-# whose dependencies this machine has and whose program starts once
-# unpacked (the package is looked into, never installed here).
+# its manual pages (English, and Russian under ru/), the bash completion of
+# its options, the desktop entry and its icon, the licence and the changelog
+# under a prefix; started from there by a user who cannot write the
+# program's folder, the clock runs and keeps its files in the user's config
+# folder, which the help screen names.  `man` shows the English page in an
+# English locale and the Russian one in a Russian locale.  `cpack -G DEB`
+# makes a Debian package with the same files, whose dependencies this
+# machine has, which lintian finds no error in (lintian is installed when
+# missing), and whose program starts once unpacked (the package is looked
+# into, never installed here).
 #
 # The build folder is the folder of the program given as the argument.
 source "$(dirname "$0")/lib.sh"
@@ -28,13 +31,27 @@ icon_rows=(
   '"................YYYYYY...............",'
 )
 
+sources=$(cd "$(dirname "$0")/../.." && pwd)
+
 expect_installed_files() {
   local root=$1
   [ -x "$root/bin/astroclock" ] || e2e_fail "no program at $root/bin/astroclock"
-  cmp -s "$root/share/man/man1/astroclock.1" "$(dirname "$0")/../../packaging/astroclock.1" ||
-    e2e_fail "the manual page under $root is not packaging/astroclock.1"
+  # The manual pages gzipped, the English one where man looks first.
+  local page source
+  for page in man1/astroclock.1.gz:astroclock.en.1 ru/man1/astroclock.1.gz:astroclock.1; do
+    source=${page#*:} page=$root/share/man/${page%:*}
+    [ -f "$page" ] || e2e_fail "no manual page $page"
+    gzip -dc "$page" | cmp -s - "$sources/packaging/$source" ||
+      e2e_fail "the manual page $page is not packaging/$source"
+  done
+  # The licence: Debian's copyright file, whose licence text is LICENSE's.
+  local doc=$root/share/doc/astroclock
+  [ -f "$doc/copyright" ] || e2e_fail "no copyright file in $doc"
+  e2e_expect_eq "$(sed -n '/^License: Expat$/,/^$/p' "$doc/copyright" | sed '1d; s/^ //; s/^\.$//')" \
+    "$(sed '1,/^Copyright (c)/d' "$sources/LICENSE" | sed '1{/^$/d}')" "the licence text of $doc/copyright"
+  [ -f "$doc/changelog.gz" ] || e2e_fail "no changelog in $doc"
   local completion=$root/share/bash-completion/completions/astroclock
-  cmp -s "$completion" "$(dirname "$0")/../../packaging/astroclock.bash-completion" ||
+  cmp -s "$completion" "$sources/packaging/astroclock.bash-completion" ||
     e2e_fail "the bash completion under $root is not packaging/astroclock.bash-completion"
   # Loaded as bash-completion loads it, it completes the options.
   local completed
@@ -78,12 +95,52 @@ cmake --install "$build" --prefix "$prefix" > "$E2E_DIR/install.log" 2>&1 ||
   e2e_fail "cmake --install failed: $(cat "$E2E_DIR/install.log")"
 expect_installed_files "$prefix"
 chmod -R a+rX "$prefix"
-# The manual page renders without a complaint.
+# The manual pages render without a complaint; the English one in ASCII too,
+# as man renders it in the C locale.
 if command -v groff >/dev/null && command -v preconv >/dev/null; then
-  preconv "$prefix/share/man/man1/astroclock.1" | groff -man -Tutf8 -ww -z > "$E2E_DIR/man.log" 2>&1
-  [ -s "$E2E_DIR/man.log" ] && e2e_fail "the manual page draws warnings: $(cat "$E2E_DIR/man.log")"
+  for page in "$prefix"/share/man/man1/astroclock.1.gz "$prefix"/share/man/ru/man1/astroclock.1.gz; do
+    gzip -dc "$page" | preconv | groff -man -Tutf8 -ww -z > "$E2E_DIR/man.log" 2>&1
+    [ -s "$E2E_DIR/man.log" ] && e2e_fail "the manual page $page draws warnings: $(cat "$E2E_DIR/man.log")"
+  done
+  gzip -dc "$prefix/share/man/man1/astroclock.1.gz" | groff -man -Tascii -ww -z > "$E2E_DIR/man.log" 2>&1
+  [ -s "$E2E_DIR/man.log" ] && e2e_fail "the English manual page draws warnings in ASCII: $(cat "$E2E_DIR/man.log")"
 else
-  e2e_note "groff is not installed: the manual page is not rendered"
+  e2e_note "groff is not installed: the manual pages are not rendered"
+fi
+# man in an English and in a Russian locale.  The Russian locale is made in
+# the test's folder when the machine has none; without the locale's sources
+# man is told the language (-L) in a UTF-8 locale.
+if command -v man >/dev/null; then
+  # read_manual VARIABLE=VALUE... [-- OPTION...]: man's page, its complaints in man.log.
+  read_manual() {
+    local -a assignments=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do assignments+=("$1"); shift; done
+    [ "${1:-}" = -- ] && shift
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "MANPATH=$prefix/share/man" MANWIDTH=80 "${assignments[@]}" \
+      man "$@" astroclock 2> "$E2E_DIR/man.log"
+  }
+  english=$(read_manual LANG=C)
+  [ -s "$E2E_DIR/man.log" ] && e2e_fail "man astroclock in the C locale complains: $(cat "$E2E_DIR/man.log")"
+  for heading in NAME SYNOPSIS OPTIONS KEYS FILES 'EXIT STATUS'; do
+    grep -qx "$heading" <<< "$english" || e2e_fail "man astroclock in the C locale has no $heading"
+  done
+  LC_ALL=C grep -q '[^ -~]' <<< "$english" && e2e_fail "man astroclock in the C locale shows characters it cannot"
+  russian_locale=(LANG=ru_RU.UTF-8)
+  if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+    mkdir -p "$E2E_DIR/locales"
+    if localedef -i ru_RU -f UTF-8 "$E2E_DIR/locales/ru_RU.UTF-8" > /dev/null 2>&1; then
+      russian_locale+=("LOCPATH=$E2E_DIR/locales")
+    else
+      russian_locale=(LANG=C.UTF-8 -- -L ru_RU.UTF-8)
+    fi
+  fi
+  russian=$(read_manual "${russian_locale[@]}")
+  [ -s "$E2E_DIR/man.log" ] && e2e_fail "man astroclock in a Russian locale complains: $(cat "$E2E_DIR/man.log")"
+  for heading in ИМЯ СИНТАКСИС ПАРАМЕТРЫ 'КОД ВОЗВРАТА'; do
+    grep -qx "$heading" <<< "$russian" || e2e_fail "man astroclock in a Russian locale has no $heading"
+  done
+else
+  e2e_note "man is not installed (man-db): the manual pages are not looked up"
 fi
 
 # A user who cannot write bin/: as root, the unprivileged user nobody (root
@@ -140,12 +197,41 @@ shopt -u nullglob
 package=${packages[0]}
 
 listing=$(dpkg-deb -c "$package" | awk '{print $NF}')
-for file in ./usr/bin/astroclock ./usr/share/man/man1/astroclock.1 \
+for file in ./usr/bin/astroclock ./usr/share/man/man1/astroclock.1.gz ./usr/share/man/ru/man1/astroclock.1.gz \
             ./usr/share/bash-completion/completions/astroclock \
-            ./usr/share/applications/astroclock.desktop ./usr/share/pixmaps/astroclock.xpm; do
+            ./usr/share/applications/astroclock.desktop ./usr/share/pixmaps/astroclock.xpm \
+            ./usr/share/doc/astroclock/copyright ./usr/share/doc/astroclock/changelog.gz; do
   grep -qx -- "$file" <<< "$listing" || e2e_fail "the package lacks $file"
 done
 e2e_expect_eq "$(dpkg-deb -f "$package" Package)" astroclock "the package's name"
+# The changelog's latest entry is this version.
+version=$(dpkg-deb -f "$package" Version)
+e2e_expect_eq "$(dpkg-deb --fsys-tarfile "$package" | tar -xOf - ./usr/share/doc/astroclock/changelog.gz |
+                 gzip -dc | head -n 1)" "astroclock ($version) unstable; urgency=medium" "the changelog's first line"
+
+# lintian finds no error (E:) in it; warnings are shown.
+if ! command -v lintian >/dev/null; then
+  e2e_note "installing lintian"
+  apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || e2e_fail "lintian is missing, and neither root nor sudo can install it"
+    apt_get=(sudo -n "${apt_get[@]}")
+  fi
+  install_lintian() {
+    "${apt_get[@]}" install -y -qq --no-install-recommends lintian >> "$E2E_DIR/apt.log" 2>&1
+  }
+  install_lintian || { "${apt_get[@]}" update -qq >> "$E2E_DIR/apt.log" 2>&1; install_lintian; } ||
+    e2e_fail "lintian could not be installed: $(tail -n 5 "$E2E_DIR/apt.log")"
+fi
+lintian_started=$(date +%s%N)
+lintian "$package" > "$E2E_DIR/lintian.log" 2>&1
+lintian_status=$?
+e2e_note "lintian took $(( ($(date +%s%N) - lintian_started) / 1000000 )) ms"
+# lintian warns when run as root; that line is no finding.
+findings=$(grep -E '^[EWIPXO]: ' "$E2E_DIR/lintian.log")
+[ -n "$findings" ] && e2e_note "lintian: $findings"
+grep -q '^E: ' <<< "$findings" && e2e_fail "lintian finds errors in the package: $(grep '^E: ' <<< "$findings")"
+[ "$lintian_status" -eq 0 ] || e2e_fail "lintian failed (status $lintian_status): $(tail -n 20 "$E2E_DIR/lintian.log")"
 
 # It would install: every package it depends on is installed here.
 depends=$(dpkg-deb -f "$package" Depends)
