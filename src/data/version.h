@@ -18,15 +18,16 @@ inline constexpr std::string_view kVersionLine = "v.2.193 - астрономич
 inline constexpr std::string_view kConfigSignature = kVersionLine.substr(0, 7);
 
 // Where a long program name leaves no room for the copyright at its end.
-inline constexpr std::string_view kVersionLineWithoutCopyright =
-    kVersionLine.substr(0, kVersionLine.find(", (c)"));
+// (A search for the comma is no constant expression for g++ under the
+// sanitizers: the length is spelt out and checked below.)
+inline constexpr std::string_view kVersionLineWithoutCopyright = kVersionLine.substr(0, 49);
 // The version alone, as --version gives it, and the year of the copyright.
 inline constexpr std::string_view kVersionNumber = kConfigSignature.substr(2);
 inline constexpr std::string_view kCopyrightYear = kVersionLine.substr(kVersionLine.size() - 4);
 
 static_assert(kVersionLine.size() == 70);
 static_assert(kConfigSignature == "v.2.193"sv);
-static_assert(kVersionLineWithoutCopyright.size() == 49);
+static_assert(kVersionLine.substr(49, 5) == ", (c)"sv);
 static_assert(kVersionNumber == "2.193"sv);
 static_assert(kCopyrightYear == "2026"sv);
 
