@@ -87,19 +87,4 @@ void UseConfigurationFile(ProgramFiles& files, const std::string& file) {
   if (files.OldName == file) files.OldName = file + ".old";
 }
 
-std::string FallbackFolderFor(const char* xdg_config_home, const char* home) {
-  // A relative XDG_CONFIG_HOME is invalid and to be ignored.
-  if (xdg_config_home != nullptr && xdg_config_home[0] == '/') return InFolder(xdg_config_home, "astroclock");
-  if (home != nullptr && home[0] != '\0') return InFolder(InFolder(home, ".config"), "astroclock");
-  return {};
-}
-
-std::string ProgramPathFromLink(std::string_view link_text) {
-  constexpr std::string_view kDeleted = " (deleted)";
-  if (link_text.size() > kDeleted.size() && link_text.ends_with(kDeleted)) {
-    link_text.remove_suffix(kDeleted.size());
-  }
-  return std::string(link_text);
-}
-
 }  // namespace astroclock

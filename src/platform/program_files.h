@@ -67,13 +67,4 @@ ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view progra
 // icon stays where it is.
 void UseConfigurationFile(ProgramFiles& files, const std::string& file);
 
-// The user's folder for the files from the environment's values (either may
-// be null or empty): $XDG_CONFIG_HOME/astroclock when that is an absolute
-// path, else $HOME/.config/astroclock; empty when neither is known.
-std::string FallbackFolderFor(const char* xdg_config_home, const char* home);
-
-// The running program's path from the text of the /proc/self/exe link: a
-// program file replaced while it runs is reported with " (deleted)" after it.
-std::string ProgramPathFromLink(std::string_view link_text);
-
 }  // namespace astroclock
