@@ -8,7 +8,7 @@
 
 #include "calendar_browser/calendar_navigation.h"
 #include "church_calendar/holidays_screen.h"
-#include "platform/keyboard.h"
+#include "services/keyboard.h"
 
 namespace astroclock {
 namespace {

@@ -12,10 +12,10 @@
 //   BM_DrawSky_LastDay            114 us
 #include <benchmark/benchmark.h>
 
-#include "platform/text_screen.h"
 #include "shell/configuration.h"
 #include "shell/sky_place.h"
 #include "sky_screen/sky_screen.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 namespace {

@@ -16,11 +16,11 @@
 
 #include <chrono>
 
-#include "platform/fakes/fake_time_zone.h"
-#include "platform/moscow_time.h"
-#include "platform/system_zone_database.h"
-#include "platform/zone_cache.h"
+#include "fakes/fake_time_zone.h"
+#include "services/zone_cache.h"
 #include "shell/main_loop_harness.h"
+#include "shell/moscow_time.h"
+#include "system_zones/system_zone_database.h"
 
 namespace astroclock {
 namespace {

@@ -29,11 +29,10 @@
 
 #include "data/big_digit_font.h"
 #include "data/version.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/in_memory_files.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/scripted_keyboard.h"
-#include "platform/program_files.h"
+#include "fakes/fake_clock.h"
+#include "fakes/in_memory_files.h"
+#include "fakes/recording_display.h"
+#include "fakes/scripted_keyboard.h"
 #include "sanitizer_options.h"
 #include "screen_checks.h"
 #include "shell/configuration.h"
@@ -41,6 +40,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program.h"
+#include "shell/program_files.h"
 
 namespace {
 

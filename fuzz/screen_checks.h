@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
-#include "platform/text_screen.h"
+#include "cp866/cp866.h"
 #include "shell/configuration.h"
 #include "shell/configuration_text.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock::fuzzing {
 

@@ -5,8 +5,8 @@
 #include "calendar_browser/month_grid.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
-#include "platform/keyboard.h"
+#include "cp866/cp866.h"
+#include "services/keyboard.h"
 
 namespace astroclock {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
-#include "platform/text_screen.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

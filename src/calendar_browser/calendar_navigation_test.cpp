@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/fakes/screen_rows.h"
-#include "platform/keyboard.h"
+#include "cp866/cp866.h"
+#include "fakes/screen_rows.h"
+#include "services/keyboard.h"
 
 namespace astroclock {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "astronomy/moon_phase.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 

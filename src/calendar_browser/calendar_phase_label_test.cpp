@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "astronomy/moon_phase.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

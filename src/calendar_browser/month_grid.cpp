@@ -7,7 +7,7 @@
 
 #include "calendar_math/julian_day.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

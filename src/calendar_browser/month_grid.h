@@ -15,7 +15,7 @@
 //   Вс     17 24 31        top + 6; the rightmost text ends at left + 21
 #pragma once
 
-#include "platform/text_screen.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calendar_math/julian_day.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "calendar_math/julian_day.h"
 #include "church_calendar/easter.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

@@ -8,7 +8,7 @@
 #include "calendar_math/text_format.h"
 #include "church_calendar/easter.h"
 #include "church_calendar/feasts.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

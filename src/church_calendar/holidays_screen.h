@@ -11,10 +11,10 @@
 
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/modal_screen.h"
-#include "platform/text_screen.h"
+#include "modal_screen/modal_screen.h"
+#include "services/display.h"
+#include "services/keyboard.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/screen_rows.h"
-#include "platform/fakes/scripted_keyboard.h"
+#include "fakes/recording_display.h"
+#include "fakes/screen_rows.h"
+#include "fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {

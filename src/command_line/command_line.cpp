@@ -7,7 +7,7 @@
 
 #include "calendar_browser/calendar_state.h"
 #include "command_line/moment_text.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

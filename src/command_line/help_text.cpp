@@ -1,6 +1,6 @@
 #include "command_line/help_text.h"
 
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "calendar_math/julian_day.h"
-#include "platform/clock.h"
+#include "services/clock.h"
 
 namespace astroclock {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "calendar_math/julian_day.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/time_zone.h"
+#include "services/clock.h"
+#include "services/file_system.h"
+#include "services/time_zone.h"
 #include "shell/configuration.h"
 #include "shell/run_program.h"
 

@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "command_line/moment_text.h"
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/temp_folder.h"
-#include "platform/system_file_system.h"
-#include "platform/system_zone_database.h"
+#include "cp866/cp866.h"
+#include "fakes/fake_clock.h"
+#include "fakes/temp_folder.h"
+#include "system_files/system_file_system.h"
+#include "system_zones/system_zone_database.h"
 
 namespace astroclock {
 namespace {

@@ -1,7 +1,7 @@
 #include "command_line/screen_text.h"
 
-#include "platform/cp866.h"
-#include "platform/terminal_style.h"
+#include "cp866/cp866.h"
+#include "terminal_codec/terminal_style.h"
 
 namespace astroclock {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

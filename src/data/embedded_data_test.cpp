@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cp866/cp866.h"
 #include "data/big_digit_font.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 

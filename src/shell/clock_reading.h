@@ -14,7 +14,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/clock.h"
+#include "services/clock.h"
 #include "shell/clock_zones.h"
 #include "shell/configuration.h"
 #include "shell/pass_times.h"

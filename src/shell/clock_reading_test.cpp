@@ -7,8 +7,8 @@
 #include "calendar_math/julian_day.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
+#include "cp866/cp866.h"
+#include "fakes/fake_clock.h"
 
 namespace astroclock {
 namespace {

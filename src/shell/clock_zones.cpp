@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calendar_math/summer_time.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 #include "shell/configuration_text.h"
 
 namespace astroclock {

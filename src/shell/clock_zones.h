@@ -13,11 +13,11 @@
 #include <string>
 
 #include "calendar_math/julian_day.h"
-#include "platform/clock.h"
-#include "platform/moscow_time.h"
-#include "platform/time_zone.h"
-#include "platform/zone_cache.h"
+#include "services/clock.h"
+#include "services/time_zone.h"
+#include "services/zone_cache.h"
 #include "shell/configuration.h"
+#include "shell/moscow_time.h"
 
 namespace astroclock {
 

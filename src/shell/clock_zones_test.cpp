@@ -6,11 +6,11 @@
 
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/fake_time_zone.h"
-#include "platform/system_zone_database.h"
+#include "cp866/cp866.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_time_zone.h"
 #include "shell/clock_reading.h"
+#include "system_zones/system_zone_database.h"
 
 namespace astroclock {
 namespace {

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <chrono>
 
+#include "cp866/cp866.h"
 #include "data/version.h"
-#include "platform/cp866.h"
-#include "platform/error_phrase.h"
+#include "services/error_phrase.h"
 #include "shell/configuration_text.h"
 
 namespace astroclock {

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/file_system.h"
-#include "platform/program_files.h"
-#include "platform/text_screen.h"
+#include "services/clock.h"
+#include "services/display.h"
+#include "services/file_system.h"
+#include "shell/program_files.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 #include "shell/configuration_text.h"
 
 namespace astroclock {

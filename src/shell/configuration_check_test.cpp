@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 #include "shell/configuration_text.h"
 
 namespace astroclock {

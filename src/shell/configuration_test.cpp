@@ -12,15 +12,15 @@
 #include <set>
 #include <string>
 
+#include "cp866/cp866.h"
 #include "data/embedded_data.h"
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/in_memory_files.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/temp_folder.h"
-#include "platform/system_file_system.h"
+#include "fakes/fake_clock.h"
+#include "fakes/in_memory_files.h"
+#include "fakes/recording_display.h"
+#include "fakes/temp_folder.h"
 #include "shell/configuration_text.h"
 #include "shell/start_up_files.h"
+#include "system_files/system_file_system.h"
 
 namespace astroclock {
 namespace {

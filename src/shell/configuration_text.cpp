@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "calendar_math/text_format.h"
+#include "cp866/cp866.h"
 #include "data/version.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "astronomy/local_day.h"
-#include "platform/time_zone.h"
+#include "services/time_zone.h"
 #include "shell/configuration.h"
 
 namespace astroclock {

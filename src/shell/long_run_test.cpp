@@ -17,7 +17,7 @@
 #include <malloc.h>
 #endif
 
-#include "platform/fakes/fake_clock.h"
+#include "fakes/fake_clock.h"
 #include "shell/main_loop_harness.h"
 
 namespace astroclock {

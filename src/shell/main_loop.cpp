@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
-#include "platform/keyboard.h"
+#include "cp866/cp866.h"
+#include "services/keyboard.h"
 #include "shell/clock_reading.h"
 #include "shell/configuration_text.h"
 #include "shell/daily_recomputation.h"

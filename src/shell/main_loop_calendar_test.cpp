@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "cp866/cp866.h"
 #include "data/big_digit_font.h"
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/screen_rows.h"
-#include "platform/fakes/scripted_keyboard.h"
-#include "platform/keyboard.h"
+#include "fakes/fake_clock.h"
+#include "fakes/recording_display.h"
+#include "fakes/screen_rows.h"
+#include "fakes/scripted_keyboard.h"
+#include "services/keyboard.h"
 #include "shell/main_loop.h"
 
 namespace astroclock {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cp866/cp866.h"
 #include "data/big_digit_font.h"
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/scripted_keyboard.h"
+#include "fakes/fake_clock.h"
+#include "fakes/recording_display.h"
+#include "fakes/scripted_keyboard.h"
 #include "shell/configuration_text.h"
 #include "shell/main_loop.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/keyboard.h"
+#include "services/keyboard.h"
 #include "shell/main_loop_harness.h"
 #include "shell/main_screen.h"
 

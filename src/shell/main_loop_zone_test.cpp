@@ -5,10 +5,10 @@
 #include <string>
 
 #include "astronomy/phase_search.h"
-#include "platform/system_zone_database.h"
 #include "shell/main_loop.h"
 #include "shell/main_loop_harness.h"
 #include "shell/quarter_line.h"
+#include "system_zones/system_zone_database.h"
 
 namespace astroclock {
 namespace {

@@ -4,8 +4,8 @@
 #include "astronomy/moon_phase.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
+#include "cp866/cp866.h"
 #include "data/big_digit_font.h"
-#include "platform/cp866.h"
 #include "shell/quarter_line.h"
 
 namespace astroclock {

@@ -15,9 +15,9 @@
 
 #include "astronomy/phase_search.h"
 #include "astronomy/sunrise.h"
-#include "platform/text_screen.h"
 #include "shell/pass_times.h"
 #include "shell/sky_now.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

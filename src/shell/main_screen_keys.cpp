@@ -2,9 +2,9 @@
 
 #include "calendar_browser/calendar_navigation.h"
 #include "church_calendar/holidays_screen.h"
-#include "platform/cp866.h"
-#include "platform/keyboard.h"
-#include "platform/modal_screen.h"
+#include "cp866/cp866.h"
+#include "modal_screen/modal_screen.h"
+#include "services/keyboard.h"
 #include "shell/sky_place.h"
 #include "sky_screen/sky_screen.h"
 #include "utility_screens/clock_rounding.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "cp866/cp866.h"
 #include "data/big_digit_font.h"
-#include "platform/cp866.h"
-#include "platform/fakes/screen_rows.h"
+#include "fakes/screen_rows.h"
 #include "shell/main_loop_harness.h"
 
 namespace astroclock {

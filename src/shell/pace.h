@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-#include "platform/clock.h"
+#include "services/clock.h"
 #include "shell/pass_times.h"
 #include "shell/sky_now.h"
 

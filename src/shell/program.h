@@ -11,16 +11,16 @@
 #include "astronomy/phase_search.h"
 #include "astronomy/sunrise.h"
 #include "calendar_browser/calendar_state.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/text_screen.h"
+#include "services/clock.h"
+#include "services/display.h"
+#include "services/keyboard.h"
 #include "shell/clock_zones.h"
 #include "shell/configuration.h"
 #include "shell/main_loop_state.h"
 #include "shell/pass_times.h"
 #include "shell/run_program.h"
 #include "shell/sky_now.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

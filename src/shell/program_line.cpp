@@ -1,8 +1,8 @@
 #include "shell/program_line.h"
 
+#include "cp866/cp866.h"
 #include "data/version.h"
-#include "platform/cp866.h"
-#include "platform/text_screen.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

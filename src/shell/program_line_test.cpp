@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "cp866/cp866.h"
 #include "data/version.h"
-#include "platform/cp866.h"
 
 namespace astroclock {
 namespace {

@@ -6,7 +6,7 @@
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/julian_day.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 
 namespace astroclock {
 

@@ -4,7 +4,7 @@
 
 #include "astronomy/phase_search.h"
 #include "calendar_math/julian_day.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 #include "shell/local_clock.h"
 
 namespace astroclock {

@@ -1,7 +1,7 @@
 #include "shell/run_program.h"
 
+#include "cp866/cp866.h"
 #include "data/big_digit_font.h"
-#include "platform/cp866.h"
 #include "shell/configuration.h"
 #include "shell/main_loop.h"
 #include "shell/program.h"

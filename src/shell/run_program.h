@@ -9,13 +9,13 @@
 
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/file_system.h"
-#include "platform/keyboard.h"
-#include "platform/program_files.h"
-#include "platform/text_screen.h"
-#include "platform/time_zone.h"
+#include "services/clock.h"
+#include "services/display.h"
+#include "services/file_system.h"
+#include "services/keyboard.h"
+#include "services/time_zone.h"
+#include "shell/program_files.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/in_memory_files.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/scripted_keyboard.h"
-#include "platform/fakes/temp_folder.h"
-#include "platform/system_file_system.h"
+#include "cp866/cp866.h"
+#include "fakes/fake_clock.h"
+#include "fakes/in_memory_files.h"
+#include "fakes/recording_display.h"
+#include "fakes/scripted_keyboard.h"
+#include "fakes/temp_folder.h"
+#include "system_files/system_file_system.h"
 
 namespace astroclock {
 namespace {

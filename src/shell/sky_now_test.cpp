@@ -6,7 +6,7 @@
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
 #include "calendar_math/text_format.h"
-#include "platform/fakes/fake_clock.h"
+#include "fakes/fake_clock.h"
 #include "shell/clock_reading.h"
 
 namespace astroclock {

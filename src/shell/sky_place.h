@@ -1,7 +1,7 @@
 // The sky screen's place and clock as the configuration gives them.
 #pragma once
 
-#include "platform/time_zone.h"
+#include "services/time_zone.h"
 #include "shell/configuration.h"
 #include "sky_screen/sky_screen.h"
 

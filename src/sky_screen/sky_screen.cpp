@@ -9,7 +9,7 @@
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
 #include "sky_screen/sky_texts.h"
 
 namespace astroclock {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calendar_browser/calendar_navigation.h"
-#include "platform/cp866.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/screen_rows.h"
-#include "platform/fakes/scripted_keyboard.h"
+#include "cp866/cp866.h"
+#include "fakes/recording_display.h"
+#include "fakes/screen_rows.h"
+#include "fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {

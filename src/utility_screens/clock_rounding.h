@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/cp866.h"
+#include "cp866/cp866.h"
+#include "services/clock.h"
 
 namespace astroclock {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calendar_math/julian_day.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/scripted_keyboard.h"
+#include "fakes/recording_display.h"
+#include "fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
-#include "platform/fakes/recording_display.h"
-#include "platform/fakes/screen_rows.h"
-#include "platform/fakes/scripted_keyboard.h"
+#include "cp866/cp866.h"
+#include "fakes/recording_display.h"
+#include "fakes/screen_rows.h"
+#include "fakes/scripted_keyboard.h"
 
 namespace astroclock {
 namespace {

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/keyboard.h"
-#include "platform/terminal.h"
-#include "platform/text_screen.h"
+#include "cp866/cp866.h"
+#include "services/keyboard.h"
+#include "terminal/terminal.h"
+#include "text_screen/text_screen.h"
 
 namespace {
 

@@ -1,0 +1,18 @@
+// Display: where a finished TextScreen is shown.
+//
+// The main loop presents the screen after every pass, a modal screen after
+// each of its drawings and before it waits for a key, and a stop message
+// before its pause.  The terminal backend shows it; tests record it.
+#pragma once
+
+#include "text_screen/text_screen.h"
+
+namespace astroclock {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual void Present(const TextScreen& screen) = 0;
+};
+
+}  // namespace astroclock

@@ -1,0 +1,36 @@
+// ZoneCache: a zone asked once per stretch between its transitions.
+//
+// Every pass needs the offsets in force at its instant, but a zone changes
+// them only a few times a year.  The cache keeps the period of the last
+// answer and asks the zone again only for an instant outside it: after the
+// zone's next transition, or when the computer's clock was set back before
+// the period began.  A pass then costs two comparisons.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "services/time_zone.h"
+
+namespace astroclock {
+
+class ZoneCache {
+ public:
+  // REQUIRES: zone is not null.
+  explicit ZoneCache(std::unique_ptr<TimeZone> zone) : zone_(std::move(zone)) {}
+
+  // The period that holds the instant; the reference holds until the next call.
+  const ZonePeriod& At(UtcInstant instant) {
+    if (!period_.Contains(instant)) period_ = zone_->PeriodAt(instant);
+    return period_;
+  }
+
+  const TimeZone& Zone() const { return *zone_; }
+
+ private:
+  std::unique_ptr<TimeZone> zone_;
+  // Empty until the first question, so that it asks the zone.
+  ZonePeriod period_{.Begin = UtcInstant::max(), .End = UtcInstant::min()};
+};
+
+}  // namespace astroclock

@@ -1,0 +1,55 @@
+#include "terminal_codec/terminal_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace astroclock {
+namespace {
+
+int Characters(const std::string& utf8) {
+  int n = 0;
+  for (const char byte : utf8) n += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(FaceOrigin, TopLeftWhenExactCentredWhenLarger) {
+  EXPECT_TRUE(FaceFits(25, 80));
+  EXPECT_FALSE(FaceFits(24, 80));
+  EXPECT_FALSE(FaceFits(25, 79));
+  EXPECT_EQ(FaceOrigin(25, 80), (TerminalPosition{0, 0}));
+  EXPECT_EQ(FaceOrigin(30, 100), (TerminalPosition{2, 10}));
+  EXPECT_EQ(FaceOrigin(26, 81), (TerminalPosition{0, 0}))
+      << "an odd spare row or column goes below and right";
+}
+
+TEST(SizeNotice, NamesTheSizeNeededAndTheSizeThereIs) {
+  const auto lines = SizeNotice(24, 80);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Окно терминала мало: нужно 80x25, сейчас 80x24.");
+  EXPECT_EQ(lines[1], "Увеличьте окно, и часы появятся.");
+  EXPECT_EQ(SizeNotice(25, 79)[0], "Окно терминала мало: нужно 80x25, сейчас 79x25.");
+}
+
+TEST(SizeNotice, WrapsToNarrowWindows) {
+  for (const int columns : {1, 5, 12, 20, 33, 47, 60}) {
+    const auto lines = SizeNotice(100, columns);
+    std::string joined;
+    for (const auto& line : lines) {
+      EXPECT_LE(Characters(line), columns) << line;
+      EXPECT_FALSE(line.empty());
+      joined += line;
+    }
+    std::string expected = "Окно терминала мало: нужно 80x25, сейчас " + std::to_string(columns) +
+                           "x100.Увеличьте окно, и часы появятся.";
+    std::erase(expected, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, expected) << "nothing lost at " << columns << " columns";
+  }
+  EXPECT_EQ(SizeNotice(20, 12)[0], "Окно") << "words kept whole where they fit";
+  EXPECT_EQ(SizeNotice(3, 20).size(), 3u) << "no more lines than rows";
+  EXPECT_TRUE(SizeNotice(0, 0).empty());
+}
+
+}  // namespace
+}  // namespace astroclock
