@@ -11,6 +11,7 @@
 
 #include "command_line/moment_text.h"
 #include "cp866/cp866.h"
+#include "data/version.h"
 #include "fakes/fake_clock.h"
 #include "fakes/temp_folder.h"
 #include "system_files/system_file_system.h"
@@ -185,9 +186,11 @@ TEST(ReadConfigurationReadOnly, AsTheClockWouldTakeIt) {
       {"another version: the defaults that would replace it", "v.2.192\r\ntown=Paris.\r\n", kDefault, ""},
       {"an empty file, taken as it is", "", "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()", ""},
       {"a place",
-       "v.2.193\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\ntown=Нск.\r\n",
+       "v." ASTROCLOCK_VERSION
+       "\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\ntown=Нск.\r\n",
        "Широта: + 55°01' Долгота: + 82°55' Час. пояс: UT+7 (Нск)", ""},
-      {"a value out of range", "v.2.193\r\nlatitude=95\r\n", kDefault.substr(0, kDefault.find(" (")) + " ()",
+      {"a value out of range", "v." ASTROCLOCK_VERSION "\r\nlatitude=95\r\n",
+       kDefault.substr(0, kDefault.find(" (")) + " ()",
        "latitude=95 вне -90..+90: взято значение по умолчанию"},
   };
   for (const Case& c : cases) {
@@ -208,7 +211,7 @@ TEST(ReadConfigurationReadOnly, AsTheClockWouldTakeIt) {
 // time, UT four hours later, the zone's standard offset on row 1.
 TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {
   TempFolder folder;
-  folder.Write("astroclock.ini", "v.2.193\r\ntown=NY.\r\nzoneinfo=America/New_York\r\n");
+  folder.Write("astroclock.ini", "v." ASTROCLOCK_VERSION "\r\ntown=NY.\r\nzoneinfo=America/New_York\r\n");
   SystemZoneDatabase zones;
   const PrintedScreen printed =
       PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
@@ -230,10 +233,10 @@ TEST(AtMomentProblem, WhatTheZonesClocksNeverShowed) {
     std::string problem;
     const char* universal_time;  // what --print shows when there is no problem
   };
-  const std::string plain = "v.2.193\r\ntimezone=+1\r\ndst=yes\r\n";
-  folder.Write("berlin.ini", "v.2.193\r\nzoneinfo=Europe/Berlin\r\n");
-  folder.Write("monrovia.ini", "v.2.193\r\nzoneinfo=Africa/Monrovia\r\n");
-  folder.Write("apia.ini", "v.2.193\r\nzoneinfo=Pacific/Apia\r\n");
+  const std::string plain = "v." ASTROCLOCK_VERSION "\r\ntimezone=+1\r\ndst=yes\r\n";
+  folder.Write("berlin.ini", "v." ASTROCLOCK_VERSION "\r\nzoneinfo=Europe/Berlin\r\n");
+  folder.Write("monrovia.ini", "v." ASTROCLOCK_VERSION "\r\nzoneinfo=Africa/Monrovia\r\n");
+  folder.Write("apia.ini", "v." ASTROCLOCK_VERSION "\r\nzoneinfo=Pacific/Apia\r\n");
   folder.Write("plain.ini", plain);
   folder.Write("misspelt.ini", plain + "zoneinfo=Europe/Berlni\r\n");
   const Case cases[] = {
@@ -287,8 +290,8 @@ TEST(AtMomentProblem, WhatTheZonesClocksNeverShowed) {
 TEST(LocalDateAt, TheFilesZoneOrItsTimezone) {
   TempFolder folder;
   SystemZoneDatabase zones;
-  folder.Write("zone.ini", "v.2.193\r\ntimezone=0\r\nzoneinfo=Asia/Vladivostok\r\n");
-  folder.Write("plain.ini", "v.2.193\r\ntimezone=0\r\ndst=no\r\n");
+  folder.Write("zone.ini", "v." ASTROCLOCK_VERSION "\r\ntimezone=0\r\nzoneinfo=Asia/Vladivostok\r\n");
+  folder.Write("plain.ini", "v." ASTROCLOCK_VERSION "\r\ntimezone=0\r\ndst=no\r\n");
   const LocalDateTime reading = FakeClock(LocalMoment(2025, 6, 30, 22, 0, 0)).Now();
   EXPECT_EQ(LocalDateAt(ReadConfigurationReadOnly(disk, folder / "zone.ini", folder / "astroclock"), reading,
                         std::chrono::seconds(0), zones),
@@ -300,7 +303,7 @@ TEST(LocalDateAt, TheFilesZoneOrItsTimezone) {
 
 TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
   TempFolder folder;
-  folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\n");
+  folder.Write("astroclock.ini", "v." ASTROCLOCK_VERSION "\r\nlatitude=95\r\n");
   const PrintedScreen printed =
       PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
                       kTypicalPass, std::nullopt, no_zones, false);
@@ -311,7 +314,7 @@ TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
 
 TEST(ConfigurationFileProblem, WhatCannotServe) {
   TempFolder folder;
-  folder.Write("good.ini", "v.2.193\r\n");
+  folder.Write("good.ini", "v." ASTROCLOCK_VERSION "\r\n");
   ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "a folder"));
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
   folder.Write("plain", "x");
@@ -324,7 +327,7 @@ TEST(ConfigurationFileProblem, WhatCannotServe) {
             "файл настроек «" + (folder / "pipe") + "» - не обычный файл");
   EXPECT_EQ(ConfigurationFileProblem(disk, folder / "plain/x.ini"),
             "файл настроек «" + (folder / "plain/x.ini") + "» недоступен: в пути не папка");
-  folder.Write("secret.ini", "v.2.193\r\n");
+  folder.Write("secret.ini", "v." ASTROCLOCK_VERSION "\r\n");
   folder.SetMode("secret.ini", 0);
   if (::geteuid() != 0) {  // root reads it all the same
     EXPECT_EQ(ConfigurationFileProblem(disk, folder / "secret.ini"),

@@ -14,6 +14,7 @@
 
 #include "cp866/cp866.h"
 #include "data/embedded_data.h"
+#include "data/version.h"
 #include "fakes/fake_clock.h"
 #include "fakes/in_memory_files.h"
 #include "fakes/recording_display.h"
@@ -284,7 +285,7 @@ TEST_F(ProgramFolder, ReadOnlyFolderUsesTheUsersFolder) {
 }
 
 TEST_F(ProgramFolder, Utf8FileWithACyrillicTown) {
-  folder.Write("astroclock.ini", "v.2.193\ntimezone=+3\ntown=Москва.   ;столица\ndst=no\n");
+  folder.Write("astroclock.ini", "v." ASTROCLOCK_VERSION "\ntimezone=+3\ntown=Москва.   ;столица\ndst=no\n");
   const Configuration values = Values();
   EXPECT_EQ(values.TownLabel, std::string("(Москва"_cp866));
   EXPECT_EQ(Cp866ToUtf8(values.StatusLine), "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+3 (Москва)");
@@ -300,21 +301,23 @@ TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
   const Case cases[] = {
       {"empty file, accepted without a signature", "",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
-      {"signature among other text", "; edited v.2.193 by hand\r\ntown=Paris. ;x\r\n",
+      {"signature among other text", "; edited v." ASTROCLOCK_VERSION " by hand\r\ntown=Paris. ;x\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Paris)"},
-      {"LF line ends", "v.2.193\nlatitude=+55.75\nlongitude=+37.6166666667\ntown=Moscow.\n",
+      {"LF line ends", "v." ASTROCLOCK_VERSION "\nlatitude=+55.75\nlongitude=+37.6166666667\ntown=Moscow.\n",
        "Широта: + 55°45' Долгота: + 37°37' Час. пояс: UT+10 (Moscow)"},
-      {"no line end after the last line", "v.2.193\r\ntimezone=-5",
+      {"no line end after the last line", "v." ASTROCLOCK_VERSION "\r\ntimezone=-5",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 ()"},
-      {"CP866 town", std::string("v.2.193\r\ntown=Тверь. ;город"_cp866),
+      {"CP866 town", std::string("v." ASTROCLOCK_VERSION "\r\ntown=Тверь. ;город"_cp866),
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Тверь)"},
-      {"the first line is never an entry", "v.2.193 timezone=+3\r\n",
+      {"the first line is never an entry", "v." ASTROCLOCK_VERSION " timezone=+3\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
-      {"a very long line", "v.2.193\r\ntown=" + std::string(60000, 'y') + ".\r\ntimezone=+2\r\n",
+      {"a very long line",
+       "v." ASTROCLOCK_VERSION "\r\ntown=" + std::string(60000, 'y') + ".\r\ntimezone=+2\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+2 (yyyyyyyyyyyyyyyyyyyyyyyyyy)"},
-      {"CR line ends, as old editors write", "v.2.193\rlatitude=+55.75\rtimezone=+3\rtown=Moscow.\rdst=no\r",
+      {"CR line ends, as old editors write",
+       "v." ASTROCLOCK_VERSION "\rlatitude=+55.75\rtimezone=+3\rtown=Moscow.\rdst=no\r",
        "Широта: + 55°45' Долгота: + 136°53' Час. пояс: UT+3 (Moscow)"},
-      {"CR line ends and CR LF mixed", "v.2.193\r\rtimezone=-5\r\ntown=Lima.",
+      {"CR line ends and CR LF mixed", "v." ASTROCLOCK_VERSION "\r\rtimezone=-5\r\ntown=Lima.",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 (Lima)"},
   };
   for (const Case& c : cases) {
@@ -331,7 +334,7 @@ TEST_F(ProgramFolder, AFileLongerThanTheLimitIsReadToItsLastWholeLine) {
     std::string content;
     const char* status_line;
   };
-  const std::string padding = "v.2.193\r\n;" + std::string(limit - 40, '-') + "\r\n";
+  const std::string padding = "v." ASTROCLOCK_VERSION "\r\n;" + std::string(limit - 40, '-') + "\r\n";
   const Case cases[] = {
       {"a line past the limit is not read",
        padding + "timezone=+3\r\n" + std::string(100, ';') + "\r\ntown=Far.\r\n",
@@ -339,7 +342,8 @@ TEST_F(ProgramFolder, AFileLongerThanTheLimitIsReadToItsLastWholeLine) {
       {"a line cut at the limit is not read either",
        padding + "latitude=+55.75" + std::string(60, ' ') + ";x\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
-      {"one line longer than the limit", "v.2.193 " + std::string(limit, 'x') + "\r\ntimezone=+3\r\n",
+      {"one line longer than the limit",
+       "v." ASTROCLOCK_VERSION " " + std::string(limit, 'x') + "\r\ntimezone=+3\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},
   };
   for (const Case& c : cases) {
@@ -363,7 +367,8 @@ TEST_F(ProgramFolder, AFileLongerThanTheLimitIsReadToItsLastWholeLine) {
 }
 
 TEST_F(ProgramFolder, ValuesOutOfRangeKeepTheirDefaultsWithANoticeAndAReport) {
-  folder.Write("astroclock.ini", "v.2.193\r\nlatitude=95\r\nlongitude=+37.5\r\ntown=Polus.\r\n");
+  folder.Write("astroclock.ini",
+               "v." ASTROCLOCK_VERSION "\r\nlatitude=95\r\nlongitude=+37.5\r\ntown=Polus.\r\n");
   const ConfigurationOutcome outcome = Start().Configuration;
   EXPECT_FALSE(outcome.Fatal);
   EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine),
@@ -375,7 +380,8 @@ TEST_F(ProgramFolder, ValuesOutOfRangeKeepTheirDefaultsWithANoticeAndAReport) {
             "Файл настроек " + (folder / "astroclock.ini") +
                 ": latitude=95 вне -90..+90, взято значение по умолчанию "
                 "+50.21511111111.");
-  EXPECT_EQ(folder.Read("astroclock.ini"), "v.2.193\r\nlatitude=95\r\nlongitude=+37.5\r\ntown=Polus.\r\n")
+  EXPECT_EQ(folder.Read("astroclock.ini"),
+            "v." ASTROCLOCK_VERSION "\r\nlatitude=95\r\nlongitude=+37.5\r\ntown=Polus.\r\n")
       << "the file is the user's to mend";
 }
 
@@ -410,7 +416,7 @@ TEST_F(ProgramFolder, TheProgramNamedLikeItsOwnFilesIsLeftAlone) {
        {"clock.ico", "clock.ini", "clock.old"}},
       {"the program is the backup, a file of this version is read",
        "clock.old",
-       "v.2.193\r\ntimezone=+3\r\ntown=Here.\r\n",
+       "v." ASTROCLOCK_VERSION "\r\ntimezone=+3\r\ntown=Here.\r\n",
        "",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+3 (Here)",
        {"clock.ico", "clock.ini", "clock.old"}},
@@ -510,7 +516,8 @@ TEST_F(ProgramFolder, DiskFailuresLeaveTheDefaultsAndSayWhy) {
        "Настройки по умолчанию: файл не создан, нет места на диске", true},
       {"a quota reached", "", [](InMemoryFiles& f) { f.FailCreates(EDQUOT); },
        "Настройки по умолчанию: файл не создан, превышена квота диска", false},
-      {"a file that cannot be read", "v.2.193\r\n", [](InMemoryFiles& f) { f.FailReads(EIO); },
+      {"a file that cannot be read", "v." ASTROCLOCK_VERSION "\r\n",
+       [](InMemoryFiles& f) { f.FailReads(EIO); },
        "Настройки по умолчанию: файл не читается, ошибка ввода-вывода", true},
       {"an outdated file that cannot be renamed", "v.2.192\r\n",
        [](InMemoryFiles& f) { f.FailRenames(EACCES); },

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "data/version.h"
 #include "fakes/in_memory_files.h"
 
 namespace astroclock {
@@ -59,7 +60,7 @@ TEST(LocateProgramFiles, ReadOnlyFolderSendsMissingFilesToTheUsersFolder) {
 
 TEST(LocateProgramFiles, FileAlreadyBesideTheProgramIsUsedThere) {
   InMemoryFiles files;
-  files.Write("/usr/bin/astroclock.ini", "v.2.193\r\n");
+  files.Write("/usr/bin/astroclock.ini", "v." ASTROCLOCK_VERSION "\r\n");
   files.SetFolderReadOnly("/usr/bin", EACCES);
   const std::string fallback = "/home/u/.config/astroclock";
   const ProgramFiles located = LocateProgramFiles(files, "/usr/bin/astroclock", fallback);

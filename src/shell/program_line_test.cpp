@@ -43,7 +43,8 @@ TEST(ProgramLine, NameAndVersionWithinEightyColumns) {
     EXPECT_EQ(line, c.shown + " " + (c.copyright ? version : without_copyright)) << c.what;
     EXPECT_LE(Columns(line), 80u) << c.what;
     EXPECT_EQ(line.find_first_of("\x1b\a"), std::string::npos) << c.what;
-    EXPECT_TRUE(line.find(" v.2.193 - ") != std::string::npos) << c.what << ": the signature whole";
+    EXPECT_TRUE(line.find(" v." ASTROCLOCK_VERSION " - ") != std::string::npos)
+        << c.what << ": the signature whole";
   }
   EXPECT_EQ(Columns(ProgramLine("clock.exe")), 80u);
   EXPECT_EQ(Columns(ProgramLine(thirty)), 80u);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cp866/cp866.h"
+#include "data/version.h"
 #include "fakes/fake_clock.h"
 #include "fakes/in_memory_files.h"
 #include "fakes/recording_display.h"
@@ -51,7 +52,7 @@ TEST(RunProgram, FirstStartWritesItsFilesAndShowsTheDefaultPlace) {
   const ProgramResult result = run.Start();
   EXPECT_EQ(result.ExitStatus, 0);
   EXPECT_EQ(result.Message, "");
-  EXPECT_EQ(folder.Read("astroclock.ini").substr(0, 9), "v.2.193\r\n");
+  EXPECT_EQ(folder.Read("astroclock.ini").substr(0, 9), "v." ASTROCLOCK_VERSION "\r\n");
   EXPECT_EQ(folder.Read("astroclock.ico").size(), 890u);
   EXPECT_EQ(run.display.Last().RowText(1),
             "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)          ");
@@ -160,7 +161,7 @@ TEST(RunProgram, AChosenConfigurationFileIsCreatedReadAndNamedByTheHelpScreen) {
   run.keyboard.Add(keys::kF1);
   run.keyboard.Add(keys::kQuit);
   EXPECT_EQ(run.Start().ExitStatus, 0);
-  EXPECT_EQ(folder.Read("Мои места/дача.ini").substr(0, 9), "v.2.193\r\n");
+  EXPECT_EQ(folder.Read("Мои места/дача.ini").substr(0, 9), "v." ASTROCLOCK_VERSION "\r\n");
   EXPECT_FALSE(folder.Exists("astroclock.ini")) << "the file beside the program is not made";
   EXPECT_EQ(folder.Read("astroclock.ico").size(), 890u) << "the icon stays beside the program";
   EXPECT_TRUE(run.Showed("Мои места/дача.ini"));
@@ -175,15 +176,15 @@ TEST(RunProgram, AChosenFileOfAnotherVersionIsSetAsideBesideItself) {
   run.keyboard.Add(keys::kEsc);
   EXPECT_EQ(run.Start().ExitStatus, 0);
   EXPECT_EQ(folder.Read("places.old"), "v.2.192\r\ntown=Paris.\r\n");
-  EXPECT_EQ(folder.Read("places").substr(0, 9), "v.2.193\r\n");
+  EXPECT_EQ(folder.Read("places").substr(0, 9), "v." ASTROCLOCK_VERSION "\r\n");
   EXPECT_FALSE(folder.Exists("astroclock.old"));
 }
 
 TEST(RunProgram, AChosenFileGivesThePlace) {
   TempFolder folder;
-  folder.Write("novosibirsk.ini",
-               "v.2.193\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\n"
-               "town=\x8d\xae\xa2\xae\xe1\xa8\xa1\xa8\xe0\xe1\xaa.\r\ndst=no\r\n");
+  folder.Write("novosibirsk.ini", "v." ASTROCLOCK_VERSION
+                                  "\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\n"
+                                  "town=\x8d\xae\xa2\xae\xe1\xa8\xa1\xa8\xe0\xe1\xaa.\r\ndst=no\r\n");
   ProgramRun run(folder / "astroclock");
   run.environment.ConfigurationFile = folder / "novosibirsk.ini";
   run.keyboard.AddIdle(1);

@@ -343,11 +343,14 @@ e2e_expect_eq() {
   [ "$1" = "$2" ] || e2e_fail "${3:-}: expected [$2], got [$1]"
 }
 
-# The version line as the program prints it (UTF-8), from the source.
+# The version line as the program prints it (UTF-8), from the sources: the
+# project's version in CMakeLists.txt, the words around it in version.h.
 e2e_version_line() {
-  local header
-  header="$(dirname "${BASH_SOURCE[0]}")/../../src/data/version.h"
-  sed -n 's/.*kVersionLine = "\(.*\)"_cp866;.*/\1/p' "$header"
+  local top version
+  top="$(dirname "${BASH_SOURCE[0]}")/../.."
+  version=$(sed -n 's/^project(astroclock VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+  sed -n 's/.*kVersionLine = "\(.*\)" ASTROCLOCK_VERSION "\(.*\)"_cp866;.*/\1'"$version"'\2/p' \
+    "$top/src/data/version.h"
 }
 
 # The same without the copyright at its end, as it follows a name longer
