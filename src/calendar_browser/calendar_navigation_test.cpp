@@ -145,7 +145,7 @@ TEST_P(NavigationTest, MovesAndDrawsTheSelectedDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NavigationTest, testing::ValuesIn(kNavigationCases),
-                         [](const testing::TestParamInfo<NavigationCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<NavigationCase>& test) { return test.param.name; });
 
 // The rectangle is blanked, light grey on black, when the layout changes,
 // and only then: the grids of the same layout overwrite each other in place.

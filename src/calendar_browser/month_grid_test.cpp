@@ -229,7 +229,7 @@ TEST_P(MonthGridTest, DrawsTextAndColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeMonths, MonthGridTest, testing::ValuesIn(kGridCases),
-                         [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<GridCase>& test) { return test.param.name; });
 
 // A title always takes 25 columns: it wipes the longest title of another era
 // drawn there before (paging from 4713 BC to AD 9, or the clock set so), and

@@ -167,8 +167,8 @@ TEST_P(HolidaysScreenTest, ShowsTheYearRowByRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, HolidaysScreenTest, testing::ValuesIn(kHolidaysCases),
-                         [](const testing::TestParamInfo<HolidaysCase>& info) {
-                           return "Year" + std::to_string(static_cast<int>(info.param.year));
+                         [](const testing::TestParamInfo<HolidaysCase>& test) {
+                           return "Year" + std::to_string(static_cast<int>(test.param.year));
                          });
 
 // Every reachable year, the five-digit ones included: on rows 10 and 11 one
@@ -250,7 +250,7 @@ TEST_P(HolidaysPageKeyTest, PagesAndKeepsTheYearSelected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HolidaysPageKeyTest, testing::ValuesIn(kPageCases),
-                         [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PageCase>& test) { return test.param.name; });
 
 TEST(HolidaysScreen, HomeSelectsToday) {
   TextScreen screen;

@@ -30,8 +30,8 @@ Configuration Place(double time_zone, bool dst_disabled, std::string zone = "") 
 // The reading of a computer kept on UTC at the instant.
 LocalDateTime UtcReading(UtcInstant instant) { return LocalTimeAt(instant, seconds(0)); }
 
-std::string Clock(const CalendarDate& date, double hours) {
-  return Cp866ToUtf8(FormatDate(Int(date.Day), date.Month, date.Year) + " " + FormatClock(hours));
+std::string Clock(const CalendarDate& date, double clock_hours) {
+  return Cp866ToUtf8(FormatDate(Int(date.Day), date.Month, date.Year) + " " + FormatClock(clock_hours));
 }
 
 std::string LocalClock(const PassTimes& time) {

@@ -428,11 +428,11 @@ TEST_F(ProgramFolder, TheProgramNamedLikeItsOwnFilesIsLeftAlone) {
        {"clock.ico", "clock.ini"}},
   };
   for (const Case& c : cases) {
-    InMemoryFiles files;
-    const FakeFolder place(files, "/opt/place");
+    InMemoryFiles fresh_files;  // each case on files of its own
+    const FakeFolder place(fresh_files, "/opt/place");
     place.Write(c.program, program_bytes);
     if (!c.ini.empty()) place.Write("clock.ini", c.ini);
-    const StartUpFiles started = PrepareProgramFiles(files, place / c.program, place / "home", screen,
+    const StartUpFiles started = PrepareProgramFiles(fresh_files, place / c.program, place / "home", screen,
                                                      display, clock, place / c.program);
     const ConfigurationOutcome& outcome = started.Configuration;
     EXPECT_FALSE(outcome.Fatal) << c.name;

@@ -90,7 +90,7 @@ TEST_P(DayJumpTest, MovesTheSelectedDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DayJumpTest, testing::ValuesIn(kJumpCases),
-                         [](const testing::TestParamInfo<JumpCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<JumpCase>& test) { return test.param.name; });
 
 TEST(DayJump, PromptOnTheBottomRow) {
   struct Prompt {
