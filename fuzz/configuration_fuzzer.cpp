@@ -162,9 +162,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file_system.Write(files.IniName, file);
   const ConfigurationOutcome outcome = LoadConfiguration(file_system, files, screen, display, clock);
   if (outcome.Fatal) Fail("a fresh folder has no read-only backup: " + Cp866ToUtf8(outcome.FatalMessage));
-  if (!outcome.NoticeDetail.empty()) Fail("the file could not be used: " + Cp866ToUtf8(outcome.NoticeDetail));
-  if (outcome.Notice.empty() != outcome.ValueReport.empty())
-    Fail("a notice without its report, or a report alone");
+  // A file of another version is kept as the backup, and the user is told.
+  if (!IsOfThisVersion(ConfigurationTextToCp866(file.substr(0, kConfigurationReadLimit)))) {
+    if (file_system.Read(files.OldName) != file)
+      Fail("the file of another version was not kept as the backup");
+    if (!Cp866ToUtf8(outcome.Notice).starts_with("Настройки по умолчанию: файл другой версии"))
+      Fail("no notice of the file of another version: " + Cp866ToUtf8(outcome.Notice));
+  } else {
+    if (!outcome.NoticeDetail.empty())
+      Fail("the file could not be used: " + Cp866ToUtf8(outcome.NoticeDetail));
+    if (outcome.Notice.empty() != outcome.ValueReport.empty())
+      Fail("a notice without its report, or a report alone");
+  }
   if (!InRanges(outcome.Values))
     Fail("a value out of its range passed: " + Cp866ToUtf8(outcome.Values.StatusLine));
 

@@ -133,8 +133,10 @@ SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files,
 void SayFileWasKept(ConfigurationOutcome& outcome, const ProgramFiles& files) {
   const std::string old_shown = Utf8ToCp866(files.OldName);
   const std::string old_file = old_shown.substr(old_shown.find_last_of('/') + 1);
-  const std::string detail = std::string("Файл настроек "_cp866) + Utf8ToCp866(files.IniName) +
-                             std::string(" другой версии сохранен как "_cp866) + old_shown + ".";
+  // Declared, then built: clang 14 crashes on this initialised in one.
+  std::string detail;
+  detail = std::string("Файл настроек "_cp866) + Utf8ToCp866(files.IniName) +
+           std::string(" другой версии сохранен как "_cp866) + old_shown + ".";
   if (outcome.Notice.empty()) {
     outcome.Notice = std::string("Настройки по умолчанию: файл другой версии - в "_cp866) + old_file;
     if (outcome.Notice.size() > static_cast<std::size_t>(kNoticeWidth)) outcome.Notice.resize(kNoticeWidth);
@@ -247,8 +249,9 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
         return BackupIsReadOnly(files, screen, display, clock);
       const SettingAside aside = SetFileAside(file_system, files, default_text);
       if (aside.Outcome == SettingAside::Result::Failed) {
-        std::string detail = std::string("Не могу переименовать "_cp866) + ini_shown +
-                             std::string(" в "_cp866) + Utf8ToCp866(old);
+        std::string detail;
+        detail = std::string("Не могу переименовать "_cp866) + ini_shown + std::string(" в "_cp866) +
+                 Utf8ToCp866(old);
         ConfigurationOutcome outcome =
             OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866, detail, aside.Error);
         if (!aside.LeftAt.empty()) {
