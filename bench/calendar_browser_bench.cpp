@@ -6,7 +6,7 @@
 //   BM_DrawHolidays                   9.8 us
 #include <benchmark/benchmark.h>
 
-#include "calendar_browser/calendar_navigation.h"
+#include "calendar_browser/calendar_area.h"
 #include "church_calendar/holidays_screen.h"
 #include "services/keyboard.h"
 
@@ -22,7 +22,8 @@ void BM_NavigateCalendarOneKey(benchmark::State& state) {
   const CalendarDate today{21, 3, 2002};
   bool forward = true;
   for (auto _ : state) {
-    NavigateCalendar(screen, calendar, forward ? keys::kDown : keys::kUp, today);
+    calendar.ApplyKey(forward ? keys::kDown : keys::kUp, today);
+    calendar.Layout = DrawCalendarArea(screen, calendar);
     forward = !forward;
     benchmark::DoNotOptimize(screen.Generation());
   }
@@ -37,7 +38,8 @@ void BM_NavigateCalendarOneKeyJulian(benchmark::State& state) {
   const CalendarDate today{21, 3, 2002};
   bool forward = true;
   for (auto _ : state) {
-    NavigateCalendar(screen, calendar, forward ? keys::kPageUp : keys::kPageDown, today);
+    calendar.ApplyKey(forward ? keys::kPageUp : keys::kPageDown, today);
+    calendar.Layout = DrawCalendarArea(screen, calendar);
     forward = !forward;
     benchmark::DoNotOptimize(screen.Generation());
   }

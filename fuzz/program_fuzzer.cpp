@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_browser/calendar_navigation.h"
+#include "calendar_browser/calendar_area.h"
 #include "calendar_browser/calendar_state.h"
 #include "data/big_digit_font.h"
 #include "data/version.h"
@@ -460,7 +460,8 @@ const Layer& CalendarLayer(const CalendarState& calendar, const CalendarDate& to
     TextScreen screen;
     DrawTodaysMonth(screen, today);
     CalendarState copy = calendar;
-    NavigateCalendar(screen, copy, "", today);
+    copy.ApplyKey("", today);
+    copy.Layout = DrawCalendarArea(screen, copy);
     Draw(screen, slot.Drawing);
     slot.Calendar = calendar;
     slot.Today = today;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "calendar_browser/calendar_navigation.h"
 #include "calendar_math/text_format.h"
 #include "church_calendar/easter.h"
 #include "church_calendar/feasts.h"
@@ -14,6 +13,8 @@ namespace astroclock {
 namespace {
 
 constexpr int kWesternEasterColumn = 57;
+// The page keys stop at 1 BC, the first year the screen opens for.
+constexpr double kEarliestHolidaysYear = 0;
 
 std::string CivilDateText(double jd) {
   const CalendarDate date = JulianDayToDate(jd);
@@ -23,14 +24,6 @@ std::string CivilDateText(double jd) {
 bool IsPageKey(const std::string& key) {
   return key == keys::kHome || key == keys::kPageDown || key == keys::kPageUp || key == keys::kCtrlPageDown ||
          key == keys::kCtrlPageUp;
-}
-
-void ApplyPageKey(CalendarState& calendar, const std::string& key, const CalendarDate& today) {
-  if (key == keys::kHome) calendar.Selected = today;
-  double& year = calendar.Selected.Year;
-  year = YearAfterPageKey(year, key);
-  if (year < 0) year = 0;
-  if (year > kLatestSelectableYear) year = kLatestSelectableYear;
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ void DrawHolidays(TextScreen& screen, double year) {
 
 ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
                       const CalendarDate& today) {
-  if (calendar.Selected.Year < 0) return ModalEnd::NotOpened;
+  if (calendar.Selected.Year < kEarliestHolidaysYear) return ModalEnd::NotOpened;
   for (;;) {
     DrawHolidays(screen, calendar.Selected.Year);
     display.Present(screen);
@@ -85,7 +78,7 @@ ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, 
     while (key.empty()) key = keyboard.Poll(std::chrono::seconds(1));
     if (key == keys::kQuit) return ModalEnd::Quit;
     if (!IsPageKey(key)) return ModalEnd::Leave;
-    ApplyPageKey(calendar, key, today);
+    calendar.StepYear(key, today, kEarliestHolidaysYear);
   }
 }
 

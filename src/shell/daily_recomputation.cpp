@@ -1,7 +1,7 @@
 #include "shell/daily_recomputation.h"
 
 #include "astronomy/phase_search.h"
-#include "calendar_browser/calendar_navigation.h"
+#include "calendar_browser/calendar_area.h"
 #include "shell/local_clock.h"
 #include "shell/main_screen.h"
 
@@ -48,7 +48,7 @@ std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const Pass
   DrawQuarterLine(screen, daily.Quarter, offset(daily.Quarter.Jd));
 
   DrawTodaysMonth(screen, time.LocalDate);
-  SelectTodayOnce(calendar, time.LocalDate);
+  calendar.SelectTodayOnce(time.LocalDate);
   return std::nullopt;
 }
 

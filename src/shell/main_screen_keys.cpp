@@ -1,6 +1,6 @@
 #include "shell/main_screen_keys.h"
 
-#include "calendar_browser/calendar_navigation.h"
+#include "calendar_browser/calendar_area.h"
 #include "church_calendar/holidays_screen.h"
 #include "cp866/cp866.h"
 #include "modal_screen/modal_screen.h"
@@ -72,8 +72,11 @@ bool IsCalendarKey(const std::string& key) {
 }
 
 void ApplyCalendarKey(Program& program) {
-  if (program.Calendar.HasSelection)
-    NavigateCalendar(program.Screen, program.Calendar, program.Loop.LastKey, program.Time.LocalDate);
+  CalendarState& calendar = program.Calendar;
+  if (calendar.HasSelection) {
+    calendar.ApplyKey(program.Loop.LastKey, program.Time.LocalDate);
+    calendar.Layout = DrawCalendarArea(program.Screen, calendar);
+  }
   program.Loop.LastKey.clear();
 }
 

@@ -149,11 +149,7 @@ ModalEnd ShowSky(TextScreen& screen, Keyboard& keyboard, Display& display, Calen
       if (key == keys::kEsc || key == keys::kF2) return ModalEnd::Leave;
       if (key == keys::kUp || key == keys::kDown) break;
     }
-    // As the calendar's own Up and Down move it, and within its range.
-    double jd = DateToJulianDay(calendar.Selected) + (key == keys::kUp ? -1 : 1);
-    jd = std::clamp(jd, kEarliestSelectableJd, kLatestSelectableJd);
-    calendar.SelectedJd = jd;
-    calendar.Selected = JulianDayToDate(jd);
+    calendar.MoveByDays(key == keys::kUp ? -1 : 1);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar_browser/calendar_navigation.h"
 #include "cp866/cp866.h"
 #include "fakes/recording_display.h"
 #include "fakes/screen_rows.h"

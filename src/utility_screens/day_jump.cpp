@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "calendar_math/julian_day.h"
-#include "calendar_math/numeric.h"
 #include "cp866/cp866.h"
 
 namespace astroclock {
@@ -27,17 +25,6 @@ void Type(std::string& entry, const std::string& key, std::size_t capacity) {
 }
 
 }  // namespace
-
-double JumpedJulianDay(double jd, double days) {
-  double n = days;
-  if (-n >= jd) n = -Int(jd + 1);
-  double result = jd + n;
-  // From a day that carries a fraction the step above can land before the
-  // earliest date; it stops there.
-  if (result < kEarliestSelectableJd) result = kEarliestSelectableJd;
-  if (result > kLatestSelectableJd) result = kLatestSelectableJd;
-  return result;
-}
 
 double CountOfEntry(const std::string& entry) {
   std::size_t start = 0;
@@ -81,9 +68,7 @@ ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, Cale
   }
 
   redraw_key_armed = true;
-  calendar.SelectedJd = DateToJulianDay(calendar.Selected);
-  calendar.SelectedJd = JumpedJulianDay(calendar.SelectedJd, direction * CountOfEntry(entry));
-  calendar.Selected = JulianDayToDate(calendar.SelectedJd);
+  calendar.JumpByDays(direction * CountOfEntry(entry));
   return ModalEnd::Leave;
 }
 

@@ -21,12 +21,6 @@
 
 namespace astroclock {
 
-// The selected Julian Day after moving `jd` by `days` (negative: back),
-// kept within the selectable range.  A jump back past the earliest date
-// ends on it.
-// JumpedJulianDay(2451544.5, 100) == 2451644.5, JumpedJulianDay(2451544.5, -3e6) == -0.5
-double JumpedJulianDay(double jd, double days);
-
 // The count that an entry of the prompt stands for: its magnitude; 0 for an
 // empty entry or one without digits.  CountOfEntry("-5") == 5, CountOfEntry("2.5") == 2.5
 double CountOfEntry(const std::string& entry);

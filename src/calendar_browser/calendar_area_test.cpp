@@ -1,4 +1,4 @@
-#include "calendar_browser/calendar_navigation.h"
+#include "calendar_browser/calendar_area.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,13 @@ CalendarState Selected(const CalendarDate& date) {
 }
 
 CalendarDate Selection(const CalendarState& calendar) { return calendar.Selected; }
+
+// A calendar key as the main screen takes it: the selection moved, then the
+// area drawn.
+void Navigate(TextScreen& screen, CalendarState& calendar, const std::string& key) {
+  calendar.ApplyKey(key, kToday);
+  calendar.Layout = DrawCalendarArea(screen, calendar);
+}
 
 // The text of `length` cells from (row, column), as UTF-8.
 std::string Text(const TextScreen& screen, int row, int column, int length) {
@@ -119,7 +126,7 @@ TEST_P(NavigationTest, MovesAndDrawsTheSelectedDate) {
   const NavigationCase& c = GetParam();
   TextScreen screen;
   CalendarState calendar = Selected(c.start);
-  NavigateCalendar(screen, calendar, c.key, kToday);
+  Navigate(screen, calendar, c.key);
 
   EXPECT_EQ(Selection(calendar), c.expected);
   EXPECT_EQ(calendar.SelectedJd, DateToJulianDay(c.expected));
@@ -175,7 +182,7 @@ TEST(Navigation, ClearsTheAreaOnlyWhenTheLayoutChanges) {
     screen.WriteAt(24, 78, "Z");
     screen.WriteAt(15, 29, "Y");  // outside the rectangle
     screen.WriteAt(25, 50, "Y");
-    NavigateCalendar(screen, calendar, step.key, kToday);
+    Navigate(screen, calendar, step.key);
     for (const auto& [row, column] : {std::pair{16, 30}, std::pair{24, 78}}) {
       const Cell& cell = screen.CellAt(row, column);
       if (step.cleared) {
@@ -193,7 +200,7 @@ TEST(Navigation, NoClearingForAFirstSingleGrid) {
   TextScreen screen;
   screen.WriteAt(16, 30, "Z");
   CalendarState calendar = Selected({1, 1, 1000});
-  NavigateCalendar(screen, calendar, "", kToday);
+  Navigate(screen, calendar, "");
   EXPECT_EQ(screen.CellAt(16, 30).Character, 'Z');
   EXPECT_EQ(calendar.Layout, CalendarLayout::JulianOnly);
 }
@@ -217,7 +224,7 @@ TEST(Navigation, PhaseLineOfTheSelectedDay) {
     TextScreen screen;
     screen.WriteAt(13, 40, std::string(41, '#'));
     CalendarState calendar = Selected(p.date);
-    NavigateCalendar(screen, calendar, "", kToday);
+    Navigate(screen, calendar, "");
     const std::string row = Text(screen, 13, 40, 41);
     EXPECT_EQ(Trimmed(row.substr(0, row.find('#'))), p.line);
     EXPECT_EQ(screen.CellAt(13, 40).Foreground, kDarkGrey);
@@ -240,9 +247,9 @@ TEST(Navigation, PhaseLineWipesTheLongerOne) {
   for (const Change& c : changes) {
     TextScreen screen;
     CalendarState calendar = Selected(c.before);
-    NavigateCalendar(screen, calendar, "", kToday);
+    Navigate(screen, calendar, "");
     calendar = Selected(c.after);
-    NavigateCalendar(screen, calendar, "", kToday);
+    Navigate(screen, calendar, "");
     EXPECT_EQ(Trimmed(screen.RowText(13)), std::string(39, ' ') + c.line);
   }
 }
@@ -252,24 +259,11 @@ TEST(Navigation, PhaseLineWipesTheLongerOne) {
 TEST(Navigation, JulianDayLineWipesALongerNumber) {
   TextScreen screen;
   CalendarState calendar = Selected({2.123456789, 1, 2000});
-  NavigateCalendar(screen, calendar, "", kToday);
+  Navigate(screen, calendar, "");
   ASSERT_EQ(Trimmed(Text(screen, 24, 45, 36)), "JD= 2451546.123456789");
   calendar = Selected({1, 1, -4712});
-  NavigateCalendar(screen, calendar, "", kToday);
+  Navigate(screen, calendar, "");
   EXPECT_EQ(Trimmed(Text(screen, 24, 1, 80)), std::string(44, ' ') + "JD= 0");
-}
-
-TEST(Navigation, FirstSelectionIsTodayOnce) {
-  CalendarState calendar;
-  SelectTodayOnce(calendar, {21, 3, 2002});
-  EXPECT_EQ(Selection(calendar), (CalendarDate{21, 3, 2002}));
-  EXPECT_EQ(calendar.SelectedJd, 2452354.5);
-  EXPECT_TRUE(calendar.HasSelection);
-
-  TextScreen screen;
-  NavigateCalendar(screen, calendar, keys::kPageUp, kToday);
-  SelectTodayOnce(calendar, {22, 3, 2002});  // the next midnight
-  EXPECT_EQ(Selection(calendar), (CalendarDate{21, 3, 2003}));
 }
 
 TEST(Navigation, TodaysMonthOnTheMainScreen) {
