@@ -1,13 +1,13 @@
 #include "church_calendar/holidays_screen.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "calendar_math/text_format.h"
 #include "church_calendar/easter.h"
 #include "church_calendar/feasts.h"
 #include "cp866/cp866.h"
+#include "services/keyboard.h"
 
 namespace astroclock {
 namespace {
@@ -68,14 +68,12 @@ void DrawHolidays(TextScreen& screen, double year) {
   screen.SetForeground(kWhite);
 }
 
-ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
-                      const CalendarDate& today) {
+ModalEnd ShowHolidays(const Console& console, CalendarState& calendar, const CalendarDate& today) {
   if (calendar.Selected.Year < kEarliestHolidaysYear) return ModalEnd::NotOpened;
   for (;;) {
-    DrawHolidays(screen, calendar.Selected.Year);
-    display.Present(screen);
-    std::string key;
-    while (key.empty()) key = keyboard.Poll(std::chrono::seconds(1));
+    DrawHolidays(console.Screen, calendar.Selected.Year);
+    console.Output.Present(console.Screen);
+    const std::string key = WaitForKey(console.Keys);
     if (key == keys::kQuit) return ModalEnd::Quit;
     if (!IsPageKey(key)) return ModalEnd::Leave;
     calendar.StepYear(key, today, kEarliestHolidaysYear);

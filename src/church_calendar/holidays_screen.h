@@ -12,8 +12,6 @@
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
 #include "modal_screen/modal_screen.h"
-#include "services/display.h"
-#include "services/keyboard.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {
@@ -26,7 +24,6 @@ void DrawHolidays(TextScreen& screen, double year);
 // a page key.  A year before 0 (2 BC or earlier) does not open it: nothing is
 // drawn and NotOpened comes back.  Otherwise Leave, or Quit when the program
 // was asked to end meanwhile.  Each drawing is presented before the wait.
-ModalEnd ShowHolidays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
-                      const CalendarDate& today);
+ModalEnd ShowHolidays(const Console& console, CalendarState& calendar, const CalendarDate& today);
 
 }  // namespace astroclock

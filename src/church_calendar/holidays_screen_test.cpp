@@ -237,7 +237,7 @@ TEST_P(HolidaysPageKeyTest, PagesAndKeepsTheYearSelected) {
   ScriptedKeyboard keyboard({c.key, keys::kEsc});
   CalendarState calendar = SelectedDate(29, 2, c.start_year);
 
-  EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Leave);
+  EXPECT_EQ(ShowHolidays({screen, keyboard, display}, calendar, kToday), ModalEnd::Leave);
 
   TextScreen expected;
   DrawHolidays(expected, c.year_shown);
@@ -258,7 +258,7 @@ TEST(HolidaysScreen, HomeSelectsToday) {
   ScriptedKeyboard keyboard({keys::kPageUp, keys::kHome, keys::kEsc});
   CalendarState calendar = SelectedDate(29, 2, 1900);
 
-  EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Leave);
+  EXPECT_EQ(ShowHolidays({screen, keyboard, display}, calendar, kToday), ModalEnd::Leave);
   EXPECT_EQ(calendar.Selected.Day, 21);
   EXPECT_EQ(calendar.Selected.Month, 3);
   EXPECT_EQ(calendar.Selected.Year, 2002);
@@ -273,7 +273,7 @@ TEST(HolidaysScreen, NegativeYearDoesNotOpen) {
   ScriptedKeyboard keyboard({keys::kEsc});
   CalendarState calendar = SelectedDate(1, 1, -1);
 
-  EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::NotOpened);
+  EXPECT_EQ(ShowHolidays({screen, keyboard, display}, calendar, kToday), ModalEnd::NotOpened);
   EXPECT_EQ(screen, before);
   EXPECT_EQ(display.Presents(), 0);
   EXPECT_EQ(keyboard.Polls(), 0);
@@ -291,7 +291,7 @@ TEST(HolidaysScreen, WaitsForAKeyAndLeavesOnAnyOther) {
     keyboard.Add(key);
     CalendarState calendar = SelectedDate(5, 5, 2024);
 
-    EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Leave);
+    EXPECT_EQ(ShowHolidays({screen, keyboard, display}, calendar, kToday), ModalEnd::Leave);
     EXPECT_EQ(display.Presents(), 1);
     EXPECT_EQ(keyboard.Polls(), 4);
     for (const auto wait : keyboard.Waits()) EXPECT_EQ(wait, std::chrono::seconds(1));
@@ -304,7 +304,7 @@ TEST(HolidaysScreen, SignalToEndWhileWaitingQuits) {
   RecordingDisplay display;
   ScriptedKeyboard keyboard({keys::kPageUp, keys::kQuit});
   CalendarState calendar = SelectedDate(5, 5, 2024);
-  EXPECT_EQ(ShowHolidays(screen, keyboard, display, calendar, kToday), ModalEnd::Quit);
+  EXPECT_EQ(ShowHolidays({screen, keyboard, display}, calendar, kToday), ModalEnd::Quit);
 }
 
 }  // namespace

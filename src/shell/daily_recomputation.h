@@ -7,9 +7,10 @@
 
 #include "astronomy/sunrise.h"
 #include "calendar_browser/calendar_state.h"
+#include "services/time_zone.h"
 #include "shell/configuration.h"
+#include "shell/daily_sky.h"
 #include "shell/pass_times.h"
-#include "shell/program.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {

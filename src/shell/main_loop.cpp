@@ -91,7 +91,16 @@ PassOutcome RunPass(Program& program) {
   // The key of the previous pass, then at most one new key.
   if (loop.LastKey == keys::kEsc) return PassOutcome::Exit;
   loop.LastKey = program.Keys.Poll(program.NextPollWait);
-  switch (HandleMainScreenKey(program)) {
+  const TimeZone* zone = program.Zones.Local ? &program.Zones.Local->Zone() : nullptr;
+  const MainScreenKeyParts key_parts{{screen, program.Keys, program.Output},
+                                     program.SystemClock,
+                                     loop,
+                                     program.Calendar,
+                                     program.Notice,
+                                     program.Time.LocalDate,
+                                     config,
+                                     zone};
+  switch (HandleMainScreenKey(key_parts)) {
     case KeyOutcome::Continue:
       break;
     case KeyOutcome::RedrawEverything:
@@ -124,7 +133,6 @@ PassOutcome RunPass(Program& program) {
 
   // Once per local date: sunrise, sunset, the nearest quarter, today's month.
   if (loop.PreviousLocalDate != time.LocalDate) {
-    const TimeZone* zone = program.Zones.Local ? &program.Zones.Local->Zone() : nullptr;
     const std::optional<IllegalArgument> stop =
         DailyRecomputation(screen, time, config, zone, program.Daily, program.Calendar);
     if (stop) return ShowStop(program, *stop);
@@ -135,7 +143,7 @@ PassOutcome RunPass(Program& program) {
   // The calendar area, whole, once after every (re)start.
   if (loop.CalendarRedrawPending) {
     loop.CalendarRedrawPending = false;
-    ApplyCalendarKey(program);
+    ApplyCalendarKey(screen, program.Calendar, loop.LastKey, time.LocalDate);
   }
 
   const bool sundial_shown = SundialTimeShown(program.Sky, time.LocalTimeOfDay, program.Daily.Sun);

@@ -36,31 +36,27 @@ KeyOutcome RoundTheClock(Clock& clock, KeyLineNotice& notice) {
   return KeyOutcome::Continue;
 }
 
-KeyOutcome OpenHelp(Program& program) {
-  const ModalEnd end = ShowHelp(program.Screen, program.Keys, program.Output, program.Config.FileName);
-  if (end == ModalEnd::Leave) program.Loop.LastKey.clear();
+KeyOutcome OpenHelp(const MainScreenKeyParts& parts) {
+  const ModalEnd end = ShowHelp(parts.Io, parts.Config.FileName);
+  if (end == ModalEnd::Leave) parts.Loop.LastKey.clear();
   return AfterModal(end);
 }
 
-KeyOutcome OpenHolidays(Program& program) {
-  const ModalEnd end =
-      ShowHolidays(program.Screen, program.Keys, program.Output, program.Calendar, program.Time.LocalDate);
-  if (end == ModalEnd::Leave) program.Loop.LastKey.clear();
+KeyOutcome OpenHolidays(const MainScreenKeyParts& parts) {
+  const ModalEnd end = ShowHolidays(parts.Io, parts.Calendar, parts.Today);
+  if (end == ModalEnd::Leave) parts.Loop.LastKey.clear();
   return AfterModal(end);
 }
 
-KeyOutcome OpenSky(Program& program) {
-  const ModalEnd end =
-      ShowSky(program.Screen, program.Keys, program.Output, program.Calendar,
-              SkyPlaceOf(program.Config, program.Zones.Local ? &program.Zones.Local->Zone() : nullptr));
-  if (end == ModalEnd::Leave) program.Loop.LastKey.clear();
+KeyOutcome OpenSky(const MainScreenKeyParts& parts) {
+  const ModalEnd end = ShowSky(parts.Io, parts.Calendar, SkyPlaceOf(parts.Config, parts.Zone));
+  if (end == ModalEnd::Leave) parts.Loop.LastKey.clear();
   return AfterModal(end);
 }
 
 // The "+" or "-" stays in LastKey.
-KeyOutcome OpenDayJump(Program& program) {
-  return AfterModal(JumpDays(program.Screen, program.Keys, program.Output, program.Calendar,
-                             program.Loop.LastKey, program.Loop.RedrawKeyArmed));
+KeyOutcome OpenDayJump(const MainScreenKeyParts& parts) {
+  return AfterModal(JumpDays(parts.Io, parts.Calendar, parts.Loop.LastKey, parts.Loop.RedrawKeyArmed));
 }
 
 }  // namespace
@@ -71,32 +67,32 @@ bool IsCalendarKey(const std::string& key) {
          key == keys::kCtrlPageDown;
 }
 
-void ApplyCalendarKey(Program& program) {
-  CalendarState& calendar = program.Calendar;
+void ApplyCalendarKey(TextScreen& screen, CalendarState& calendar, std::string& key,
+                      const CalendarDate& today) {
   if (calendar.HasSelection) {
-    calendar.ApplyKey(program.Loop.LastKey, program.Time.LocalDate);
-    calendar.Layout = DrawCalendarArea(program.Screen, calendar);
+    calendar.ApplyKey(key, today);
+    calendar.Layout = DrawCalendarArea(screen, calendar);
   }
-  program.Loop.LastKey.clear();
+  key.clear();
 }
 
-KeyOutcome HandleMainScreenKey(Program& program) {
-  const std::string& key = program.Loop.LastKey;
+KeyOutcome HandleMainScreenKey(const MainScreenKeyParts& parts) {
+  const std::string& key = parts.Loop.LastKey;
   if (IsCalendarKey(key)) {
-    ApplyCalendarKey(program);
+    ApplyCalendarKey(parts.Io.Screen, parts.Calendar, parts.Loop.LastKey, parts.Today);
     return KeyOutcome::Continue;
   }
-  if (key == keys::kCtrlBackspace) return RoundTheClock(program.SystemClock, program.Notice);
-  if (key == keys::kF1) return OpenHelp(program);
+  if (key == keys::kCtrlBackspace) return RoundTheClock(parts.SystemClock, parts.Notice);
+  if (key == keys::kF1) return OpenHelp(parts);
   // A key read in the very first pass comes before the clock has been read
   // and before the selection is today's: there is no date yet to show.
-  const bool calendar_ready = program.Calendar.HasSelection;
-  if (IsHolidaysKey(key)) return calendar_ready ? OpenHolidays(program) : KeyOutcome::Continue;
-  if (key == keys::kF2) return calendar_ready ? OpenSky(program) : KeyOutcome::Continue;
-  if (key == "+" || key == "-") return calendar_ready ? OpenDayJump(program) : KeyOutcome::Continue;
+  const bool calendar_ready = parts.Calendar.HasSelection;
+  if (IsHolidaysKey(key)) return calendar_ready ? OpenHolidays(parts) : KeyOutcome::Continue;
+  if (key == keys::kF2) return calendar_ready ? OpenSky(parts) : KeyOutcome::Continue;
+  if (key == "+" || key == "-") return calendar_ready ? OpenDayJump(parts) : KeyOutcome::Continue;
   if (key == "=") {
-    if (!program.Loop.RedrawKeyArmed) return KeyOutcome::Continue;
-    program.Loop.RedrawKeyArmed = false;
+    if (!parts.Loop.RedrawKeyArmed) return KeyOutcome::Continue;
+    parts.Loop.RedrawKeyArmed = false;
     return KeyOutcome::RedrawEverything;
   }
   if (key == keys::kQuit) return KeyOutcome::Exit;

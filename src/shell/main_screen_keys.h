@@ -12,7 +12,15 @@
 
 #include <string>
 
-#include "shell/program.h"
+#include "calendar_browser/calendar_state.h"
+#include "calendar_math/julian_day.h"
+#include "modal_screen/modal_screen.h"
+#include "services/clock.h"
+#include "services/time_zone.h"
+#include "shell/configuration.h"
+#include "shell/key_line_notice.h"
+#include "shell/main_loop_state.h"
+#include "text_screen/text_screen.h"
 
 namespace astroclock {
 
@@ -26,13 +34,26 @@ enum class KeyOutcome {
 
 bool IsCalendarKey(const std::string& key);
 
-// Acts on program.Loop.LastKey, which it empties where the key is used up.
-KeyOutcome HandleMainScreenKey(Program& program);
+// What the keys of the main screen change, and what they read to do it.
+struct MainScreenKeyParts {
+  Console Io;               // where the screens they open draw and wait
+  Clock& SystemClock;       // rounded by Ctrl-Backspace
+  MainLoopState& Loop;      // the key (LastKey) and the "=" key's arming
+  CalendarState& Calendar;  // moved by the calendar keys and the screens
+  KeyLineNotice& Notice;    // set when the clock could not be rounded
+  const CalendarDate& Today;
+  const Configuration& Config;  // the file's name for the help, the place for the sky
+  const TimeZone* Zone;         // the local clock's zone of the database, or null
+};
+
+// Acts on parts.Loop.LastKey, which it empties where the key is used up.
+KeyOutcome HandleMainScreenKey(const MainScreenKeyParts& parts);
 
 // The calendar area after a calendar key, or in the first pass after a
-// (re)start with whatever key it holds: Loop.LastKey applied to the selected
-// date, the area redrawn, Loop.LastKey emptied.  Before the first daily
-// recomputation there is no selection yet to move, and nothing is drawn.
-void ApplyCalendarKey(Program& program);
+// (re)start with whatever key it holds: `key` applied to the selected date,
+// the area redrawn, `key` emptied.  Before the first daily recomputation
+// there is no selection yet to move, and nothing is drawn.
+void ApplyCalendarKey(TextScreen& screen, CalendarState& calendar, std::string& key,
+                      const CalendarDate& today);
 
 }  // namespace astroclock

@@ -8,38 +8,21 @@
 #include <chrono>
 #include <string>
 
-#include "astronomy/phase_search.h"
-#include "astronomy/sunrise.h"
 #include "calendar_browser/calendar_state.h"
 #include "services/clock.h"
 #include "services/display.h"
 #include "services/keyboard.h"
 #include "shell/clock_zones.h"
 #include "shell/configuration.h"
+#include "shell/daily_sky.h"
+#include "shell/key_line_notice.h"
 #include "shell/main_loop_state.h"
 #include "shell/pass_times.h"
-#include "shell/run_program.h"
+#include "shell/program_result.h"
 #include "shell/sky_now.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {
-
-// What the once-a-day recomputation drew from, kept until its next run.
-struct DailySky {
-  // Today's sunrise and sunset; a polar day or night keeps the times of the
-  // last day that had them (0 before any).
-  SunriseResult Sun;
-  NearestPhase Quarter;  // the Moon's principal phase nearest to that moment
-};
-
-// A short message that stands in the key line's place for a few seconds.
-struct KeyLineNotice {
-  std::string Text;  // CP866, at most 64 characters; empty while the key line shows its keys
-  double Seconds = 0;
-  // The moment at which the key line comes back; 0 until the first pass
-  // that shows the notice has read the clock.
-  double UntilJdUt = 0;
-};
 
 struct Program {
   Program(TextScreen& screen, Keyboard& keys, Display& output, Clock& system_clock)

@@ -15,6 +15,7 @@
 #include "services/keyboard.h"
 #include "services/time_zone.h"
 #include "shell/program_files.h"
+#include "shell/program_result.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {
@@ -40,13 +41,6 @@ struct ProgramEnvironment {
   // The system's time-zone database; none (null): no zone loads, and
   // Moscow keeps the old rule.
   ZoneDatabase* Zones = nullptr;
-};
-
-struct ProgramResult {
-  int ExitStatus = 0;
-  // UTF-8, ready for stderr, where main() prints it once the user's screen
-  // is back (empty: nothing).  Lines are separated by "\n", no "\n" at the end.
-  std::string Message;
 };
 
 ProgramResult RunProgram(ProgramEnvironment& environment);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 
 #include "astronomy/sky_day.h"
@@ -10,6 +9,7 @@
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
+#include "services/keyboard.h"
 #include "sky_screen/sky_texts.h"
 
 namespace astroclock {
@@ -137,14 +137,13 @@ void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place
   screen.SetForeground(kWhite);
 }
 
-ModalEnd ShowSky(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
-                 const SkyPlace& place) {
+ModalEnd ShowSky(const Console& console, CalendarState& calendar, const SkyPlace& place) {
   for (;;) {
-    DrawSky(screen, calendar.Selected, place);
-    display.Present(screen);
+    DrawSky(console.Screen, calendar.Selected, place);
+    console.Output.Present(console.Screen);
     std::string key;
     for (;;) {
-      key = keyboard.Poll(std::chrono::seconds(1));
+      key = WaitForKey(console.Keys);
       if (key == keys::kQuit) return ModalEnd::Quit;
       if (key == keys::kEsc || key == keys::kF2) return ModalEnd::Leave;
       if (key == keys::kUp || key == keys::kDown) break;

@@ -29,8 +29,6 @@
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
 #include "modal_screen/modal_screen.h"
-#include "services/display.h"
-#include "services/keyboard.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {
@@ -76,7 +74,6 @@ void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place
 // or F2 (Leave), or until the program is asked to end (Quit).  Up and Down
 // move the selection a day, within the calendar's range, and draw again;
 // other keys do nothing.  Each drawing is presented before the wait.
-ModalEnd ShowSky(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
-                 const SkyPlace& place);
+ModalEnd ShowSky(const Console& console, CalendarState& calendar, const SkyPlace& place);
 
 }  // namespace astroclock

@@ -217,7 +217,7 @@ TEST(SkyScreen, UpAndDownMoveTheSelectionEscAndF2Leave) {
     RecordingDisplay display;
     ScriptedKeyboard keyboard(c.keys);
     CalendarState calendar = SelectedDate(c.start.Day, c.start.Month, c.start.Year);
-    EXPECT_EQ(ShowSky(screen, keyboard, display, calendar, kMoscow), c.end);
+    EXPECT_EQ(ShowSky({screen, keyboard, display}, calendar, kMoscow), c.end);
     EXPECT_EQ(calendar.Selected, c.selected) << c.start.Day << "." << c.start.Month << "." << c.start.Year;
     EXPECT_EQ(calendar.SelectedJd, DateToJulianDay(c.selected));
     EXPECT_EQ(display.Presents(), c.presents);
@@ -235,7 +235,7 @@ TEST(SkyScreen, WaitsASecondAtATime) {
   keyboard.AddIdle(3);
   keyboard.Add(keys::kEsc);
   CalendarState calendar = SelectedDate(21, 3, 2002);
-  EXPECT_EQ(ShowSky(screen, keyboard, display, calendar, kMoscow), ModalEnd::Leave);
+  EXPECT_EQ(ShowSky({screen, keyboard, display}, calendar, kMoscow), ModalEnd::Leave);
   EXPECT_EQ(display.Presents(), 1);
   EXPECT_EQ(keyboard.Polls(), 4);
   for (const auto wait : keyboard.Waits()) EXPECT_EQ(wait, std::chrono::seconds(1));

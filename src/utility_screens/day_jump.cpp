@@ -1,10 +1,10 @@
 #include "utility_screens/day_jump.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
 #include "cp866/cp866.h"
+#include "services/keyboard.h"
 
 namespace astroclock {
 namespace {
@@ -36,8 +36,9 @@ double CountOfEntry(const std::string& entry) {
   return std::fabs(value);
 }
 
-ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
-                  const std::string& key, bool& redraw_key_armed) {
+ModalEnd JumpDays(const Console& console, CalendarState& calendar, const std::string& key,
+                  bool& redraw_key_armed) {
+  TextScreen& screen = console.Screen;
   const double direction = key == "-" ? -1 : 1;
   const std::string_view prompt = direction > 0 ? "Вперед на: "_cp866 : "Назад на: "_cp866;
   const int entry_column = kPromptColumn + static_cast<int>(prompt.size());
@@ -54,9 +55,8 @@ ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, Cale
   for (;;) {
     screen.WriteAt(kRow, entry_column, entry + std::string(capacity - entry.size(), ' '));
     screen.MoveCursor(kRow, entry_column + static_cast<int>(entry.size()));
-    display.Present(screen);
-    std::string typed;
-    while (typed.empty()) typed = keyboard.Poll(std::chrono::seconds(1));
+    console.Output.Present(screen);
+    const std::string typed = WaitForKey(console.Keys);
     if (typed == keys::kQuit) return ModalEnd::Quit;
     if (typed == keys::kEsc) return ModalEnd::Leave;
     if (typed == keys::kEnter) break;

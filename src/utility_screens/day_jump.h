@@ -15,9 +15,6 @@
 
 #include "calendar_browser/calendar_state.h"
 #include "modal_screen/modal_screen.h"
-#include "services/display.h"
-#include "services/keyboard.h"
-#include "text_screen/text_screen.h"
 
 namespace astroclock {
 
@@ -30,7 +27,7 @@ double CountOfEntry(const std::string& entry);
 // (`redraw_key_armed`); Esc leaves the selection and the "=" key as they
 // were.  Either way the main screen is to be redrawn in full: Leave comes
 // back, or Quit when the program was asked to end meanwhile.
-ModalEnd JumpDays(TextScreen& screen, Keyboard& keyboard, Display& display, CalendarState& calendar,
-                  const std::string& key, bool& redraw_key_armed);
+ModalEnd JumpDays(const Console& console, CalendarState& calendar, const std::string& key,
+                  bool& redraw_key_armed);
 
 }  // namespace astroclock

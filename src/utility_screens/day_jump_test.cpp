@@ -82,7 +82,7 @@ TEST_P(DayJumpTest, MovesTheSelectedDate) {
   CalendarState calendar = SelectedDate(c.start);
   bool armed = false;
 
-  EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, c.key, armed), ModalEnd::Leave);
+  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, c.key, armed), ModalEnd::Leave);
   EXPECT_TRUE(keyboard.Empty());
   EXPECT_EQ(calendar.SelectedJd, c.jd);
   EXPECT_EQ(calendar.Selected, c.date);
@@ -117,7 +117,7 @@ TEST(DayJump, PromptOnTheBottomRow) {
     CalendarState calendar = SelectedDate(k2000);
     bool armed = false;
 
-    EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, p.key, armed), ModalEnd::Leave);
+    EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, p.key, armed), ModalEnd::Leave);
     const TextScreen& shown = display.Last();
     // 76 blanks wipe the key line; the last four cells are not touched.
     EXPECT_EQ(shown.RowText(25), p.row) << p.key;
@@ -139,7 +139,7 @@ TEST(DayJump, EscCancels) {
   const CalendarState before = calendar;
   bool armed = false;
 
-  EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, "+", armed), ModalEnd::Leave);
+  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, "+", armed), ModalEnd::Leave);
   EXPECT_EQ(calendar.SelectedJd, before.SelectedJd);
   EXPECT_EQ(calendar.Selected, before.Selected);
   EXPECT_FALSE(armed);
@@ -151,7 +151,7 @@ TEST(DayJump, SignalToEndWhileTypingQuits) {
   ScriptedKeyboard keyboard({"1", keys::kQuit});
   CalendarState calendar = SelectedDate(k2000);
   bool armed = false;
-  EXPECT_EQ(JumpDays(screen, keyboard, display, calendar, "+", armed), ModalEnd::Quit);
+  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, "+", armed), ModalEnd::Quit);
   EXPECT_EQ(calendar.SelectedJd, 2451544.5);
 }
 
@@ -161,7 +161,7 @@ TEST(DayJump, WaitsUpToASecondPerPoll) {
   ScriptedKeyboard keyboard({"", "", "", keys::kEnter});
   CalendarState calendar = SelectedDate(k2000);
   bool armed = false;
-  JumpDays(screen, keyboard, display, calendar, "+", armed);
+  JumpDays({screen, keyboard, display}, calendar, "+", armed);
   ASSERT_EQ(keyboard.Waits().size(), 4u);
   for (const auto wait : keyboard.Waits()) EXPECT_EQ(wait, std::chrono::seconds(1));
 }
@@ -175,7 +175,7 @@ TEST(DayJump, StartsFromTheSelectedDate) {
   CalendarState calendar = SelectedDate(k2000);
   calendar.Selected.Year = 2030;
   bool armed = false;
-  JumpDays(screen, keyboard, display, calendar, "+", armed);
+  JumpDays({screen, keyboard, display}, calendar, "+", armed);
   EXPECT_EQ(calendar.Selected, (CalendarDate{2, 1, 2030}));
 }
 

@@ -1,11 +1,11 @@
 #include "utility_screens/help_screen.h"
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "cp866/cp866.h"
+#include "services/keyboard.h"
 
 namespace astroclock {
 namespace {
@@ -122,16 +122,10 @@ void DrawHelpScreen(TextScreen& screen, std::string_view config_file_name) {
   }
 }
 
-ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display,
-                  std::string_view config_file_name) {
-  DrawHelpScreen(screen, config_file_name);
-  display.Present(screen);
-  for (;;) {
-    const std::string key = keyboard.Poll(std::chrono::seconds(1));
-    if (key.empty()) continue;
-    if (key == keys::kQuit) return ModalEnd::Quit;
-    return ModalEnd::Leave;
-  }
+ModalEnd ShowHelp(const Console& console, std::string_view config_file_name) {
+  DrawHelpScreen(console.Screen, config_file_name);
+  console.Output.Present(console.Screen);
+  return WaitForKey(console.Keys) == keys::kQuit ? ModalEnd::Quit : ModalEnd::Leave;
 }
 
 }  // namespace astroclock

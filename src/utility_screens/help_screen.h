@@ -14,8 +14,6 @@
 #include <string_view>
 
 #include "modal_screen/modal_screen.h"
-#include "services/display.h"
-#include "services/keyboard.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {
@@ -28,7 +26,6 @@ void DrawHelpScreen(TextScreen& screen, std::string_view config_file_name);
 // each wait at most a second.  A change of the terminal's size shows the page
 // again and keeps waiting.  Returns ModalEnd::Quit for keys::kQuit, else
 // ModalEnd::Leave; the caller clears the screen and restarts the main loop.
-ModalEnd ShowHelp(TextScreen& screen, Keyboard& keyboard, Display& display,
-                  std::string_view config_file_name);
+ModalEnd ShowHelp(const Console& console, std::string_view config_file_name);
 
 }  // namespace astroclock

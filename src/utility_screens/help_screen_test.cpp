@@ -166,7 +166,7 @@ TEST(ShowHelp, WaitsForAnyKeyWithoutSpinning) {
     TextScreen screen;
     ScriptedKeyboard keyboard(c.script);
     RecordingDisplay display;
-    EXPECT_EQ(ShowHelp(screen, keyboard, display, "/tmp/astroclock.ini"), c.end);
+    EXPECT_EQ(ShowHelp({screen, keyboard, display}, "/tmp/astroclock.ini"), c.end);
     EXPECT_TRUE(keyboard.Empty());
     EXPECT_EQ(keyboard.DryPolls(), 0);
     EXPECT_EQ(display.Presents(), c.presents);
