@@ -25,7 +25,7 @@ Configuration Place(double latitude, double longitude, double zone) {
   config.Latitude = latitude;
   config.Longitude = longitude;
   config.TimeZone = zone;
-  config.TownLabel = "(Moscow";
+  config.TownName = "Moscow";
   return config;
 }
 

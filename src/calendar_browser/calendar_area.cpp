@@ -3,7 +3,6 @@
 #include "astronomy/moon_phase.h"
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_browser/month_grid.h"
-#include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
 
@@ -47,8 +46,8 @@ void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
 void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
   const MoonPhase phase = PhaseOfCalendarDate(calendar.SelectedJd);
   constexpr std::string_view kTitle = "Фаза луны: "_cp866;
-  std::string line = std::string(kTitle) + PrintedNumber(RoundHalfEven(100 * phase.IlluminatedFraction)) +
-                     "% " + CalendarPhaseLabel(phase.Elongation);
+  std::string line = std::string(kTitle) + MoonPercentText(phase.IlluminatedFraction) + " " +
+                     CalendarPhaseLabel(phase.Elongation);
   // The labels' blanks wipe a longer label, not a longer percentage: the
   // line always takes the room of "100 %" and the longest label, so that a
   // selected day of 5 % leaves nothing of one of 44 % beside it.

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "astronomy/moon_phase.h"
+#include "calendar_math/numeric.h"
+#include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
 
 namespace astroclock {
@@ -45,6 +47,12 @@ std::string CalendarPhaseLabel(double elongation) {
       break;
   }
   return std::string(ahead ? "(Новолуние\x1b)    "_cp866 : "(\x1bНоволуние)    "_cp866);
+}
+
+std::string MoonPercentText(double fraction) { return PrintedNumber(RoundHalfEven(100 * fraction)) + "%"; }
+
+std::string MoonPhaseText(double fraction, double age) {
+  return MoonPercentText(fraction) + "  (" + PrintedNumber(age) + std::string("й день)"_cp866);
 }
 
 }  // namespace astroclock

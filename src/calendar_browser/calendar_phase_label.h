@@ -1,4 +1,5 @@
-// The names of the Moon's phases as the screens write them.
+// The Moon's phase as the screens write it: the names of its phases, its
+// illuminated part in per cent, its age.
 #pragma once
 
 #include <string>
@@ -22,5 +23,13 @@ std::string_view PrincipalPhaseLabel(PrincipalPhase phase);
 // CalendarPhaseLabel(176.2) == "(Полнолуние\x1b)    ",
 // CalendarPhaseLabel(90) == "(Перв. четверть) "
 std::string CalendarPhaseLabel(double elongation);
+
+// The illuminated fraction in whole per cent, rounded half to even, as
+// every phase line writes it: MoonPercentText(0.4363) == " 44 %"
+std::string MoonPercentText(double fraction);
+
+// The per cent and the Moon's age in days, as the main screen's phase line
+// and the sky screen write them: MoonPhaseText(0.4363, 8) == " 44 %  ( 8 й день)"
+std::string MoonPhaseText(double fraction, double age);
 
 }  // namespace astroclock

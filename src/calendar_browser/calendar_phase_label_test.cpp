@@ -45,5 +45,17 @@ TEST(CalendarPhaseLabel, ThePhaseOfCalendarDates) {
   EXPECT_EQ(Cp866ToUtf8(CalendarPhaseLabel(PhaseOfCalendarDate(2451544.5).Elongation)), "(Посл. четверть) ");
 }
 
+// One text of the per cent and the age for every screen: rounded half to
+// even, each number in its blanks, the widest at 100 % on day 30.
+TEST(MoonPhaseText, PerCentAndAge) {
+  EXPECT_EQ(Cp866ToUtf8(MoonPercentText(0.4363)), " 44 %");
+  EXPECT_EQ(Cp866ToUtf8(MoonPercentText(0.025)), " 2 %");
+  EXPECT_EQ(Cp866ToUtf8(MoonPercentText(0.035)), " 4 %");
+  EXPECT_EQ(Cp866ToUtf8(MoonPercentText(0)), " 0 %");
+  EXPECT_EQ(Cp866ToUtf8(MoonPhaseText(0.4363, 8)), " 44 %  ( 8 й день)");
+  EXPECT_EQ(Cp866ToUtf8(MoonPhaseText(1, 30)), " 100 %  ( 30 й день)");
+  EXPECT_EQ(Cp866ToUtf8(MoonPhaseText(0.001, 1)), " 0 %  ( 1 й день)");
+}
+
 }  // namespace
 }  // namespace astroclock

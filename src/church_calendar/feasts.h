@@ -12,8 +12,8 @@
 namespace astroclock {
 
 struct FeastDay {
-  std::string_view Label;  // CP866, 44 characters: "  " + name + ":" + blanks
-  double JulianDay = 0;    // of 00:00
+  std::string_view Name;  // CP866: "Пасха - Светлое Христово Воскресение"
+  double JulianDay = 0;   // of 00:00
 };
 
 inline constexpr std::size_t kFeastCount = 15;

@@ -12,6 +12,8 @@
 namespace astroclock {
 namespace {
 
+// The names stand two blanks in, the dates in one column after the longest.
+constexpr int kFeastDateColumn = 45;
 constexpr int kWesternEasterColumn = 57;
 // The page keys stop at 1 BC, the first year the screen opens for.
 constexpr double kEarliestHolidaysYear = 0;
@@ -49,7 +51,11 @@ void DrawHolidays(TextScreen& screen, double year) {
   int western_column = kWesternEasterColumn;
   for (std::size_t i = 0; i < kFeastCount; ++i) {
     if (i == kEasterFeast) screen.SetForeground(kLightCyan);
-    screen.Write(std::string(feasts[i].Label) + CivilDateText(feasts[i].JulianDay));
+    screen.Write("  ");
+    screen.Write(feasts[i].Name);
+    screen.Write(":");
+    screen.PadTo(kFeastDateColumn);
+    screen.Write(CivilDateText(feasts[i].JulianDay));
     if (screen.CursorRow() == 10 || screen.CursorRow() == 11)
       western_column = std::max(western_column, screen.CursorColumn() + 1);
     screen.SetForeground(kWhite);

@@ -32,8 +32,8 @@ struct Configuration {
   // "system" for the computer's own; empty when the file names none, and
   // then timezone and dst make the local clock.
   std::string ZoneInfo;
-  std::string TownLabel = "(";  // "(" and the town name
-  std::string StatusLine;       // row 1 of the main screen, at most 80 characters (CP866)
+  std::string TownName;    // the town value up to its first "." (CP866); empty without a "."
+  std::string StatusLine;  // row 1 of the main screen, at most 80 characters (CP866)
   // The configuration file actually used, as on disk, in CP866 for the
   // screen (the help screen shows it).
   std::string FileName;

@@ -287,7 +287,7 @@ TEST_F(ProgramFolder, ReadOnlyFolderUsesTheUsersFolder) {
 TEST_F(ProgramFolder, Utf8FileWithACyrillicTown) {
   folder.Write("astroclock.ini", "v." ASTROCLOCK_VERSION "\ntimezone=+3\ntown=Москва.   ;столица\ndst=no\n");
   const Configuration values = Values();
-  EXPECT_EQ(values.TownLabel, std::string("(Москва"_cp866));
+  EXPECT_EQ(values.TownName, std::string("Москва"_cp866));
   EXPECT_EQ(Cp866ToUtf8(values.StatusLine), "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+3 (Москва)");
   EXPECT_TRUE(values.DstDisabled);
 }

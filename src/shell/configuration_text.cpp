@@ -187,7 +187,7 @@ std::string StatusLineWith(const Configuration& configuration, const std::string
   constexpr std::string_view kZoneTitle = "Час. пояс: UT"_cp866;
   std::string line = std::string(kLatitudeTitle) + FormatAngle(configuration.Latitude) + " " +
                      std::string(kLongitudeTitle) + FormatAngle(configuration.Longitude) + " " +
-                     std::string(kZoneTitle) + zone_text + " " + configuration.TownLabel;
+                     std::string(kZoneTitle) + zone_text + " (" + configuration.TownName;
   if (line.size() > 79) line.resize(79);
   return line + ")";
 }
@@ -205,9 +205,7 @@ std::string ZoneStatusLineOf(const Configuration& configuration, std::chrono::se
 void DeriveConfiguration(Configuration& configuration) {
   configuration.DstDisabled = configuration.DstText.starts_with("no");
   const std::size_t stop = configuration.TownText.find('.');
-  std::string label(1, '(');
-  if (stop != std::string::npos) label += configuration.TownText.substr(0, stop);
-  configuration.TownLabel = std::move(label);
+  configuration.TownName = stop == std::string::npos ? std::string() : configuration.TownText.substr(0, stop);
   configuration.StatusLine = StatusLineOf(configuration, configuration.TimeZone);
 }
 

@@ -54,7 +54,7 @@ std::string StatusLineOf(const Configuration& configuration, double standard_off
 // in force, as DatabaseZoneText writes it.
 std::string ZoneStatusLineOf(const Configuration& configuration, std::chrono::seconds standard_offset);
 
-// The derived values: DstDisabled, TownLabel and StatusLine.
+// The derived values: DstDisabled, TownName and StatusLine.
 void DeriveConfiguration(Configuration& configuration);
 
 // The zone as the status line shows it: ZoneText(10) == "+10", ZoneText(-5) == "-5".

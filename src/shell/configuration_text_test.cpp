@@ -128,7 +128,7 @@ TEST(ConfigurationBody, EntriesAndTheStatusLine) {
   EXPECT_EQ(defaults.Latitude, 50.21511111111);
   EXPECT_EQ(defaults.Longitude, 136.8953055556);
   EXPECT_EQ(defaults.TimeZone, 10);
-  EXPECT_EQ(defaults.TownLabel, "(");
+  EXPECT_EQ(defaults.TownName, "");
 }
 
 TEST(ConfigurationBody, DstTakesNoOnlyAsItsFirstTwoLetters) {
@@ -186,7 +186,7 @@ TEST(StatusLineOf, TheStandardOffsetItIsGiven) {
 TEST(ConfigurationBody, ValueIsEverythingAfterTheFirstEquals) {
   const Configuration configuration = Parsed({"town=A=B. ;c"});
   EXPECT_EQ(configuration.TownText, "A=B. ;c");
-  EXPECT_EQ(configuration.TownLabel, "(A=B");
+  EXPECT_EQ(configuration.TownName, "A=B");
 }
 
 TEST(ConfigurationBody, StatusLineNeverPassesEightyCharacters) {

@@ -2,6 +2,7 @@
 
 #include "astronomy/horizon.h"
 #include "astronomy/moon_phase.h"
+#include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
@@ -138,13 +139,10 @@ void DrawSiderealLine(TextScreen& screen, double local_sidereal_time) {
 }
 
 void DrawMoonPhaseLine(TextScreen& screen, const MoonNow& moon, double jd_ut) {
-  const double percent = RoundHalfEven(100 * moon.IlluminatedFraction);
   screen.SetForeground(kWhite);
   screen.WriteAt(7, 40, "Фаза луны:     "_cp866);
-  screen.Write(PrintedNumber(percent));
-  screen.Write("%  (");
-  screen.Write(PrintedNumber(MoonAge(jd_ut, moon.LastNewMoonJd)));
-  screen.Write("й день)  "_cp866);
+  screen.Write(MoonPhaseText(moon.IlluminatedFraction, MoonAge(jd_ut, moon.LastNewMoonJd)));
+  screen.Write("  ");
   // The two blanks at the end wipe one digit less of the percentage or of
   // the age; a clock set from 100 % on day 15 to 0 % on day 1 shortens the
   // line by three, so it always takes the room of its longest form.

@@ -15,8 +15,7 @@ SkyPlace SkyPlaceOf(const Configuration& config, const TimeZone* zone) {
       return zone->PeriodAt(InstantOfJulianDay(jd_ut)).StandardOffsetHours();
     };
   }
-  // The label is "(" and the name.
-  place.Town = config.TownLabel.size() > 1 ? config.TownLabel.substr(1) : std::string();
+  place.Town = config.TownName;
   return place;
 }
 

@@ -26,7 +26,7 @@ TEST(SkyPlace, FromTheConfiguration) {
   EXPECT_EQ(Cp866ToUtf8(place.Town), "Зареск");
   EXPECT_EQ(place.Clock(2452355.0), 10) << "winter";
   EXPECT_EQ(place.Clock(2452456.0), 11) << "summer";
-  config.TownLabel.resize(1);
+  config.TownName.clear();
   EXPECT_TRUE(SkyPlaceOf(config).Town.empty());
 }
 

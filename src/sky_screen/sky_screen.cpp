@@ -6,7 +6,6 @@
 
 #include "astronomy/sky_day.h"
 #include "calendar_browser/calendar_phase_label.h"
-#include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
 #include "services/keyboard.h"
@@ -43,11 +42,6 @@ std::string MoonEventText(const std::optional<ZonedMoment>& event, MoonHorizon k
   if (kind == MoonHorizon::UpAllDay) text += Text("   весь день над горизонтом"_cp866);
   if (kind == MoonHorizon::DownAllDay) text += Text("   весь день под горизонтом"_cp866);
   return text;
-}
-
-// As the main screen's phase line writes the percentage and the age.
-std::string MoonPhaseText(double fraction, double age) {
-  return PrintedNumber(RoundHalfEven(100 * fraction)) + "%  (" + PrintedNumber(age) + Text("й день)"_cp866);
 }
 
 std::string Padded(std::string text, std::size_t width) {
