@@ -13,6 +13,8 @@ e2e_keys F1
 e2e_wait_for '^Всемирное время \(UT\) - среднее солнечное время Гринвичского меридиана\.'
 e2e_wait_for "^Исходные данные находятся в файле"
 e2e_wait_for "$E2E_DIR/bin/astroclock\.ini"
+e2e_expect_eq "$(e2e_row 3 | sed 's/ *$//')" "Клавиши +/- - сдвигают календарь на заданное число дней" \
+  "row 3 of the help screen: what + and - do"
 e2e_expect_eq "$(e2e_row 25 | sed 's/ *$//')" "" "row 25 of the help screen"
 
 # Esc only leaves the help screen.
