@@ -1,6 +1,7 @@
 #include "calendar_browser/calendar_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calendar_math/numeric.h"
 #include "services/keyboard.h"
@@ -65,6 +66,11 @@ void CalendarState::JumpByDays(double days) {
 void CalendarState::StepYear(const std::string& key, const CalendarDate& today, double earliest_year) {
   if (key == keys::kHome) Selected = today;
   Selected.Year = std::clamp(YearAfterPageKey(Selected.Year, key), earliest_year, kLatestSelectableYear);
+}
+
+CalendarDate CalendarState::DayOfSelectedMoment() const {
+  const CalendarDate moment = JulianDayToDate(DateToJulianDay(Selected) + 0.5);
+  return {std::floor(moment.Day), moment.Month, moment.Year};
 }
 
 }  // namespace astroclock

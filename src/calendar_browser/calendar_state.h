@@ -73,6 +73,13 @@ struct CalendarState {
   // until the next ApplyKey: at the latest the calendar's redraw on the way
   // back to the main screen.
   void StepYear(const std::string& key, const CalendarDate& today, double earliest_year);
+
+  // The whole day that contains the selected moment: the moment the JD line
+  // and the calendar's phase tell, noon of a whole selected day, half a day
+  // after the selected date's own time when a day jump left a fraction.
+  // {26.9, 12, 2026} (26 December 21:36) gives {27, 12, 2026}, the day of
+  // JD= 2461401.9 (27 December 09:36).
+  CalendarDate DayOfSelectedMoment() const;
 };
 
 }  // namespace astroclock

@@ -119,5 +119,27 @@ TEST(CalendarState, StepYearMovesTheYearAlone) {
   }
 }
 
+// The day the sky screen shows: the day of the moment the JD line tells.
+TEST(CalendarState, DayOfSelectedMoment) {
+  struct Case {
+    CalendarDate selected;
+    CalendarDate day;
+  } const cases[] = {
+      {{21, 3, 2002}, {21, 3, 2002}},
+      {{26.9, 12, 2026}, {27, 12, 2026}},  // Home, "+", 0.9: JD= 2461401.9 is 27 December 09:36
+      {{26.25, 12, 2026}, {26, 12, 2026}},
+      {{26.5, 12, 2026}, {27, 12, 2026}},
+      {{31.75, 12, 2026}, {1, 1, 2027}},
+      {{4.75, 10, 1582}, {15, 10, 1582}},  // over the calendar reform
+      {{1, 1, -4712}, {1, 1, -4712}},
+      {{22, 9, 32768}, {22, 9, 32768}},
+      {{29, 2, 2025}, {1, 3, 2025}},  // as the holidays screen may leave it
+  };
+  for (const Case& c : cases) {
+    CalendarState calendar = Selected(c.selected);
+    EXPECT_EQ(calendar.DayOfSelectedMoment(), c.day) << c.selected.Day << "." << c.selected.Month;
+  }
+}
+
 }  // namespace
 }  // namespace astroclock

@@ -133,7 +133,7 @@ void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place
 
 ModalEnd ShowSky(const Console& console, CalendarState& calendar, const SkyPlace& place) {
   for (;;) {
-    DrawSky(console.Screen, calendar.Selected, place);
+    DrawSky(console.Screen, calendar.DayOfSelectedMoment(), place);
     console.Output.Present(console.Screen);
     std::string key;
     for (;;) {

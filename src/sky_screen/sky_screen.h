@@ -1,8 +1,9 @@
 // The sky screen: the Sun, the twilight, the Moon, its coming phases and
 // the seasons of one local date at the configured place.
 //
-// It opens from the main screen for the calendar's selected date (the day
-// that contains it, when a day jump left a fraction).  Up and Down move one
+// It opens from the main screen for the calendar's selected date (when a
+// day jump left a fraction, the day that contains the moment the JD line
+// tells, CalendarState::DayOfSelectedMoment).  Up and Down move one
 // day back and forward, and the calendar's selection moves with it and
 // stays there; Esc and F2 leave.  Every time is the local clock's of its
 // own moment, summer time included.  The sunrise and sunset are the main
@@ -70,7 +71,7 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place);
 // Clears the screen and draws the date's sky with the key row at its foot.
 void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place);
 
-// Opens the screen for the calendar's selected date and runs it until Esc
+// Opens the screen for the calendar's selected day and runs it until Esc
 // or F2 (Leave), or until the program is asked to end (Quit).  Up and Down
 // move the selection a day, within the calendar's range, and draw again;
 // other keys do nothing.  Each drawing is presented before the wait.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,7 @@ struct KeyCase {
   CalendarDate selected;  // when the screen has closed
   int presents;
   ModalEnd end;
+  std::optional<CalendarDate> shown = {};  // the day of the last drawing; none: the selected date
 };
 
 const KeyCase kKeyCases[] = {
@@ -198,7 +200,23 @@ const KeyCase kKeyCases[] = {
     {{keys::kUp, keys::kUp, keys::kF2}, {1, 3, 2004}, {28, 2, 2004}, 3, ModalEnd::Leave},
     {{keys::kDown, keys::kUp, keys::kEsc}, {21, 3, 2002}, {21, 3, 2002}, 3, ModalEnd::Leave},
     {{keys::kDown, keys::kF2}, {4, 10, 1582}, {15, 10, 1582}, 2, ModalEnd::Leave},
-    {{keys::kDown, keys::kEsc}, {2.5, 1, 2000}, {3.5, 1, 2000}, 2, ModalEnd::Leave},
+    // After a day jump by a fraction the screen shows the day that contains
+    // the moment of the JD line, half a day after the selected date's time:
+    // 26 December 21:36 shows 27 December, whose 09:36 the JD line tells.
+    {{keys::kEsc}, {26.9, 12, 2026}, {26.9, 12, 2026}, 1, ModalEnd::Leave, CalendarDate{27, 12, 2026}},
+    {{keys::kDown, keys::kEsc},
+     {26.75, 12, 2026},
+     {27.75, 12, 2026},
+     2,
+     ModalEnd::Leave,
+     CalendarDate{28, 12, 2026}},
+    {{keys::kUp, keys::kEsc},
+     {1.25, 1, 2027},
+     {31.25, 12, 2026},
+     2,
+     ModalEnd::Leave,
+     CalendarDate{31, 12, 2026}},
+    {{keys::kDown, keys::kEsc}, {2.5, 1, 2000}, {3.5, 1, 2000}, 2, ModalEnd::Leave, CalendarDate{4, 1, 2000}},
     // Other keys do nothing, and nothing is drawn again for them.
     {{"x", keys::kLeft, keys::kPageUp, keys::kHome, keys::kF1, keys::kEsc},
      {21, 3, 2002},
@@ -223,8 +241,8 @@ TEST(SkyScreen, UpAndDownMoveTheSelectionEscAndF2Leave) {
     EXPECT_EQ(display.Presents(), c.presents);
     EXPECT_EQ(keyboard.DryPolls(), 0);
     TextScreen expected;
-    DrawSky(expected, c.selected, kMoscow);
-    EXPECT_TRUE(screen == expected) << "the last drawing is of the date selected";
+    DrawSky(expected, c.shown.value_or(c.selected), kMoscow);
+    EXPECT_TRUE(screen == expected) << "the last drawing is of the day selected";
   }
 }
 
