@@ -86,7 +86,7 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   std::string noon = ClockOrNone(sky.Sun.Noon);
   if (sky.Sun.Noon) noon += Text("   высота "_cp866) + FormatAngle(sky.Sun.NoonAltitude);
   add(6, "Полдень:"_cp866, noon);
-  add(7, "Долгота дня:"_cp866, sun_times ? DayLengthText(sun) : ClockOrNone({}));
+  add(7, "Долгота дня:"_cp866, sun_times ? DayLengthText(sun, sky.Sun.DaylightHours) : ClockOrNone({}));
   add(8, "Гражданские сумерки:"_cp866, TwilightText(sky.Sun.Civil));
   add(9, "Навигационные сумерки:"_cp866, TwilightText(sky.Sun.Nautical));
   add(10, "Астрономические сумерки:"_cp866, TwilightText(sky.Sun.Astronomical));

@@ -112,6 +112,12 @@ const DayCase kDayCases[] = {
      {21, 6, 2002},
      Place(59.94, 30.31, 4),
      {{4, "4:34"}, {5, "23:25"}, {7, "18 ч 51 мин"}, {9, "нет -   нет"}, {10, "нет -   нет"}}},
+    // Days with one event of the short rule, at the edges of polar day and
+    // night: the accurate daylight (python3-ephem: 0:15 to 23:31, 23 h 16 min;
+    // 23 h 44 min; 12:12 to 13:39).
+    {"polar day ends", {27, 7, 2024}, Place(70, 0, 0), {{4, "нет"}, {5, "23:39"}, {7, "23 ч 15 мин"}}},
+    {"polar day begins", {1, 6, 2024}, Place(67, 0, 0), {{4, "0:22"}, {5, "нет"}, {7, "23 ч 45 мин"}}},
+    {"polar night ends", {20, 2, 2024}, Place(79.5, 170, 12), {{4, "нет"}, {5, "12:56"}, {7, "1 ч 28 мин"}}},
     {"no moonrise", {3, 3, 2002}, kMoscow, {{12, "нет"}, {13, "9:05"}}},
     {"Moon up all day",
      {12, 6, 2002},

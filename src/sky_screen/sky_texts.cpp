@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calendar_math/julian_day.h"
+#include "calendar_math/numeric.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
 
@@ -50,19 +51,19 @@ double ShownMinutes(double hours) {
   return (text[0] == '-' ? -1 : 1) * (60 * whole_hours + minutes);
 }
 
-std::string DayLengthText(const SunriseResult& sun) {
-  switch (PolarStateOfDay(sun)) {
-    case PolarState::PolarDay:
-      return Text("полярный день"_cp866);
-    case PolarState::PolarNight:
-      return Text("полярная ночь"_cp866);
-    case PolarState::None:
-      break;
+std::string DayLengthText(const SunriseResult& sun, double daylight_hours) {
+  const bool rises = sun.SunrisePolar == PolarState::None;
+  const bool sets = sun.SunsetPolar == PolarState::None;
+  if (!rises && !sets) {
+    return Text(PolarStateOfDay(sun) == PolarState::PolarDay ? "полярный день"_cp866 : "полярная ночь"_cp866);
   }
-  double minutes = ShownMinutes(sun.SunsetHours) - ShownMinutes(sun.SunriseHours);
-  // A sunrise of the day before and a sunset of the next (a clock far from
-  // its place's mean time) still frame one daylight.
-  if (minutes < 0) minutes += 24 * 60;
+  double minutes = RoundHalfEven(60 * daylight_hours);
+  if (rises && sets) {
+    minutes = ShownMinutes(sun.SunsetHours) - ShownMinutes(sun.SunriseHours);
+    // A sunrise of the day before and a sunset of the next (a clock far from
+    // its place's mean time) still frame one daylight.
+    if (minutes < 0) minutes += 24 * 60;
+  }
   const double hours = std::floor(minutes / 60);
   std::string text = PadBlanks(hours, 2);
   text.insert(text.begin(), ' ');

@@ -39,8 +39,13 @@ double ShownMinutes(double hours);
 
 // The length of the day between the sunrise and the sunset that the two
 // rows above it show, so that it is their difference to the minute:
-// " 12 ч 13 мин"; "полярный день" or "полярная ночь" when the day has no
-// sunrise or no sunset.
-std::string DayLengthText(const SunriseResult& sun);
+// " 12 ч 13 мин"; "полярный день" or "полярная ночь" when the Sun neither
+// rises nor sets.  On a day with only one of the two, where the short rule
+// misses the other near the polar circles, the day has the length of
+// `daylight_hours` (the accurate sky's time above the sunrise altitude
+// within the date), to the nearest minute: at +70°, 0° on 27 July 2024 no
+// sunrise, a sunset at 23:39 and " 23 ч 15 мин" (python3-ephem: the Sun
+// rises at 0:15 and sets at 23:31).
+std::string DayLengthText(const SunriseResult& sun, double daylight_hours);
 
 }  // namespace astroclock

@@ -62,17 +62,47 @@ SunriseResult Sun(double rise, double set, PolarState rise_polar = PolarState::N
   return sun;
 }
 
+// The accurate daylight that the sky screen passes along, here one that no
+// row shows, so that a length taken from it cannot pass for a difference.
+constexpr double kDaylight = 5.25;
+
 TEST(SkyTexts, DayLengthIsTheDifferenceOfTheShownTimes) {
-  EXPECT_EQ(Utf8(DayLengthText(Sun(6.5332, 18.7393))), " 12 ч 13 мин") << "18:44 - 6:31";
+  EXPECT_EQ(Utf8(DayLengthText(Sun(6.5332, 18.7393), kDaylight)), " 12 ч 13 мин") << "18:44 - 6:31";
   // 6:31:59 to 18:31:00 is 11:59:01, but the rows read 6:31 and 18:31.
-  EXPECT_EQ(Utf8(DayLengthText(Sun(6 + 31.0 / 60 + 59.0 / 3600, 18 + 31.0 / 60))), " 12 ч 00 мин");
-  EXPECT_EQ(Utf8(DayLengthText(Sun(9.1, 15.2))), "  6 ч 06 мин");
-  EXPECT_EQ(Utf8(DayLengthText(Sun(-0.5, 23.75))), " 24 ч 15 мин") << "a sunrise of the day before";
-  EXPECT_EQ(Utf8(DayLengthText(Sun(20, 2))), "  6 ч 00 мин") << "a sunset of the next day";
-  EXPECT_EQ(Utf8(DayLengthText(Sun(0, 0, PolarState::PolarDay, PolarState::PolarDay))), "полярный день");
-  EXPECT_EQ(Utf8(DayLengthText(Sun(0, 0, PolarState::PolarNight, PolarState::PolarNight))), "полярная ночь");
-  EXPECT_EQ(Utf8(DayLengthText(Sun(1.5, 0, PolarState::None, PolarState::PolarDay))), "полярный день")
-      << "one side polar: the main screen's note";
+  EXPECT_EQ(Utf8(DayLengthText(Sun(6 + 31.0 / 60 + 59.0 / 3600, 18 + 31.0 / 60), kDaylight)), " 12 ч 00 мин");
+  EXPECT_EQ(Utf8(DayLengthText(Sun(9.1, 15.2), kDaylight)), "  6 ч 06 мин");
+  EXPECT_EQ(Utf8(DayLengthText(Sun(-0.5, 23.75), kDaylight)), " 24 ч 15 мин")
+      << "a sunrise of the day before";
+  EXPECT_EQ(Utf8(DayLengthText(Sun(20, 2), kDaylight)), "  6 ч 00 мин") << "a sunset of the next day";
+}
+
+// Polar day or night only when the Sun neither rises nor sets; a day with
+// one of the two has the accurate daylight, to the nearest minute.
+TEST(SkyTexts, DayLengthOfPolarDaysAndOfDaysWithOneEvent) {
+  using enum PolarState;
+  struct Case {
+    SunriseResult sun;
+    double daylight;
+    const char* text;
+  } const cases[] = {
+      {Sun(0, 0, PolarDay, PolarDay), 24, "полярный день"},
+      {Sun(0, 0, PolarNight, PolarNight), 0, "полярная ночь"},
+      // The sunset's state names the day, as on the main screen.
+      {Sun(0, 0, PolarNight, PolarDay), 24, "полярный день"},
+      // +70°, 0° (UT) on 27 July 2024: no sunrise, the sunset at 23:39;
+      // python3-ephem: 0:15 to 23:31, 23 h 16 min.
+      {Sun(0, 23.65, PolarDay, None), 23.2444, " 23 ч 15 мин"},
+      // +67°, 0° on 1 June 2024: the sunrise at 0:22, no sunset; ephem 23 h 44 min.
+      {Sun(0.37, 0, None, PolarDay), 23.7521, " 23 ч 45 мин"},
+      // +79.5°, 170° (UT+12) on 20 February 2024: no sunrise, the sunset at
+      // 12:56; ephem 12:12 to 13:39.
+      {Sun(0, 12.94, PolarNight, None), 1.4745, "  1 ч 28 мин"},
+      // +77.5°, -150° (UT-10) on 28 October 2024: the sunrise at 11:40 of
+      // the short rule, which the Sun does not reach (nor in ephem).
+      {Sun(11.67, 0, None, PolarNight), 0, "  0 ч 00 мин"},
+      {Sun(0, 23.65, PolarDay, None), 24 - 0.4 / 60, " 24 ч 00 мин"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8(DayLengthText(c.sun, c.daylight)), c.text) << c.daylight;
 }
 
 }  // namespace
