@@ -27,7 +27,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/big_digit_font.h"
 #include "data/version.h"
 #include "fakes/fake_clock.h"
 #include "fakes/in_memory_files.h"
@@ -127,9 +126,7 @@ void RunPasses(const Configuration& config, const LocalDateTime& moment) {
   keyboard.AttachClock(&clock);
   RecordingDisplay display;
   TextScreen screen;
-  Program program(screen, keyboard, display, clock);
-  program.Config = config;
-  program.BigDigitFont = std::string(BigDigitFont());
+  Program program = NewProgram(screen, keyboard, display, clock, {.Config = config});
   ArmRestart(program);
   for (const char* when : {"the first pass", "the second pass"}) {
     keyboard.AddIdle(1);

@@ -59,8 +59,6 @@ using namespace astroclock;
 using fuzzing::Fail;
 
 constexpr int kMaxPolls = 200;
-// As long as RunProgram shows a notice of the configuration.
-constexpr double kConfigurationNoticeSeconds = 10;
 constexpr std::uint8_t kFirstClockEvent = 192;
 constexpr std::int64_t kEarliestYear = -4712;
 constexpr std::int64_t kLatestYear = 32768;
@@ -495,7 +493,7 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   const PassTimes& time = program.Time;
   TextScreen fresh;
   DrawStatusAndKeyLines(fresh, program.Config.StatusLine, program.Notice.Text);
-  DrawBigClock(fresh, program.BigDigitFont, time);
+  DrawBigClock(fresh, BigDigitFont(), time);
   DrawTimeLines(fresh, time);
   DrawSiderealLine(fresh, program.Sky.LocalSiderealTime);
   DrawMoonPhaseLine(fresh, program.Moon, time.JdUt);
@@ -557,9 +555,7 @@ void CompareWithAFreshStart(const Program& restarted, const KeptState& kept, con
   ScriptedKeyboard keys({keyboard.LastKey()}, &clock);
   RecordingDisplay display;
   TextScreen screen;
-  Program fresh(screen, keys, display, clock);
-  fresh.Config = restarted.Config;
-  fresh.BigDigitFont = restarted.BigDigitFont;
+  Program fresh = NewProgram(screen, keys, display, clock, {.Config = restarted.Config});
   fresh.Calendar = kept.Calendar;
   fresh.Time = kept.Time;
   fresh.Sky = kept.Sky;
@@ -599,18 +595,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedKeyboard keyboard(input, clock);
   CheckingDisplay display;
   TextScreen screen;
-  Program program(screen, keyboard, display, clock);
-  program.BigDigitFont = std::string(BigDigitFont());
   // As RunProgram starts the main loop.
-  program.Screen.Clear();
-  const ConfigurationOutcome configuration = StartOnFiles(choice, program.Screen, program.Output, clock);
+  screen.Clear();
+  const ConfigurationOutcome configuration = StartOnFiles(choice, screen, display, clock);
   if (configuration.Fatal) return 0;
-  program.Config = configuration.Values;
+  Program program = NewProgram(screen, keyboard, display, clock,
+                               {.Config = configuration.Values, .ConfigurationNotice = configuration.Notice});
   {
     const fuzzing::UncountedCoverage oracle;
     fuzzing::CheckStatusFigures(program.Config);
   }
-  if (!configuration.Notice.empty()) program.Notice = {configuration.Notice, kConfigurationNoticeSeconds, 0};
   program.Screen.Clear();
 
   // The main loop's own course, with the checks between its passes.

@@ -7,7 +7,6 @@
 #include "command_line/moment_text.h"
 #include "command_line/screen_text.h"
 #include "cp866/cp866.h"
-#include "data/big_digit_font.h"
 #include "data/version.h"
 #include "services/error_phrase.h"
 #include "shell/clock_reading.h"
@@ -201,15 +200,11 @@ PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const 
   FirstPassKeyboard keyboard;
   FirstScreenDisplay display;
   StandingClock clock(moment, computer_offset);
-  Program program(screen, keyboard, display, clock);
-  program.BigDigitFont = std::string(BigDigitFont());
-  program.Config = configuration.Values;
-  program.Zones = std::move(loaded.Zones);
-  if (!configuration.Notice.empty()) {
-    program.Notice = {configuration.Notice, 10, 0};
-  } else if (!loaded.Notice.empty()) {
-    program.Notice = {loaded.Notice, 10, 0};
-  }
+  Program program = NewProgram(screen, keyboard, display, clock,
+                               {.Config = configuration.Values,
+                                .Zones = std::move(loaded.Zones),
+                                .ConfigurationNotice = configuration.Notice,
+                                .ZonesNotice = loaded.Notice});
 
   PrintedScreen printed;
   printed.Result = RunMainLoop(program);

@@ -63,6 +63,9 @@ struct ConfigurationOutcome {
 };
 
 inline constexpr int kNoticeWidth = 64;
+// How long a notice of the start-up (the configuration's, or the zones')
+// stands on the key line, seconds: long enough to be read at a glance.
+inline constexpr double kStartUpNoticeSeconds = 10;
 
 // How much of a configuration file is read: a real one is under 1 KB, and
 // a huge one (a sparse file of gigabytes) must not fill the memory.

@@ -5,6 +5,7 @@
 
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
+#include "data/big_digit_font.h"
 #include "services/keyboard.h"
 #include "shell/clock_reading.h"
 #include "shell/configuration_text.h"
@@ -113,15 +114,16 @@ PassOutcome RunPass(Program& program) {
 
   // The clock, and every time that follows from it.
   ExpireNotice(program.Notice, program.Time.JdUt, screen);
-  program.Reading = program.SystemClock.Now();
-  program.Time =
-      ReadClock(program.Reading, program.SystemClock.UtcOffsetOfLastReading(), config, program.Zones);
+  // The reading keeps the microseconds that Time does not: the keyboard's
+  // wait is measured from it.
+  const LocalDateTime reading = program.SystemClock.Now();
+  program.Time = ReadClock(reading, program.SystemClock.UtcOffsetOfLastReading(), config, program.Zones);
   const PassTimes& time = program.Time;
   StartNoticeCountdown(program.Notice, time.JdUt);
 
   // The place on row 1; the keys, or a notice in their place, on row 25.
   DrawStatusAndKeyLines(screen, StatusLine(program), program.Notice.Text);
-  DrawBigClock(screen, program.BigDigitFont, time);
+  DrawBigClock(screen, BigDigitFont(), time);
   DrawTimeLines(screen, time);
 
   program.Sky = SkyAt(time, config);
@@ -150,7 +152,7 @@ PassOutcome RunPass(Program& program) {
   DrawSunLines(screen, program.Sky, sundial_shown);
   DrawAltitudeAzimuth(screen, program.Sky);
 
-  program.NextPollWait = WaitForNextFigure(time, program.Sky, program.Reading, sundial_shown);
+  program.NextPollWait = WaitForNextFigure(time, program.Sky, reading, sundial_shown);
   return PassOutcome::Continue;
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cp866/cp866.h"
-#include "data/big_digit_font.h"
 #include "fakes/fake_clock.h"
 #include "fakes/recording_display.h"
 #include "fakes/screen_rows.h"
@@ -21,10 +20,7 @@ std::string Text(const TextScreen& screen, int row, int column, int length) {
 // The main loop at 21:30:17 on Thursday 21 March 2002, run pass by pass.
 class CalendarInTheLoop : public testing::Test {
  protected:
-  void SetUp() override {
-    program_.BigDigitFont = std::string(BigDigitFont());
-    ArmRestart(program_);
-  }
+  void SetUp() override { ArmRestart(program_); }
 
   // One pass with `keys` waiting (the first is the pass's own key; the rest
   // are read by a screen it opens).  A restart arms the loop as it would.
@@ -43,11 +39,7 @@ class CalendarInTheLoop : public testing::Test {
   ScriptedKeyboard keyboard_;
   RecordingDisplay display_;
   FakeClock clock_{LocalDateTime{2002, 3, 21, 4, 21, 30, 17, 0}};
-// Every record of the run starts as it does at start-up.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-  Program program_{screen_, keyboard_, display_, clock_};
-#pragma GCC diagnostic pop
+  Program program_ = NewProgram(screen_, keyboard_, display_, clock_);
 };
 
 TEST_F(CalendarInTheLoop, FirstPassSelectsAndDrawsToday) {

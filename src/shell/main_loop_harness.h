@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cp866/cp866.h"
-#include "data/big_digit_font.h"
 #include "fakes/fake_clock.h"
 #include "fakes/recording_display.h"
 #include "fakes/scripted_keyboard.h"
@@ -25,10 +25,10 @@ inline Configuration DefaultPlace() {
 
 struct MainLoopHarness {
   explicit MainLoopHarness(const LocalDateTime& start, const Configuration& config = DefaultPlace())
-      : clock(start) {
+      : MainLoopHarness(start, ProgramStart{.Config = config}) {}
+  MainLoopHarness(const LocalDateTime& start, ProgramStart program_start)
+      : clock(start), program(NewProgram(screen, keyboard, display, clock, std::move(program_start))) {
     keyboard.AttachClock(&clock);
-    program.Config = config;
-    program.BigDigitFont = std::string(BigDigitFont());
   }
 
   // Runs `count` passes from a (re)start.
@@ -70,7 +70,7 @@ struct MainLoopHarness {
   ScriptedKeyboard keyboard;
   RecordingDisplay display;
   TextScreen screen;
-  Program program{screen, keyboard, display, clock};
+  Program program;
 };
 
 }  // namespace astroclock::testing

@@ -28,9 +28,9 @@ Configuration PlaceIn(const char* zone, double latitude, double longitude) {
 // A harness whose fake computer keeps UTC and whose program tells the time
 // in the configuration's zone.
 struct ZonedHarness {
-  ZonedHarness(const LocalDateTime& utc, const Configuration& config) : h(utc, config) {
+  ZonedHarness(const LocalDateTime& utc, const Configuration& config)
+      : h(utc, {.Config = config, .Zones = LoadClockZones(database, config, utc, seconds(0)).Zones}) {
     h.clock.SetUtcOffset(seconds(0));
-    h.program.Zones = LoadClockZones(database, config, utc, seconds(0)).Zones;
   }
   SystemZoneDatabase database;
   MainLoopHarness h;

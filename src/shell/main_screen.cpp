@@ -91,14 +91,14 @@ void WipeKeyLineNotice(TextScreen& screen) {
   screen.PadTo(TextScreen::kColumns + 1);
 }
 
-void DrawGlyph(TextScreen& screen, const std::string& font, int top, int left, int glyph) {
+void DrawGlyph(TextScreen& screen, std::string_view font, int top, int left, int glyph) {
   for (int r = 1; r <= 5; ++r) {
     const std::size_t start = 20 * glyph + 4 * (r - 1);
-    screen.WriteAt(top + r - 1, left, std::string_view(font).substr(start, 4));
+    screen.WriteAt(top + r - 1, left, font.substr(start, 4));
   }
 }
 
-void DrawBigClock(TextScreen& screen, const std::string& font, const PassTimes& time) {
+void DrawBigClock(TextScreen& screen, std::string_view font, const PassTimes& time) {
   // " hh:mm:ss": the sign position, hours, minutes and seconds.
   const std::string clock = FormatClock(time.LocalTimeOfDay);
   screen.SetForeground(kLightGreen);

@@ -24,10 +24,24 @@
 
 namespace astroclock {
 
-struct Program {
-  Program(TextScreen& screen, Keyboard& keys, Display& output, Clock& system_clock)
-      : Screen(screen), Keys(keys), Output(output), SystemClock(system_clock) {}
+// What a run starts on besides the machine's services.
+struct ProgramStart {
+  Configuration Config = {};
+  ClockZones Zones = {};
+  // What start-up has to tell on the key line (CP866; empty: nothing): the
+  // configuration's notice stands, and the zones' only when there is none.
+  std::string ConfigurationNotice = {};
+  std::string ZonesNotice = {};
+};
 
+struct Program;
+
+// A run before its first pass: the place, its zones and the start-up's
+// notice from `start`, every other record as a start leaves it.
+Program NewProgram(TextScreen& screen, Keyboard& keys, Display& output, Clock& system_clock,
+                   ProgramStart start = {});
+
+struct Program {
   TextScreen& Screen;
   Keyboard& Keys;
   Display& Output;
@@ -40,8 +54,6 @@ struct Program {
   // zone's standard offset, which its history may change.
   std::string ZoneStatusLine;
   double ZoneStatusOffset = 0;
-  // The 12 glyphs of the big clock, 5 rows of 4 CP866 characters each.
-  std::string BigDigitFont;
 
   MainLoopState Loop;
   PassTimes Time;
@@ -51,10 +63,6 @@ struct Program {
   DailySky Daily;
   KeyLineNotice Notice;
 
-  // The reading of the computer's clock that Time was derived from, with
-  // the microseconds that Time does not keep: the keyboard's wait is
-  // measured from it.
-  LocalDateTime Reading;
   // How long the next pass may wait for a key: until the next change of a
   // figure on the screen.  Zero after a (re)start, so that the first pass
   // draws at once.
@@ -62,6 +70,13 @@ struct Program {
 
   // How the run ends, once a pass has returned PassOutcome::Exit.
   ProgramResult Result;
+
+ private:
+  // Only NewProgram sets a run up, so that every caller starts it alike.
+  Program(TextScreen& screen, Keyboard& keys, Display& output, Clock& system_clock)
+      : Screen(screen), Keys(keys), Output(output), SystemClock(system_clock) {}
+  friend Program NewProgram(TextScreen& screen, Keyboard& keys, Display& output, Clock& system_clock,
+                            ProgramStart start);
 };
 
 }  // namespace astroclock
