@@ -21,6 +21,7 @@
 #include "astronomy/moon.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
+#include "astronomy/phase_search_oracle.h"
 #include "astronomy/sun.h"
 #include "astronomy/sunrise.h"
 
@@ -69,12 +70,12 @@ BENCHMARK(BM_NearestPhaseSearch)->Unit(benchmark::kMicrosecond);
 // What the two searches cost computing every sample; and far from the
 // present, where the moment of the event is known less finely.
 void BM_LastNewMoonSampleBySampleWorstStart(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SearchLastNewMoonSampleBySample(kJustBeforeNewMoon));
+  for (auto _ : state) benchmark::DoNotOptimize(testing::SearchLastNewMoonSampleBySample(kJustBeforeNewMoon));
 }
 BENCHMARK(BM_LastNewMoonSampleBySampleWorstStart)->Unit(benchmark::kMicrosecond);
 
 void BM_NearestPhaseSampleBySample(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SearchPhaseForwardSampleBySample(kMoscowNoon, 90));
+  for (auto _ : state) benchmark::DoNotOptimize(testing::SearchPhaseForwardSampleBySample(kMoscowNoon, 90));
 }
 BENCHMARK(BM_NearestPhaseSampleBySample)->Unit(benchmark::kMicrosecond);
 

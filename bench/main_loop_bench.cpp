@@ -16,7 +16,7 @@
 // wake of the process costs more than the pass (bench/measure_terminal.py).
 #include <benchmark/benchmark.h>
 
-#include "shell/main_loop_harness.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {

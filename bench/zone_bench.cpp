@@ -18,8 +18,8 @@
 
 #include "fakes/fake_time_zone.h"
 #include "services/zone_cache.h"
-#include "shell/main_loop_harness.h"
 #include "shell/moscow_time.h"
+#include "shell/testing/main_loop_harness.h"
 #include "system_zones/system_zone_database.h"
 
 namespace astroclock {

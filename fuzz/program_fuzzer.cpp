@@ -36,7 +36,6 @@
 
 #include "calendar_browser/calendar_area.h"
 #include "calendar_browser/calendar_state.h"
-#include "data/big_digit_font.h"
 #include "data/version.h"
 #include "fakes/fake_clock.h"
 #include "fakes/in_memory_files.h"
@@ -493,7 +492,7 @@ void CheckScreenAsDrawnAfresh(const Program& program) {
   const PassTimes& time = program.Time;
   TextScreen fresh;
   DrawStatusAndKeyLines(fresh, program.Config.StatusLine, program.Notice.Text);
-  DrawBigClock(fresh, BigDigitFont(), time);
+  DrawBigClock(fresh, time);
   DrawTimeLines(fresh, time);
   DrawSiderealLine(fresh, program.Sky.LocalSiderealTime);
   DrawMoonPhaseLine(fresh, program.Moon, time.JdUt);

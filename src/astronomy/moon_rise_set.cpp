@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "astronomy/moon.h"
+#include "astronomy/moon_rise_set_oracle.h"
 #include "astronomy/observed_delta_t.h"
 
 namespace astroclock {
@@ -143,11 +144,15 @@ MoonRiseSet MoonRiseSetOf(const CalendarDate& date, const GeographicPlace& place
       day, [&](double jd_ut) { return LimbSample(SeenFrom(jd_ut, track.At(jd_ut), observer)); }, offset);
 }
 
+namespace testing {
+
 MoonRiseSet MoonRiseSetFromTheSeries(const CalendarDate& date, const GeographicPlace& place,
                                      const ZoneOffset& offset) {
   const LocalDay day = LocalDayOf(date, offset);
   return RiseSetOn(
       day, [&](double jd_ut) { return LimbSample(TopocentricMoonAt(jd_ut, place)); }, offset);
 }
+
+}  // namespace testing
 
 }  // namespace astroclock

@@ -47,12 +47,7 @@ struct MoonRiseSet {
 
 // The Moon's place is taken from its series every three hours and
 // interpolated between; the times keep within a few milliseconds of those
-// found with the series at every moment.
+// found with the series at every moment (moon_rise_set_oracle.h, tested).
 MoonRiseSet MoonRiseSetOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);
-
-// The same with the series at every moment the searches look at: the
-// measure the one above is held to.
-MoonRiseSet MoonRiseSetFromTheSeries(const CalendarDate& date, const GeographicPlace& place,
-                                     const ZoneOffset& offset);
 
 }  // namespace astroclock

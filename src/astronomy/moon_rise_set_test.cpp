@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "astronomy/moon.h"
+#include "astronomy/moon_rise_set_oracle.h"
 #include "astronomy/observed_delta_t.h"
 
 namespace astroclock {
@@ -122,7 +123,8 @@ TEST(MoonRiseSet, InterpolatedAsTheSeriesAtEveryMoment) {
     for (int n = 0; n < 60; ++n) {
       const CalendarDate date{1.0 + (n * 11) % 28, 1.0 + n % 12, place.Year};
       const MoonRiseSet ours = MoonRiseSetOf(date, place.Where, FixedOffset(place.Zone));
-      const MoonRiseSet series = MoonRiseSetFromTheSeries(date, place.Where, FixedOffset(place.Zone));
+      const MoonRiseSet series =
+          testing::MoonRiseSetFromTheSeries(date, place.Where, FixedOffset(place.Zone));
       const std::string what = std::to_string(place.Where.Latitude) + " on " + std::to_string(n);
       EXPECT_EQ(ours.Kind, series.Kind) << what;
       ASSERT_EQ(ours.Rise.has_value(), series.Rise.has_value()) << what;

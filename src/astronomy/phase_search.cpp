@@ -8,6 +8,7 @@
 #include "astronomy/angles.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_phase.h"
+#include "astronomy/phase_search_oracle.h"
 #include "astronomy/sun.h"
 
 namespace astroclock {
@@ -186,12 +187,6 @@ DecimalSearch SearchPhaseForward(double t0, double target) {
   return PhaseForward(t0, target, FirstEvent(t0 - 8, target, 1));
 }
 
-DecimalSearch SearchLastNewMoonSampleBySample(double t0) { return LastNewMoon(t0, std::nullopt); }
-
-DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target) {
-  return PhaseForward(t0, target, std::nullopt);
-}
-
 double LastNewMoonSearch(double t0) { return SearchLastNewMoon(t0).Jd; }
 
 NearestPhase NearestPhaseSearch(double t0) {
@@ -201,5 +196,15 @@ NearestPhase NearestPhaseSearch(double t0) {
   const double jd = SearchPhaseForward(t0, phase_class.Target).Jd;
   return {phase_class.Target, phase_class.Phase, jd};
 }
+
+namespace testing {
+
+DecimalSearch SearchLastNewMoonSampleBySample(double t0) { return LastNewMoon(t0, std::nullopt); }
+
+DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target) {
+  return PhaseForward(t0, target, std::nullopt);
+}
+
+}  // namespace testing
 
 }  // namespace astroclock

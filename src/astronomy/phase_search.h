@@ -13,7 +13,8 @@
 // hair of it: some six places of the Moon in all instead of 80 to 110,
 // mostly the secant's own, and a sample only now and then.  Every sample's
 // moment is still stepped to as the stage steps, and the result is the same
-// number to the last bit as the search that computes every sample (tested).
+// number to the last bit as the search that computes every sample
+// (phase_search_oracle.h, tested).
 #pragma once
 
 #include <array>
@@ -59,10 +60,5 @@ DecimalSearch SearchLastNewMoon(double t0);
 // The last sample before the first moment after t0 - 8 days at which the
 // elongation passes `target` degrees.
 DecimalSearch SearchPhaseForward(double t0, double target);
-
-// The same two searches computing every sample, as they are defined: the
-// measure the ones above are held to.
-DecimalSearch SearchLastNewMoonSampleBySample(double t0);
-DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target);
 
 }  // namespace astroclock

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "astronomy/moon_phase.h"
+#include "astronomy/phase_search_oracle.h"
 #include "calendar_math/julian_day.h"
 
 namespace astroclock {
 namespace {
+
+using testing::SearchLastNewMoonSampleBySample;
+using testing::SearchPhaseForwardSampleBySample;
 
 constexpr double kLastStep = 0.000001;  // day
 

@@ -87,9 +87,8 @@ std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDa
                     ZoneDatabase& zones) {
   // Only the file's zone counts: nothing here reads the computer's clock.
   const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
-  const TimeZone* zone = loaded.Zones.Local ? &loaded.Zones.Local->Zone() : nullptr;
   TextScreen screen;
-  DrawSky(screen, date, SkyPlaceOf(configuration.Values, zone));
+  DrawSky(screen, date, SkyPlaceOf(configuration.Values, LocalZone(loaded.Zones)));
   return ScreenRowsText(screen, 1, kSkyKeyRow - 1, false);
 }
 

@@ -1,9 +1,9 @@
 // The big-digit font of the main screen's clock.
 //
-// A text of 240 CP866 characters: 12 glyphs of 5 rows by 4 columns.  Row r
-// (1..5) of glyph g (0..11) is the four characters from position
-// 20 * g + 4 * (r - 1) of the text (0-based).  Glyphs 0..9 are the digits,
-// 10 is blank and 11 the colon.
+// 240 CP866 characters of the embedded data: 12 glyphs of 5 rows by 4
+// columns.  Row r (1..5) of glyph g (0..11) is the four characters from
+// position 20 * g + 4 * (r - 1) (0-based).  Glyphs 0..9 are the digits, 10 is
+// blank and 11 the colon.
 #pragma once
 
 #include <string_view>
@@ -13,9 +13,6 @@ namespace astroclock {
 inline constexpr int kBigDigitGlyphs = 12;
 inline constexpr int kBigDigitBlank = 10;
 inline constexpr int kBigDigitColon = 11;
-
-// Built once from the embedded font codes.
-std::string_view BigDigitFont();
 
 // Row 1..5 of glyph 0..11, four characters.
 // BigDigitRow(1, 1) == "   \xDB" (three blanks and a full block)

@@ -27,14 +27,16 @@ TEST(BigDigitFont, EveryGlyphRowByRow) {
       {"    ", "    ", "    ", "    ", "    "},  // 10
       {"    ", " ██ ", "    ", " ██ ", "    "},  // 11
   };
-  ASSERT_EQ(BigDigitFont().size(), 240u);
+  static_assert(kBigDigitFontCodes.size() == 20 * kBigDigitGlyphs);
   for (int glyph = 0; glyph < kBigDigitGlyphs; ++glyph) {
     for (int row = 1; row <= 5; ++row) {
       EXPECT_EQ(Cp866ToUtf8(BigDigitRow(glyph, row)), glyphs[glyph][row - 1])
           << "glyph " << glyph << " row " << row;
     }
   }
-  EXPECT_EQ(BigDigitFont().substr(20 * kBigDigitColon + 4, 4), "\x20\xDB\xDB\x20");
+  const std::string_view font(reinterpret_cast<const char*>(kBigDigitFontCodes.data()),
+                              kBigDigitFontCodes.size());
+  EXPECT_EQ(font.substr(20 * kBigDigitColon + 4, 4), "\x20\xDB\xDB\x20");
 }
 
 std::uint32_t Little(std::size_t offset, int size) {

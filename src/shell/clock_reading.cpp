@@ -69,9 +69,4 @@ PassTimes ReadClock(const LocalDateTime& reading, std::optional<std::chrono::sec
   return time;
 }
 
-PassTimes ReadClock(const LocalDateTime& reading, const Configuration& config) {
-  ClockZones none;
-  return ReadClock(reading, std::nullopt, config, none);
-}
-
 }  // namespace astroclock

@@ -27,7 +27,4 @@ namespace astroclock {
 PassTimes ReadClock(const LocalDateTime& reading, std::optional<std::chrono::seconds> utc_offset,
                     const Configuration& config, ClockZones& zones);
 
-// The same without any zone of the database.
-PassTimes ReadClock(const LocalDateTime& reading, const Configuration& config);
-
 }  // namespace astroclock

@@ -26,8 +26,10 @@ Configuration Place(double time_zone, bool dst_disabled = false) {
   return config;
 }
 
+// Without any zone of the database.
 PassTimes Read(const LocalDateTime& reading, const Configuration& config) {
-  return ReadClock(reading, config);
+  ClockZones none;
+  return ReadClock(reading, std::nullopt, config, none);
 }
 
 // A date as the time lines write it: the day's fraction dropped.

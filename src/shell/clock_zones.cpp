@@ -46,6 +46,8 @@ double JulianDayOfInstant(UtcInstant instant) {
   return kJdOfUnixEpoch + static_cast<double>(instant.time_since_epoch().count()) / 86400e6;
 }
 
+const TimeZone* LocalZone(const ClockZones& zones) { return zones.Local ? &zones.Local->Zone() : nullptr; }
+
 LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, const LocalDateTime& reading,
                            std::optional<std::chrono::seconds> computer_offset) {
   LoadedZones loaded;

@@ -29,6 +29,10 @@ struct ClockZones {
   double MidnightJd = 0;
 };
 
+// The zone of the database that tells the local time, when the file's
+// zoneinfo loaded; null when the file's timezone and dst make the local clock.
+const TimeZone* LocalZone(const ClockZones& zones);
+
 // The zones at start, and what to tell the user about them: a zoneinfo
 // value that did not load (the file's timezone and dst then stand), or a
 // computer whose own offset from UT differs from the file's when the file

@@ -190,6 +190,11 @@ TEST(LoadClockZones, WhatTheUserIsTold) {
     const LoadedZones zones =
         LoadClockZones(database, c.file, LocalMoment(2002, 3, 21, 21, 30, 17), c.computer);
     EXPECT_EQ(zones.Zones.Local.has_value(), c.local_zone) << c.file.ZoneInfo;
+    const TimeZone* local = LocalZone(zones.Zones);
+    EXPECT_EQ(local != nullptr, c.local_zone) << c.file.ZoneInfo;
+    if (local != nullptr) {
+      EXPECT_EQ(local->Name(), "Asia/Novosibirsk") << c.file.ZoneInfo;
+    }
     EXPECT_EQ(Cp866ToUtf8(zones.Notice), c.notice) << c.file.ZoneInfo;
     EXPECT_LE(zones.Notice.size(), static_cast<std::size_t>(kNoticeWidth)) << c.file.ZoneInfo;
     EXPECT_EQ(zones.Report.empty(), zones.Notice.empty()) << c.file.ZoneInfo;

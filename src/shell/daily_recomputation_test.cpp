@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/main_loop_harness.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {

@@ -18,7 +18,7 @@
 #endif
 
 #include "fakes/fake_clock.h"
-#include "shell/main_loop_harness.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
-#include "data/big_digit_font.h"
 #include "services/keyboard.h"
 #include "shell/clock_reading.h"
 #include "shell/configuration_text.h"
@@ -92,7 +91,7 @@ PassOutcome RunPass(Program& program) {
   // The key of the previous pass, then at most one new key.
   if (loop.LastKey == keys::kEsc) return PassOutcome::Exit;
   loop.LastKey = program.Keys.Poll(program.NextPollWait);
-  const TimeZone* zone = program.Zones.Local ? &program.Zones.Local->Zone() : nullptr;
+  const TimeZone* zone = LocalZone(program.Zones);
   const MainScreenKeyParts key_parts{{screen, program.Keys, program.Output},
                                      program.SystemClock,
                                      loop,
@@ -123,7 +122,7 @@ PassOutcome RunPass(Program& program) {
 
   // The place on row 1; the keys, or a notice in their place, on row 25.
   DrawStatusAndKeyLines(screen, StatusLine(program), program.Notice.Text);
-  DrawBigClock(screen, BigDigitFont(), time);
+  DrawBigClock(screen, time);
   DrawTimeLines(screen, time);
 
   program.Sky = SkyAt(time, config);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "services/keyboard.h"
-#include "shell/main_loop_harness.h"
 #include "shell/main_screen.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "astronomy/phase_search.h"
 #include "shell/main_loop.h"
-#include "shell/main_loop_harness.h"
 #include "shell/quarter_line.h"
+#include "shell/testing/main_loop_harness.h"
 #include "system_zones/system_zone_database.h"
 
 namespace astroclock {

@@ -91,22 +91,19 @@ void WipeKeyLineNotice(TextScreen& screen) {
   screen.PadTo(TextScreen::kColumns + 1);
 }
 
-void DrawGlyph(TextScreen& screen, std::string_view font, int top, int left, int glyph) {
-  for (int r = 1; r <= 5; ++r) {
-    const std::size_t start = 20 * glyph + 4 * (r - 1);
-    screen.WriteAt(top + r - 1, left, font.substr(start, 4));
-  }
+void DrawGlyph(TextScreen& screen, int top, int left, int glyph) {
+  for (int r = 1; r <= 5; ++r) screen.WriteAt(top + r - 1, left, BigDigitRow(glyph, r));
 }
 
-void DrawBigClock(TextScreen& screen, std::string_view font, const PassTimes& time) {
+void DrawBigClock(TextScreen& screen, const PassTimes& time) {
   // " hh:mm:ss": the sign position, hours, minutes and seconds.
   const std::string clock = FormatClock(time.LocalTimeOfDay);
   screen.SetForeground(kLightGreen);
-  DrawGlyph(screen, font, 5, 5, DigitValue(clock[1]));
-  DrawGlyph(screen, font, 5, 10, DigitValue(clock[2]));
-  DrawGlyph(screen, font, 5, 20, DigitValue(clock[4]));
-  DrawGlyph(screen, font, 5, 25, DigitValue(clock[5]));
-  DrawGlyph(screen, font, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kBigDigitColon : kBigDigitBlank);
+  DrawGlyph(screen, 5, 5, DigitValue(clock[1]));
+  DrawGlyph(screen, 5, 10, DigitValue(clock[2]));
+  DrawGlyph(screen, 5, 20, DigitValue(clock[4]));
+  DrawGlyph(screen, 5, 25, DigitValue(clock[5]));
+  DrawGlyph(screen, 5, 15, DigitValue(clock[8]) % 2 == 0 ? kBigDigitColon : kBigDigitBlank);
   screen.WriteAt(9, 30, std::string_view(clock).substr(7, 2));
   const CalendarDate& today = time.LocalDate;
   screen.WriteAt(3, 13, FormatDate(today.Day, today.Month, today.Year));

@@ -37,11 +37,11 @@ void WipeKeyLineNotice(TextScreen& screen);
 
 // One glyph of the big-digit font (0..9 the digits, 10 blank, 11 the colon):
 // five rows of four characters from (top, left), in the current colour.
-void DrawGlyph(TextScreen& screen, std::string_view font, int top, int left, int glyph);
+void DrawGlyph(TextScreen& screen, int top, int left, int glyph);
 
 // The big clock with its blinking colon (shown in even seconds), the two
 // seconds digits beside it and the local date above it, in light green.
-void DrawBigClock(TextScreen& screen, std::string_view font, const PassTimes& time);
+void DrawBigClock(TextScreen& screen, const PassTimes& time);
 
 // The Moscow and Universal time lines and the blank row 13, in white.
 void DrawTimeLines(TextScreen& screen, const PassTimes& time);

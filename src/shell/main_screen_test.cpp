@@ -5,14 +5,11 @@
 #include <string>
 
 #include "cp866/cp866.h"
-#include "data/big_digit_font.h"
 #include "fakes/screen_rows.h"
-#include "shell/main_loop_harness.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {
-
-std::string Font() { return std::string(BigDigitFont()); }
 
 std::string Cells(const TextScreen& screen, int row, int first, int last) {
   return Cp866ToUtf8(screen.RowBytes(row).substr(first - 1, last - first + 1));
@@ -86,8 +83,7 @@ TEST(DrawStatusAndKeyLines, NoticeTakesTheKeyLinesPlaceAndGivesItBackWhole) {
 TEST(DrawGlyph, EachGlyphFiveRowsOfFour) {
   TextScreen screen;
   screen.SetForeground(kLightGreen);
-  for (int glyph = 0; glyph < 12; ++glyph)
-    DrawGlyph(screen, Font(), 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
+  for (int glyph = 0; glyph < 12; ++glyph) DrawGlyph(screen, 1 + 6 * (glyph / 4), 1 + 5 * (glyph % 4), glyph);
   // Rows of the glyphs 0..3, 4..7 and 8..11, each glyph 4 cells and a gap.
   const char* expected[] = {
       "█▀▀█    █ ▀▀▀█ ▀▀▀█", "█  █    █    █    █", "█  █    █ █▀▀▀ ▀▀▀█",
@@ -126,7 +122,7 @@ TEST(DrawBigClock, ColonShownInEvenSecondsHiddenInOdd) {
   };
   for (const auto& c : cases) {
     TextScreen screen;
-    DrawBigClock(screen, Font(), AtLocalTime(c.hour, c.minute, c.second));
+    DrawBigClock(screen, AtLocalTime(c.hour, c.minute, c.second));
     EXPECT_EQ(Cells(screen, 6, 5, 28), c.digits_row_2) << c.hour << ":" << c.minute << ":" << c.second;
     EXPECT_EQ(Cells(screen, 6, 15, 18), c.colon ? " ██ " : "    ") << c.second;
     EXPECT_EQ(Cells(screen, 8, 15, 18), c.colon ? " ██ " : "    ") << c.second;
@@ -139,7 +135,7 @@ TEST(DrawBigClock, ColonShownInEvenSecondsHiddenInOdd) {
 
 TEST(DrawBigClock, HoursBeforeTenShowALeadingZeroGlyph) {
   TextScreen screen;
-  DrawBigClock(screen, Font(), AtLocalTime(9, 5, 7));
+  DrawBigClock(screen, AtLocalTime(9, 5, 7));
   EXPECT_EQ(Cells(screen, 5, 5, 28), "█▀▀█ █▀▀█      █▀▀█ █▀▀▀");
   EXPECT_EQ(Cells(screen, 9, 5, 28), "█▄▄█ ▄▄▄█      █▄▄█ ▄▄▄█");
 }

@@ -6,7 +6,7 @@
 
 #include "cp866/cp866.h"
 #include "shell/main_loop.h"
-#include "shell/main_loop_harness.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {

@@ -21,9 +21,11 @@ Configuration Place(double latitude, double longitude, double time_zone) {
   return place;
 }
 
+// Without any zone of the database.
 PassTimes TimesAt(const LocalDateTime& moment, const Configuration& place) {
   FakeClock clock(moment);
-  return ReadClock(clock.Now(), place);
+  ClockZones none;
+  return ReadClock(clock.Now(), std::nullopt, place, none);
 }
 
 TEST(SkyAt, MoscowAtNoonOnTheEquinox) {

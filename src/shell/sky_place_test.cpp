@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/main_loop_harness.h"
 #include "shell/quarter_line.h"
+#include "shell/testing/main_loop_harness.h"
 
 namespace astroclock {
 namespace {

@@ -1,5 +1,6 @@
 // The program's main loop wired to the test doubles: a TextScreen, a
-// ScriptedKeyboard driving a FakeClock, a RecordingDisplay.
+// ScriptedKeyboard driving a FakeClock, a RecordingDisplay.  For the tests
+// and the benchmarks; nothing of the program includes it.
 #pragma once
 
 #include <string>
