@@ -38,21 +38,21 @@ std::string CalendarPhaseLabel(double elongation) {
   const bool ahead = PrincipalPhaseAhead(elongation);
   switch (PhaseClassOf(elongation).Phase) {
     case PrincipalPhase::FirstQuarter:
-      return std::string("(Перв. четверть) "_cp866);
+      return Text("(Перв. четверть) "_cp866);
     case PrincipalPhase::LastQuarter:
-      return std::string("(Посл. четверть) "_cp866);
+      return Text("(Посл. четверть) "_cp866);
     case PrincipalPhase::FullMoon:
-      return std::string(ahead ? "(Полнолуние\x1b)    "_cp866 : "(\x1bПолнолуние)    "_cp866);
+      return Text(ahead ? "(Полнолуние←)    "_cp866 : "(←Полнолуние)    "_cp866);
     case PrincipalPhase::NewMoon:
       break;
   }
-  return std::string(ahead ? "(Новолуние\x1b)    "_cp866 : "(\x1bНоволуние)    "_cp866);
+  return Text(ahead ? "(Новолуние←)    "_cp866 : "(←Новолуние)    "_cp866);
 }
 
 std::string MoonPercentText(double fraction) { return PrintedNumber(RoundHalfEven(100 * fraction)) + "%"; }
 
 std::string MoonPhaseText(double fraction, double age) {
-  return MoonPercentText(fraction) + "  (" + PrintedNumber(age) + std::string("й день)"_cp866);
+  return MoonPercentText(fraction) + "  (" + PrintedNumber(age) + Text("й день)"_cp866);
 }
 
 }  // namespace astroclock

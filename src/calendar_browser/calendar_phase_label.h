@@ -20,7 +20,7 @@ std::string_view PrincipalPhaseLabel(PrincipalPhase phase);
 // new and full moon an arrow (code 27) tells the side: after the name while
 // the phase is still to come, before it once passed.  Trailing blanks make
 // every label as long as the longest, so that a label wipes the one before.
-// CalendarPhaseLabel(176.2) == "(Полнолуние\x1b)    ",
+// CalendarPhaseLabel(176.2) == "(Полнолуние←)    ",
 // CalendarPhaseLabel(90) == "(Перв. четверть) "
 std::string CalendarPhaseLabel(double elongation);
 

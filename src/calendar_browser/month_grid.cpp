@@ -70,7 +70,7 @@ constexpr std::size_t kTitleColumns = 25;
 
 // The marker and the blanks after it.
 std::string Marker(GridCalendar calendar, double year, double month) {
-  if (calendar == GridCalendar::Julian) return std::string("(ст)"_cp866) + "      ";
+  if (calendar == GridCalendar::Julian) return Text("(ст)"_cp866) + "      ";
   if (year > 1582 || (year == 1582 && month >= 10)) return "          ";
   return "(J)       ";
 }

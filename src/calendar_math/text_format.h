@@ -32,9 +32,6 @@
 
 namespace astroclock {
 
-// A CP866 text to build a longer one on: Text("Восход: "_cp866) + FormatClock(h).
-inline std::string Text(std::string_view cp866) { return std::string(cp866); }
-
 // One sign position (blank or "-") and the digits, no leading zeros:
 // NumberText(7) == " 7", NumberText(-4713) == "-4713".  A fraction is written
 // with at most 16 significant digits and no zero before the point:

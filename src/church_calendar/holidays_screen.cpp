@@ -35,8 +35,8 @@ void DrawHolidays(TextScreen& screen, double year) {
   screen.SetForeground(kWhite);
   screen.SetBackground(kBlack);
 
-  screen.Write(std::string("  Празднование православных праздников в "_cp866) + YearText(year) +
-               std::string(" году "_cp866));
+  screen.Write(Text("  Празднование православных праздников в "_cp866) + YearText(year) +
+               Text(" году "_cp866));
   screen.NewLine();
   if (year > 1581) {
     screen.Write("  (по григорианскому календарю):"_cp866);

@@ -144,9 +144,8 @@ ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const s
     ProgramFiles files;
     UseConfigurationFile(files, file);
     result.Report.push_back(
-        std::string("Файл настроек "_cp866) + Utf8ToCp866(file) +
-        std::string(
-            " другой версии: взяты настройки по умолчанию (часы при запуске сохранят его как "_cp866) +
+        Text("Файл настроек "_cp866) + Utf8ToCp866(file) +
+        Text(" другой версии: взяты настройки по умолчанию (часы при запуске сохранят его как "_cp866) +
         Utf8ToCp866(files.OldName) + ").");
   }
   return result;

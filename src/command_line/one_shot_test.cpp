@@ -141,7 +141,7 @@ TEST(SkyText, TheConfiguredPlaceAndItsSummerTime) {
   moscow.Values.Latitude = 55.75;
   moscow.Values.Longitude = 37.62;
   moscow.Values.TimeZone = 3;
-  moscow.Values.TownName = Utf8ToCp866("Москва");
+  moscow.Values.TownName = Text("Москва"_cp866);
   std::istringstream lines(SkyText(moscow, {21, 6, 2002}, no_zones));
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);

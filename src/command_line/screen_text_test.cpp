@@ -10,7 +10,7 @@ namespace {
 TEST(ScreenRowsText, RowsAsTheTerminalShowsThem) {
   TextScreen screen;
   screen.WriteAt(1, 3, "Пн  4"_cp866);
-  screen.WriteAt(2, 1, "\x18\xdb\xf8");  // an arrow, a block, the degree sign: glyphs, never controls
+  screen.WriteAt(2, 1, "↑█°"_cp866);  // an arrow, a block, the degree sign: glyphs, never controls
   screen.SetForeground(kBlue);
   screen.SetBackground(kBlue);
   screen.WriteAt(3, 1, "a");  // the same colour on both sides shows no glyph

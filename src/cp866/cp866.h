@@ -2,10 +2,12 @@
 //
 // Every text of the program is a CP866 byte string, one byte per screen cell,
 // so lengths and columns are sizes.  Source literals are written in UTF-8 and
-// converted once, at compile time:  "Пн"_cp866 is the two bytes 0x8F 0xAD.
+// converted once, at compile time:  "Пн"_cp866 is the two bytes 0x8F 0xAD,
+// and Text("Пн"_cp866) the same as a string to build a longer one on.
 // The PC text screen shows every one of the 256 codes as a glyph, control
 // codes included: 24..27 are the arrows, 219/220/223 the blocks of the big
-// digits, 248 the degree sign.
+// digits, 248 the degree sign.  A literal writes them as they show: "←"_cp866
+// is the one byte 27.
 #pragma once
 
 #include <array>
@@ -151,5 +153,11 @@ template <Cp866Literal Text>
 constexpr const std::string_view& operator""_cp866() {
   return kCp866Text<Text>;
 }
+
+// A CP866 text to build a longer one on: Text("Восход: "_cp866) + FormatClock(h).
+// Not constexpr on purpose: clang 14 crashes on std::string("..."_cp866) + x
+// in a variable's initializer (it tries the whole as a constant and fails
+// printing why it is none); a call it cannot evaluate stops it first.
+inline std::string Text(std::string_view cp866) { return std::string(cp866); }
 
 }  // namespace astroclock

@@ -83,8 +83,8 @@ std::string ErrorPhrase(int error) {
   // The system's own text (strerror) is English and follows the locale; its
   // symbolic name is the same everywhere and is what a bug report needs.
   const char* name = error > 0 ? ::strerrorname_np(error) : nullptr;
-  if (name == nullptr) return std::string("неизвестный сбой системы"_cp866);
-  return std::string("сбой системы ("_cp866) + name + ")";
+  if (name == nullptr) return Text("неизвестный сбой системы"_cp866);
+  return Text("сбой системы ("_cp866) + name + ")";
 }
 
 }  // namespace astroclock

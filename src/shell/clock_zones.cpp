@@ -16,8 +16,8 @@ constexpr double kHundredthsPerDay = 8640000;
 
 // "Нет пояса NAME: время по timezone и dst", the name cut where it must be.
 std::string NotLoadedNotice(const std::string& name) {
-  const std::string before = std::string("Нет пояса "_cp866);
-  const std::string after = std::string(": время по timezone и dst"_cp866);
+  const std::string before = Text("Нет пояса "_cp866);
+  const std::string after = Text(": время по timezone и dst"_cp866);
   const std::size_t room = static_cast<std::size_t>(kNoticeWidth) - before.size() - after.size();
   std::string shown = name;
   if (shown.size() > room) shown = shown.substr(0, room - 3) + "...";
@@ -63,9 +63,8 @@ LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, 
       loaded.Zones.Local.emplace(std::move(zone));
     } else {
       loaded.Notice = NotLoadedNotice(config.ZoneInfo);
-      loaded.Report = std::string("Файл настроек "_cp866) + config.FileName + ": " +
-                      std::string("нет пояса "_cp866) + config.ZoneInfo +
-                      std::string(" в базе часовых поясов, время по timezone и dst"_cp866);
+      loaded.Report = Text("Файл настроек "_cp866) + config.FileName + ": " + Text("нет пояса "_cp866) +
+                      config.ZoneInfo + Text(" в базе часовых поясов, время по timezone и dst"_cp866);
     }
     return loaded;
   }
@@ -74,9 +73,8 @@ LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, 
   const double file =
       config.TimeZone + SummerTimeOffset(reading.Day, reading.Month, reading.Weekday, config.DstDisabled);
   if (computer != file) {
-    loaded.Notice = std::string("Пояс компьютера UT"_cp866) + DatabaseZoneText(*computer_offset) +
-                    std::string(" не совпадает с UT"_cp866) + ZoneText(file) +
-                    std::string(" файла настроек"_cp866);
+    loaded.Notice = Text("Пояс компьютера UT"_cp866) + DatabaseZoneText(*computer_offset) +
+                    Text(" не совпадает с UT"_cp866) + ZoneText(file) + Text(" файла настроек"_cp866);
     loaded.Report = loaded.Notice;
   }
   return loaded;

@@ -35,7 +35,7 @@ ConfigurationOutcome OnDefaults(const ProgramFiles& files, std::string_view noti
   if (outcome.Notice.size() > static_cast<std::size_t>(kNoticeWidth)) outcome.Notice.resize(kNoticeWidth);
   outcome.NoticeDetail = std::string(detail);
   if (!reason.empty()) outcome.NoticeDetail += ": " + reason;
-  outcome.NoticeDetail += std::string(". Программа работает с настройками по умолчанию."_cp866);
+  outcome.NoticeDetail += Text(". Программа работает с настройками по умолчанию."_cp866);
   return outcome;
 }
 
@@ -58,8 +58,8 @@ ConfigurationOutcome BackupIsReadOnly(const ProgramFiles& files, TextScreen& scr
                                       Clock& clock) {
   ConfigurationOutcome outcome;
   outcome.Fatal = true;
-  outcome.FatalMessage = std::string("Не могу удалить "_cp866) + Utf8ToCp866(files.OldName) +
-                         std::string(" - он только для чтения"_cp866);
+  outcome.FatalMessage =
+      Text("Не могу удалить "_cp866) + Utf8ToCp866(files.OldName) + Text(" - он только для чтения"_cp866);
   outcome.Values.FileName = Utf8ToCp866(files.IniName);
   screen.Clear();
   WriteWrapped(screen, outcome.FatalMessage);
@@ -133,14 +133,12 @@ SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files,
 void SayFileWasKept(ConfigurationOutcome& outcome, const ProgramFiles& files) {
   const std::string old_shown = Utf8ToCp866(files.OldName);
   const std::string old_file = old_shown.substr(old_shown.find_last_of('/') + 1);
-  // Declared, then built: clang 14 crashes on this initialised in one.
-  std::string detail;
-  detail = std::string("Файл настроек "_cp866) + Utf8ToCp866(files.IniName) +
-           std::string(" другой версии сохранен как "_cp866) + old_shown + ".";
+  const std::string detail = Text("Файл настроек "_cp866) + Utf8ToCp866(files.IniName) +
+                             Text(" другой версии сохранен как "_cp866) + old_shown + ".";
   if (outcome.Notice.empty()) {
-    outcome.Notice = std::string("Настройки по умолчанию: файл другой версии - в "_cp866) + old_file;
+    outcome.Notice = Text("Настройки по умолчанию: файл другой версии - в "_cp866) + old_file;
     if (outcome.Notice.size() > static_cast<std::size_t>(kNoticeWidth)) outcome.Notice.resize(kNoticeWidth);
-    outcome.NoticeDetail = detail + std::string(" Программа работает с настройками по умолчанию."_cp866);
+    outcome.NoticeDetail = detail + Text(" Программа работает с настройками по умолчанию."_cp866);
   } else {
     outcome.NoticeDetail = detail + " " + outcome.NoticeDetail;
   }
@@ -174,11 +172,11 @@ ConfigurationOutcome ConfigurationOfFile(const FileStart& start, const std::stri
   outcome.Notice = RejectionNotice(checked.Rejected);
   outcome.ValueReport = RejectionReport(checked.Rejected, shown);
   if (start.Cut) {
-    outcome.Notice = std::string("Файл настроек длиннее 64 КБ: прочитано только начало"_cp866);
+    outcome.Notice = Text("Файл настроек длиннее 64 КБ: прочитано только начало"_cp866);
     outcome.ValueReport.insert(
         outcome.ValueReport.begin(),
-        std::string("Файл настроек "_cp866) + shown +
-            std::string(" длиннее 64 КБ: прочитаны первые 64 КБ, остальное пропущено."_cp866));
+        Text("Файл настроек "_cp866) + shown +
+            Text(" длиннее 64 КБ: прочитаны первые 64 КБ, остальное пропущено."_cp866));
   }
   return outcome;
 }
@@ -201,10 +199,9 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
     // A copy of the program started under the file's name: reading it would
     // take the program for a file of another version and set it aside.
     if (IsTheProgram(file_system, files, ini)) {
-      return OnDefaults(files, "Настройки по умолчанию: файл не тронут, это сама программа"_cp866,
-                        std::string("Файл настроек "_cp866) + ini_shown +
-                            std::string(" - это сама программа, он не тронут"_cp866),
-                        0);
+      return OnDefaults(
+          files, "Настройки по умолчанию: файл не тронут, это сама программа"_cp866,
+          Text("Файл настроек "_cp866) + ini_shown + Text(" - это сама программа, он не тронут"_cp866), 0);
     }
     if (file_system.Probe(ini) == FileState::Absent) {
       const FileResult created = file_system.CreateNew(ini, default_text);
@@ -217,11 +214,11 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
           const FileResult read = file_system.ReadStart(ini, 0).Result;
           error = read ? EEXIST : read.Error;
           return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
-                                 std::string("Не могу прочитать файл настроек "_cp866) + ini_shown, error));
+                                 Text("Не могу прочитать файл настроек "_cp866) + ini_shown, error));
         }
         if (error == ENOENT && files.FallbackFolderError != 0) error = files.FallbackFolderError;
         return said(OnDefaults(files, "Настройки по умолчанию: файл не создан"_cp866,
-                               std::string("Не могу создать файл настроек "_cp866) + ini_shown, error));
+                               Text("Не могу создать файл настроек "_cp866) + ini_shown, error));
       }
     }
 
@@ -230,33 +227,30 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
       // Gone between the probe and the read: another copy is setting it aside.
       if (read.Result.Error == ENOENT && attempt < kAttempts) continue;
       return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
-                             std::string("Не могу прочитать файл настроек "_cp866) + ini_shown,
-                             read.Result.Error));
+                             Text("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Result.Error));
     }
     if (!IsOfThisVersion(ConfigurationTextToCp866(read.Bytes))) {
       if (kept_as_backup || attempt >= kAttempts) {
         return said(OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
-                               std::string("Не могу заменить файл настроек "_cp866) + ini_shown, 0));
+                               Text("Не могу заменить файл настроек "_cp866) + ini_shown, 0));
       }
       if (IsTheProgram(file_system, files, old)) {
         return OnDefaults(files, "Настройки по умолчанию: файл не обновлен, копия - сама программа"_cp866,
-                          std::string("Не могу заменить файл настроек "_cp866) + ini_shown +
-                              std::string(": его копия "_cp866) + Utf8ToCp866(old) +
-                              std::string(" - это сама программа"_cp866),
+                          Text("Не могу заменить файл настроек "_cp866) + ini_shown +
+                              Text(": его копия "_cp866) + Utf8ToCp866(old) +
+                              Text(" - это сама программа"_cp866),
                           0);
       }
       if (file_system.Probe(old) == FileState::ReadOnly)
         return BackupIsReadOnly(files, screen, display, clock);
       const SettingAside aside = SetFileAside(file_system, files, default_text);
       if (aside.Outcome == SettingAside::Result::Failed) {
-        std::string detail;
-        detail = std::string("Не могу переименовать "_cp866) + ini_shown + std::string(" в "_cp866) +
-                 Utf8ToCp866(old);
+        std::string detail =
+            Text("Не могу переименовать "_cp866) + ini_shown + Text(" в "_cp866) + Utf8ToCp866(old);
         ConfigurationOutcome outcome =
             OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866, detail, aside.Error);
         if (!aside.LeftAt.empty()) {
-          outcome.NoticeDetail +=
-              std::string(" Прежний файл сохранен как "_cp866) + Utf8ToCp866(aside.LeftAt) + ".";
+          outcome.NoticeDetail += Text(" Прежний файл сохранен как "_cp866) + Utf8ToCp866(aside.LeftAt) + ".";
         }
         return outcome;
       }

@@ -287,7 +287,7 @@ TEST_F(ProgramFolder, ReadOnlyFolderUsesTheUsersFolder) {
 TEST_F(ProgramFolder, Utf8FileWithACyrillicTown) {
   folder.Write("astroclock.ini", "v." ASTROCLOCK_VERSION "\ntimezone=+3\ntown=Москва.   ;столица\ndst=no\n");
   const Configuration values = Values();
-  EXPECT_EQ(values.TownName, std::string("Москва"_cp866));
+  EXPECT_EQ(values.TownName, Text("Москва"_cp866));
   EXPECT_EQ(Cp866ToUtf8(values.StatusLine), "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+3 (Москва)");
   EXPECT_TRUE(values.DstDisabled);
 }
@@ -307,7 +307,7 @@ TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
        "Широта: + 55°45' Долгота: + 37°37' Час. пояс: UT+10 (Moscow)"},
       {"no line end after the last line", "v." ASTROCLOCK_VERSION "\r\ntimezone=-5",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT-5 ()"},
-      {"CP866 town", std::string("v." ASTROCLOCK_VERSION "\r\ntown=Тверь. ;город"_cp866),
+      {"CP866 town", Text("v." ASTROCLOCK_VERSION "\r\ntown=Тверь. ;город"_cp866),
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Тверь)"},
       {"the first line is never an entry", "v." ASTROCLOCK_VERSION " timezone=+3\r\n",
        "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 ()"},

@@ -17,14 +17,15 @@ using std::chrono::seconds;
 
 TEST(DefaultConfigurationText, ByteForByte) {
   const std::string text = DefaultConfigurationText("/opt/Tools/astroclock");
-  EXPECT_EQ(text, Utf8ToCp866("v.2.193\r\n"
-                              "Program initialization file for /opt/Tools/astroclock\r\n"
-                              "\r\n"
-                              "latitude=+50.21511111111     ;широта места, град.\r\n"
-                              "longitude=+136.8953055556    ;долгота места, град.\r\n"
-                              "timezone=+10       ;разница поясного времени и UT, час. Для Москвы = +3\r\n"
-                              "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!\r\n"
-                              "dst=yes            ;использовать летнее/зимнее время (yes/no)\r\n"));
+  EXPECT_EQ(text,
+            "v.2.193\r\n"
+            "Program initialization file for /opt/Tools/astroclock\r\n"
+            "\r\n"
+            "latitude=+50.21511111111     ;широта места, град.\r\n"
+            "longitude=+136.8953055556    ;долгота места, град.\r\n"
+            "timezone=+10       ;разница поясного времени и UT, час. Для Москвы = +3\r\n"
+            "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!\r\n"
+            "dst=yes            ;использовать летнее/зимнее время (yes/no)\r\n"_cp866);
   // CP866 on disk: "Зареск." is these bytes, one per letter.
   EXPECT_NE(text.find("town=\x87\xA0\xE0\xA5\xE1\xAA."), std::string::npos);
   // The comments stand in column 30 and column 20.
@@ -243,9 +244,9 @@ TEST(ConfigurationTextToCp866, Utf8WithCyrillicIsConvertedOtherTextKept) {
     std::string cp866;
   };
   const Case cases[] = {
-      {"town=Москва.", std::string("town=Москва."_cp866)},
-      {"\xEF\xBB\xBFv.2.193\r\ntown=Тверь.", std::string("v.2.193\r\ntown=Тверь."_cp866)},     // mark dropped
-      {std::string("town=Москва. ;широта"_cp866), std::string("town=Москва. ;широта"_cp866)},  // CP866 stays
+      {"town=Москва.", Text("town=Москва."_cp866)},
+      {"\xEF\xBB\xBFv.2.193\r\ntown=Тверь.", Text("v.2.193\r\ntown=Тверь."_cp866)},  // mark dropped
+      {Text("town=Москва. ;широта"_cp866), Text("town=Москва. ;широта"_cp866)},      // CP866 stays
       {"town=Paris.", "town=Paris."},
       {"caf\xC3\xA9", "caf?"},  // UTF-8, but é has no CP866 code
   };

@@ -54,7 +54,7 @@ TEST(MainLoopInAZone, NewYorkOnAComputerKeptOnUtc) {
 // anew, with nothing of the longer one left.
 TEST(MainLoopInAZone, AnOffsetOfOldInHoursAndMinutes) {
   Configuration monrovia = PlaceIn("Africa/Monrovia", 6.3, -10.8);
-  monrovia.TownText = Utf8ToCp866("Монровия.");
+  monrovia.TownText = Text("Монровия."_cp866);
   DeriveConfiguration(monrovia);
   ZonedHarness zoned({1970, 6, 1, 1, 12, 0, 0, 0}, monrovia);
   MainLoopHarness& h = zoned.h;

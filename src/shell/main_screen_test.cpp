@@ -63,14 +63,14 @@ TEST(DrawStatusAndKeyLines, FullWidthStatusLineFillsRowOne) {
 
 TEST(DrawStatusAndKeyLines, NoticeTakesTheKeyLinesPlaceAndGivesItBackWhole) {
   TextScreen screen;
-  DrawStatusAndKeyLines(screen, "", std::string("Часы не изменены"_cp866));
+  DrawStatusAndKeyLines(screen, "", Text("Часы не изменены"_cp866));
   EXPECT_EQ(Cells(screen, 25, 17, 80), "Часы не изменены" + std::string(48, ' ')) << "no key left showing";
   const std::string longest(64, '!');
   DrawStatusAndKeyLines(screen, "", longest);
   EXPECT_EQ(Cells(screen, 25, 17, 80), longest);
   // A notice that takes the place of a longer one while it is shown (the
   // clock could not be set while a notice of the configuration stood).
-  DrawStatusAndKeyLines(screen, "", std::string("Часы не изменены"_cp866));
+  DrawStatusAndKeyLines(screen, "", Text("Часы не изменены"_cp866));
   EXPECT_EQ(Cells(screen, 25, 17, 80), "Часы не изменены" + std::string(48, ' '))
       << "nothing of the longer one left";
   EXPECT_EQ(screen.CellAt(25, 17).Foreground, kLightRed);

@@ -42,7 +42,7 @@ TEST(NewProgram, TheConfigurationsNoticeGoesBeforeTheZones) {
 // keys come back.
 TEST(NewProgram, TheStartUpNoticeStandsTenSeconds) {
   MainLoopHarness h(kStart, ProgramStart{.Config = testing::DefaultPlace(),
-                                         .ConfigurationNotice = Utf8ToCp866("файл не создан")});
+                                         .ConfigurationNotice = Text("файл не создан"_cp866)});
   h.StartAndRun(1);
   EXPECT_EQ(h.CellsLike(25, 17, "файл не создан"), "файл не создан");
   h.clock.Set({2002, 3, 21, 4, 12, 34, 49, 500000});

@@ -182,9 +182,10 @@ TEST(RunProgram, AChosenFileOfAnotherVersionIsSetAsideBesideItself) {
 
 TEST(RunProgram, AChosenFileGivesThePlace) {
   TempFolder folder;
-  folder.Write("novosibirsk.ini", "v." ASTROCLOCK_VERSION
-                                  "\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\n"
-                                  "town=\x8d\xae\xa2\xae\xe1\xa8\xa1\xa8\xe0\xe1\xaa.\r\ndst=no\r\n");
+  folder.Write(
+      "novosibirsk.ini",
+      Text("v." ASTROCLOCK_VERSION "\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\n"
+           "town=Новосибирск.\r\ndst=no\r\n"_cp866));
   ProgramRun run(folder / "astroclock");
   run.environment.ConfigurationFile = folder / "novosibirsk.ini";
   run.keyboard.AddIdle(1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cp866/cp866.h"
 #include "services/keyboard.h"
 
 namespace astroclock {
@@ -93,9 +94,9 @@ const std::vector<Row> kKeyTable = {
     {"\b", {keys::kCtrlBackspace}, "what most terminals send for Ctrl-Backspace"},
     {"+-=Pp", {"+", "-", "=", "P", "p"}, "printable ASCII"},
     {"0123456789.", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."}, "the day jump's digits"},
-    {"\xd0\x97", {"\x87"}, "З is CP866 135: the holidays key on the Russian layout"},
-    {"\xd0\xb7", {"\xa7"}, "з is CP866 167"},
-    {"\xd0\x81\xd1\x91", {"\xf0", "\xf1"}, "Ё ё"},
+    {"\xd0\x97", {Text("З"_cp866)}, "З is CP866 135: the holidays key on the Russian layout"},
+    {"\xd0\xb7", {Text("з"_cp866)}, "з is CP866 167"},
+    {"\xd0\x81\xd1\x91", {Text("Ё"_cp866), Text("ё"_cp866)}, "Ё ё (CP866 240 and 241)"},
     {"\x1bOk\x1bOm\x1bOM", {"+", "-", keys::kEnter}, "keypad +, - and Enter in application mode"},
     {"\x1b[1;5A", {Ext(141)}, "Ctrl-Up is not Up"},
     {"\x1b[Z", {Ext(15)}, "Shift-Tab"},

@@ -109,7 +109,7 @@ TEST(ComposeFrame, SendsOnlyWhatChanged) {
       {"a PC glyph as UTF-8",
        [](TextScreen& s) {
          s.SetForeground(kLightGreen);
-         s.WriteAt(5, 1, "\xDB\xF8");
+         s.WriteAt(5, 1, "█°"_cp866);
        },
        kMany, "<4,0>[f10][b0]█°[op][0]"},
       {"past the right margin the cursor is not trusted",

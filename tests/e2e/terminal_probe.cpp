@@ -39,8 +39,8 @@ void DrawFixedParts(TextScreen& screen) {
   screen.WriteAt(1, 1, "Проба терминала"_cp866);
   screen.SetForeground(kLightGrey);
   // Arrows, blocks and the degree sign are PC glyphs, never control codes.
-  screen.WriteAt(
-      3, 1, std::string{24, 25, 26, 27, '\xdb', '\xdc', '\xdf', '\xf8', ' '} + std::string("ЯяЁ░╔"_cp866));
+  screen.WriteAt(3, 1,
+                 std::string{24, 25, 26, 27, '\xdb', '\xdc', '\xdf', '\xf8', ' '} + Text("ЯяЁ░╔"_cp866));
   const struct {
     char letter;
     int foreground;
@@ -82,9 +82,9 @@ int main() {
   int status = 0;
   for (;;) {
     screen.SetForeground(kLightGrey);
-    screen.WriteAt(7, 1, std::string("Клавиш: "_cp866) + std::to_string(count) + "   ");
+    screen.WriteAt(7, 1, Text("Клавиш: "_cp866) + std::to_string(count) + "   ");
     screen.WriteAt(8, 1, std::string(80, ' '));
-    screen.WriteAt(8, 1, std::string("Слышал: "_cp866) + history);
+    screen.WriteAt(8, 1, Text("Слышал: "_cp866) + history);
     // "c" shows and hides the cursor, which stands at row 10, column 5.
     screen.MoveCursor(10, 5);
     terminal.Present(screen);
