@@ -337,8 +337,10 @@ ConfigurationOutcome StartOnFiles(std::uint8_t choice, TextScreen& screen, Displ
   }
   const std::vector<std::string> names_before = files.Names();
   const std::string ini_before = files.Read(ini);
-  const StartUpFiles started =
-      PrepareProgramFiles(files, program, "/home/u/.config/astroclock", screen, display, clock, running);
+  const StartUpFiles started = PrepareProgramFiles(
+      files,
+      {.ProgramPath = program, .FallbackFolder = "/home/u/.config/astroclock", .RunningProgramFile = running},
+      screen, display, clock);
   const ConfigurationOutcome& outcome = started.Configuration;
   if (outcome.Fatal != (situation == Situation::ReadOnlyBackup)) {
     Fail("start-up ended the program, or went on, where it should not: " + Cp866ToUtf8(outcome.FatalMessage));

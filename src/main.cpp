@@ -16,12 +16,14 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "church_calendar/holidays_screen.h"
 #include "command_line/command_line.h"
 #include "command_line/help_text.h"
 #include "command_line/one_shot.h"
+#include "command_line/screen_text.h"
 #include "command_line/version_text.h"
 #include "cp866/cp866.h"
 #include "services/error_phrase.h"
@@ -137,18 +139,23 @@ int PrintHolidays(FileSystem& files, const std::string& shown_name, const Comman
                              ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset));
 }
 
+// --color=auto colours only what goes to a terminal.
+TextColours ColoursOf(ColourChoice choice) {
+  if (choice == ColourChoice::Always) return TextColours::Ansi;
+  if (choice == ColourChoice::Auto && ::isatty(STDOUT_FILENO) == 1) return TextColours::Ansi;
+  return TextColours::None;
+}
+
 int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const CommandLine& options,
                        const std::string& path, const std::string& configuration_file) {
   const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
-  const bool colours = options.Colour == ColourChoice::Always ||
-                       (options.Colour == ColourChoice::Auto && ::isatty(STDOUT_FILENO) == 1);
   SystemZoneDatabase zones;
   const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
   if (!skipped.empty()) return UsageError(shown_name, skipped);
   const Moment moment = MomentOf(options);
-  const PrintedScreen printed =
-      PrintMainScreen(*read.Configuration, moment.Local, moment.ComputerOffset, zones, colours);
+  const PrintedScreen printed = PrintMainScreen(*read.Configuration, moment.Local, moment.ComputerOffset,
+                                                zones, ColoursOf(options.Colour));
   std::string notices = ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset);
   if (!printed.Result.Message.empty()) notices = printed.Result.Message + "\n" + notices;
   return WriteOutWithNotices(shown_name, printed.Text, notices, printed.Result.ExitStatus);
@@ -200,9 +207,10 @@ int RunClock(FileSystem& files, const std::string& name, const std::string& path
     return 1;
   }
   TextScreen screen;
-  ProgramEnvironment environment{
-      screen, terminal, terminal, clock, files, path, FallbackFolderFromEnvironment()};
-  environment.ConfigurationFile = configuration_file;
+  ProgramPaths paths{.ProgramPath = path,
+                     .FallbackFolder = FallbackFolderFromEnvironment(),
+                     .ConfigurationFile = configuration_file};
+  ProgramEnvironment environment{screen, terminal, terminal, clock, files, std::move(paths)};
   SystemZoneDatabase zones;
   environment.Zones = &zones;
   ProgramResult result;

@@ -112,14 +112,23 @@ std::string ParseColour(const char* value, ColourChoice& colour) {
   return {};
 }
 
+// Which of the options that choose an output or shape it the line gave.
+struct GivenOptions {
+  bool Print = false;
+  bool Holidays = false;
+  bool Sky = false;
+  bool At = false;
+  bool Colour = false;
+};
+
 // What the options given together come to.
-std::string CheckCombination(bool print, bool holidays, bool sky, bool at, bool colour) {
-  if (print && holidays) return "--print и --holidays нельзя давать вместе";
-  if (sky && (print || holidays))
-    return std::string(print ? "--print" : "--holidays") + " и --sky нельзя давать вместе";
-  if (at && !print && !holidays && !sky)
+std::string CheckCombination(const GivenOptions& given) {
+  if (given.Print && given.Holidays) return "--print и --holidays нельзя давать вместе";
+  if (given.Sky && (given.Print || given.Holidays))
+    return std::string(given.Print ? "--print" : "--holidays") + " и --sky нельзя давать вместе";
+  if (given.At && !given.Print && !given.Holidays && !given.Sky)
     return "--at действует только вместе с --print, --holidays или --sky";
-  if (colour && !print) return "--color действует только вместе с --print";
+  if (given.Colour && !given.Print) return "--color действует только вместе с --print";
   return {};
 }
 
@@ -147,7 +156,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
   // 0 starts getopt afresh, so that the parse can be run again.
   optind = 0;
   opterr = 0;
-  bool print = false, holidays = false, sky = false, at = false, colour = false;
+  GivenOptions given;
   for (;;) {
     const int previous = optind == 0 ? 1 : optind;
     const int found = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
@@ -168,15 +177,15 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         options.ConfigurationFile = optarg;
         break;
       case kPrint:
-        print = true;
+        given.Print = true;
         break;
       case kColour:
-        colour = true;
+        given.Colour = true;
         result.Problem = ParseColour(optarg, options.Colour);
         if (!result.Problem.empty()) return result;
         break;
       case kHolidays:
-        holidays = true;
+        given.Holidays = true;
         options.HolidaysYear.reset();
         if (optarg != nullptr) {
           result.Problem = ParseYear(optarg, options.HolidaysYear);
@@ -184,7 +193,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         break;
       case kSky:
-        sky = true;
+        given.Sky = true;
         options.SkyDate.reset();
         if (optarg != nullptr) {
           const DateParse date = ParseDate(optarg);
@@ -196,7 +205,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         break;
       case kAt: {
-        at = true;
+        given.At = true;
         const MomentParse moment = ParseMoment(optarg);
         if (!moment.Moment) {
           result.Problem = "момент " + Quoted(optarg) + " для --at: " + moment.Problem;
@@ -231,11 +240,11 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
   }
 
-  result.Problem = CheckCombination(print, holidays, sky, at, colour);
+  result.Problem = CheckCombination(given);
   if (!result.Problem.empty()) return result;
-  if (print) options.Action = ProgramAction::PrintMainScreen;
-  if (holidays) options.Action = ProgramAction::PrintHolidays;
-  if (sky) options.Action = ProgramAction::PrintSky;
+  if (given.Print) options.Action = ProgramAction::PrintMainScreen;
+  if (given.Holidays) options.Action = ProgramAction::PrintHolidays;
+  if (given.Sky) options.Action = ProgramAction::PrintSky;
   return result;
 }
 

@@ -74,7 +74,7 @@ std::string HolidaysText(int year) {
   DrawHolidays(screen, year);
   int last = kHolidaysKeyRow - 1;
   while (last > 1 && IsBlankRow(screen, last)) --last;
-  return ScreenRowsText(screen, 1, last, false);
+  return ScreenRowsText(screen, 1, last, TextColours::None);
 }
 
 CalendarDate LocalDateAt(const ReadOnlyConfiguration& configuration, const LocalDateTime& reading,
@@ -89,7 +89,7 @@ std::string SkyText(const ReadOnlyConfiguration& configuration, const CalendarDa
   const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
   TextScreen screen;
   DrawSky(screen, date, SkyPlaceOf(configuration.Values, LocalZone(loaded.Zones)));
-  return ScreenRowsText(screen, 1, kSkyKeyRow - 1, false);
+  return ScreenRowsText(screen, 1, kSkyKeyRow - 1, TextColours::None);
 }
 
 std::string ConfigurationFileProblem(FileSystem& file_system, const std::string& file) {
@@ -186,7 +186,7 @@ std::string AtMomentProblem(const ReadOnlyConfiguration& configuration, const Lo
 
 PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
                               std::optional<std::chrono::seconds> computer_offset, ZoneDatabase& zones,
-                              bool colours) {
+                              TextColours colours) {
   LoadedZones loaded = LoadClockZones(zones, configuration.Values, moment, computer_offset);
   // The place's own local time: the clock then reads it with the offset the
   // zone has in force at it.

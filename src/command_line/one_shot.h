@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calendar_math/julian_day.h"
+#include "command_line/screen_text.h"
 #include "services/clock.h"
 #include "services/file_system.h"
 #include "services/time_zone.h"
@@ -99,6 +100,6 @@ struct PrintedScreen {
 // the configuration's zone of `zones` when it loads, else of its timezone.
 PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
                               std::optional<std::chrono::seconds> computer_offset, ZoneDatabase& zones,
-                              bool colours);
+                              TextColours colours);
 
 }  // namespace astroclock

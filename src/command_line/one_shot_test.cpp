@@ -112,7 +112,8 @@ TEST(PrintMainScreen, TheReadmesCaptureOfTheTypicalPass) {
   TempFolder folder;
   const ReadOnlyConfiguration configuration =
       ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock");
-  const PrintedScreen printed = PrintMainScreen(configuration, kTypicalPass, std::nullopt, no_zones, false);
+  const PrintedScreen printed =
+      PrintMainScreen(configuration, kTypicalPass, std::nullopt, no_zones, TextColours::None);
   EXPECT_EQ(printed.Result.ExitStatus, 0);
   EXPECT_EQ(printed.Result.Message, "");
   EXPECT_EQ(printed.Text, capture);
@@ -160,7 +161,7 @@ TEST(PrintMainScreen, ColoursOfTheScreen) {
   TempFolder folder;
   const PrintedScreen printed =
       PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
-                      kTypicalPass, std::nullopt, no_zones, true);
+                      kTypicalPass, std::nullopt, no_zones, TextColours::Ansi);
   std::istringstream lines(printed.Text);
   std::string row;
   std::getline(lines, row);
@@ -215,7 +216,7 @@ TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {
   SystemZoneDatabase zones;
   const PrintedScreen printed =
       PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
-                      LocalMoment(2025, 7, 1, 12, 0, 0), std::nullopt, zones, false);
+                      LocalMoment(2025, 7, 1, 12, 0, 0), std::nullopt, zones, TextColours::None);
   EXPECT_NE(printed.Text.find("Час. пояс: UT-5 (NY)"), std::string::npos) << printed.Text;
   EXPECT_NE(printed.Text.find("Всемирное:  1 июл 2025  16:00:00"), std::string::npos) << printed.Text;
   EXPECT_NE(printed.Text.find("Московское:  1 июл 2025  19:00:00"), std::string::npos) << printed.Text;
@@ -279,7 +280,8 @@ TEST(AtMomentProblem, WhatTheZonesClocksNeverShowed) {
         ReadConfigurationReadOnly(disk, folder / c.file, folder / "astroclock");
     EXPECT_EQ(AtMomentProblem(configuration, moment, zones), c.problem) << what;
     if (c.universal_time != nullptr) {
-      const PrintedScreen printed = PrintMainScreen(configuration, moment, std::nullopt, zones, false);
+      const PrintedScreen printed =
+          PrintMainScreen(configuration, moment, std::nullopt, zones, TextColours::None);
       EXPECT_NE(printed.Text.find(c.universal_time), std::string::npos) << what << "\n" << printed.Text;
     }
   }
@@ -306,7 +308,7 @@ TEST(PrintMainScreen, AValueOutOfRangeShowsTheClocksNotice) {
   folder.Write("astroclock.ini", "v." ASTROCLOCK_VERSION "\r\nlatitude=95\r\n");
   const PrintedScreen printed =
       PrintMainScreen(ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock"),
-                      kTypicalPass, std::nullopt, no_zones, false);
+                      kTypicalPass, std::nullopt, no_zones, TextColours::None);
   EXPECT_TRUE(printed.Text.ends_with(std::string(16, ' ') +
                                      "latitude=95 вне -90..+90: взято значение по умолчанию\n"))
       << printed.Text;

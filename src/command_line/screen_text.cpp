@@ -49,9 +49,10 @@ std::string RowText(const TextScreen& screen, int row, bool colours) {
 
 }  // namespace
 
-std::string ScreenRowsText(const TextScreen& screen, int first_row, int last_row, bool colours) {
+std::string ScreenRowsText(const TextScreen& screen, int first_row, int last_row, TextColours colours) {
   std::string text;
-  for (int row = first_row; row <= last_row; ++row) text += RowText(screen, row, colours) + "\n";
+  const bool ansi = colours == TextColours::Ansi;
+  for (int row = first_row; row <= last_row; ++row) text += RowText(screen, row, ansi) + "\n";
   return text;
 }
 

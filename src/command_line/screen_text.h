@@ -7,7 +7,8 @@
 // order: the PC's blue 1 is ANSI's 4), each line ending in a reset; a blank
 // on a coloured background is then no trailing blank.
 //
-//   ScreenRowsText(screen, 1, 1, false) == "  Празднование православных праздников в  2002 году\n"
+//   ScreenRowsText(screen, 1, 1, TextColours::None) == "  Празднование православных праздников в  2002
+//   году\n"
 #pragma once
 
 #include <string>
@@ -16,7 +17,10 @@
 
 namespace astroclock {
 
+// Whether the text carries the cells' colours, as ANSI escapes.
+enum class TextColours { None, Ansi };
+
 // Rows first..last (1-based, inclusive), each ended by "\n".
-std::string ScreenRowsText(const TextScreen& screen, int first_row, int last_row, bool colours);
+std::string ScreenRowsText(const TextScreen& screen, int first_row, int last_row, TextColours colours);
 
 }  // namespace astroclock

@@ -15,7 +15,7 @@ TEST(ScreenRowsText, RowsAsTheTerminalShowsThem) {
   screen.SetBackground(kBlue);
   screen.WriteAt(3, 1, "a");  // the same colour on both sides shows no glyph
   screen.WriteAt(3, 5, "b");
-  EXPECT_EQ(ScreenRowsText(screen, 1, 4, false), "  Пн  4\n↑█°\n\n\n");
+  EXPECT_EQ(ScreenRowsText(screen, 1, 4, TextColours::None), "  Пн  4\n↑█°\n\n\n");
 }
 
 TEST(ScreenRowsText, ColoursAsAnsiEscapes) {
@@ -30,7 +30,7 @@ TEST(ScreenRowsText, ColoursAsAnsiEscapes) {
   screen.WriteAt(2, 1, "Сб"_cp866);
   screen.SetForeground(kDarkGrey);
   screen.WriteAt(2, 3, "x");
-  EXPECT_EQ(ScreenRowsText(screen, 1, 3, true),
+  EXPECT_EQ(ScreenRowsText(screen, 1, 3, TextColours::Ansi),
             // PC light green 10 is ANSI bright green; a blank takes the colours of
             // the text before it when it shows the same background.
             "\x1b[92;40m17 \x1b[97;44m \x1b[0m\n"

@@ -62,7 +62,8 @@ class ProgramFolder : public ::testing::Test {
  protected:
   StartUpFiles Start(bool folder_writable = true) {
     files.SetFolderReadOnly(folder.Path(), folder_writable ? 0 : EACCES);
-    return PrepareProgramFiles(files, program, fallback, screen, display, clock);
+    return PrepareProgramFiles(files, {.ProgramPath = program, .FallbackFolder = fallback}, screen, display,
+                               clock);
   }
   Configuration Values() {
     const StartUpFiles started = Start();
@@ -209,7 +210,7 @@ TEST_F(ProgramFolder, CopiesStartedTogetherNeverLoseTheUsersFile) {
   // Without a second copy: how many operations a start-up takes.
   set_up();
   SharedFiles alone(files, -1, [] {});
-  PrepareProgramFiles(alone, program, fallback, screen, display, clock);
+  PrepareProgramFiles(alone, {.ProgramPath = program, .FallbackFolder = fallback}, screen, display, clock);
   ASSERT_GT(alone.Operations(), 5);
 
   // The second copy starts before each operation of the first in turn, and
@@ -219,7 +220,8 @@ TEST_F(ProgramFolder, CopiesStartedTogetherNeverLoseTheUsersFile) {
       set_up();
       std::vector<StartUpFiles> copies;
       const auto start = [&](FileSystem& file_system) {
-        copies.push_back(PrepareProgramFiles(file_system, program, fallback, screen, display, clock));
+        copies.push_back(PrepareProgramFiles(
+            file_system, {.ProgramPath = program, .FallbackFolder = fallback}, screen, display, clock));
       };
       const auto other_copy = [&] {
         if (!third) return start(files);
@@ -255,7 +257,8 @@ TEST_F(ProgramFolder, ReadOnlyBackupEndsTheProgram) {
   folder.Write(deep + "/astroclock.old", "kept");
   folder.SetReadOnly(deep + "/astroclock.old");
   const ConfigurationOutcome outcome =
-      PrepareProgramFiles(files, folder / (deep + "/astroclock"), fallback, screen, display, clock)
+      PrepareProgramFiles(files, {.ProgramPath = folder / (deep + "/astroclock"), .FallbackFolder = fallback},
+                          screen, display, clock)
           .Configuration;
 
   ASSERT_TRUE(outcome.Fatal);
@@ -432,8 +435,11 @@ TEST_F(ProgramFolder, TheProgramNamedLikeItsOwnFilesIsLeftAlone) {
     const FakeFolder place(fresh_files, "/opt/place");
     place.Write(c.program, program_bytes);
     if (!c.ini.empty()) place.Write("clock.ini", c.ini);
-    const StartUpFiles started = PrepareProgramFiles(fresh_files, place / c.program, place / "home", screen,
-                                                     display, clock, place / c.program);
+    const StartUpFiles started = PrepareProgramFiles(fresh_files,
+                                                     {.ProgramPath = place / c.program,
+                                                      .FallbackFolder = place / "home",
+                                                      .RunningProgramFile = place / c.program},
+                                                     screen, display, clock);
     const ConfigurationOutcome& outcome = started.Configuration;
     EXPECT_FALSE(outcome.Fatal) << c.name;
     EXPECT_EQ(Cp866ToUtf8(outcome.Notice), c.notice) << c.name;
@@ -458,9 +464,12 @@ TEST_F(ProgramFolder, AnotherNameOfTheProgramIsTheProgramToo) {
   const std::string program_bytes = "#!/bin/sh\n";
   folder.Write("astroclock.real", program_bytes);
   files.Link(folder / "astroclock.real", folder / "astroclock.ini");
-  const ConfigurationOutcome outcome =
-      PrepareProgramFiles(files, program, fallback, screen, display, clock, folder / "astroclock.real")
-          .Configuration;
+  const ConfigurationOutcome outcome = PrepareProgramFiles(files,
+                                                           {.ProgramPath = program,
+                                                            .FallbackFolder = fallback,
+                                                            .RunningProgramFile = folder / "astroclock.real"},
+                                                           screen, display, clock)
+                                           .Configuration;
   EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл не тронут, это сама программа");
   EXPECT_EQ(folder.Read("astroclock.ini"), program_bytes);
   EXPECT_FALSE(folder.Exists("astroclock.old"));
@@ -565,7 +574,8 @@ TEST(ProgramFolderOnDisk, FirstStartThenAnOutdatedFileThenTheProgramUnderAnother
   RecordingDisplay display;
   FakeClock clock;
   const std::string program = folder / "astroclock";
-  StartUpFiles started = PrepareProgramFiles(files, program, "", screen, display, clock, folder / "none");
+  StartUpFiles started = PrepareProgramFiles(
+      files, {.ProgramPath = program, .RunningProgramFile = folder / "none"}, screen, display, clock);
   EXPECT_TRUE(started.Icon);
   EXPECT_EQ(started.Configuration.Notice, "");
   EXPECT_EQ(Cp866ToUtf8(started.Configuration.Values.StatusLine), kDefaultStatus);
@@ -573,14 +583,17 @@ TEST(ProgramFolderOnDisk, FirstStartThenAnOutdatedFileThenTheProgramUnderAnother
   EXPECT_EQ(folder.Read("astroclock.ico"), std::string(kIconBytes.begin(), kIconBytes.end()));
 
   folder.Write("astroclock.ini", "v.2.192\r\ntimezone=+3\r\n");
-  started = PrepareProgramFiles(files, program, "", screen, display, clock, folder / "none");
+  started = PrepareProgramFiles(files, {.ProgramPath = program, .RunningProgramFile = folder / "none"},
+                                screen, display, clock);
   EXPECT_EQ(folder.Read("astroclock.old"), "v.2.192\r\ntimezone=+3\r\n");
   EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
 
   folder.Write("astroclock.real", "#!/bin/sh\n");
   ASSERT_EQ(::unlink((folder / "astroclock.ini").c_str()), 0);
   ASSERT_EQ(::link((folder / "astroclock.real").c_str(), (folder / "astroclock.ini").c_str()), 0);
-  started = PrepareProgramFiles(files, program, "", screen, display, clock, folder / "astroclock.real");
+  started =
+      PrepareProgramFiles(files, {.ProgramPath = program, .RunningProgramFile = folder / "astroclock.real"},
+                          screen, display, clock);
   EXPECT_EQ(Cp866ToUtf8(started.Configuration.Notice),
             "Настройки по умолчанию: файл не тронут, это сама программа");
   EXPECT_EQ(folder.Read("astroclock.ini"), "#!/bin/sh\n");
@@ -604,8 +617,8 @@ TEST(ProgramFolderOnDisk, CopiesStartedAtOnceKeepTheUsersFileAsTheBackup) {
         TextScreen screen;
         RecordingDisplay display;
         FakeClock clock;
-        const StartUpFiles started =
-            PrepareProgramFiles(files, program, "", screen, display, clock, folder / "none");
+        const StartUpFiles started = PrepareProgramFiles(
+            files, {.ProgramPath = program, .RunningProgramFile = folder / "none"}, screen, display, clock);
         const bool defaults = Cp866ToUtf8(started.Configuration.Values.StatusLine) == kDefaultStatus;
         ::_exit(defaults && !started.Configuration.Fatal ? 0 : 1);
       }

@@ -56,7 +56,9 @@ KeyOutcome OpenSky(const MainScreenKeyParts& parts) {
 
 // The "+" or "-" stays in LastKey.
 KeyOutcome OpenDayJump(const MainScreenKeyParts& parts) {
-  return AfterModal(JumpDays(parts.Io, parts.Calendar, parts.Loop.LastKey, parts.Loop.RedrawKeyArmed));
+  const DayJumpEnd end = JumpDays(parts.Io, parts.Calendar, parts.Loop.LastKey);
+  if (end == DayJumpEnd::Jumped) parts.Loop.RedrawKeyArmed = true;
+  return AfterModal(end == DayJumpEnd::Quit ? ModalEnd::Quit : ModalEnd::Leave);
 }
 
 }  // namespace

@@ -21,10 +21,8 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
   environment.Screen.Clear();
 
   // Without its icon the clock runs all the same.
-  const StartUpFiles started =
-      PrepareProgramFiles(environment.Files, environment.ProgramPath, environment.FallbackFolder,
-                          environment.Screen, environment.Output, environment.SystemClock,
-                          environment.RunningProgramFile, environment.ConfigurationFile);
+  const StartUpFiles started = PrepareProgramFiles(environment.Files, environment.Paths, environment.Screen,
+                                                   environment.Output, environment.SystemClock);
   const ConfigurationOutcome& configuration = started.Configuration;
   if (configuration.Fatal) return {1, Cp866ToUtf8(configuration.FatalMessage)};
   NoZoneDatabase no_database;

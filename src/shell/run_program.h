@@ -14,8 +14,8 @@
 #include "services/file_system.h"
 #include "services/keyboard.h"
 #include "services/time_zone.h"
-#include "shell/program_files.h"
 #include "shell/program_result.h"
+#include "shell/start_up_files.h"
 #include "text_screen/text_screen.h"
 
 namespace astroclock {
@@ -26,18 +26,7 @@ struct ProgramEnvironment {
   Display& Output;
   Clock& SystemClock;
   FileSystem& Files;
-  // The running program's full path, its case kept.
-  std::string ProgramPath;
-  // Where the program's files go when its own folder is not writable
-  // ($XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock).
-  std::string FallbackFolder;
-  // A name of the running program's own file, so that a copy of the program
-  // named like one of its files never takes itself for that file (tests
-  // name a file of their own).
-  std::string RunningProgramFile = kRunningProgramFile;
-  // The configuration file the user chose (--config), used instead of the
-  // one beside the program; empty: that one.
-  std::string ConfigurationFile = {};
+  ProgramPaths Paths;
   // The system's time-zone database; none (null): no zone loads, and
   // Moscow keeps the old rule.
   ZoneDatabase* Zones = nullptr;

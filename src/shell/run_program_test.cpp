@@ -22,8 +22,8 @@ struct ProgramRun {
   explicit ProgramRun(const std::string& program_path, const std::string& fallback_folder = "",
                       FileSystem* file_system = nullptr)
       : files(file_system != nullptr ? *file_system : disk) {
-    environment.ProgramPath = program_path;
-    environment.FallbackFolder = fallback_folder;
+    environment.Paths.ProgramPath = program_path;
+    environment.Paths.FallbackFolder = fallback_folder;
     keyboard.AttachClock(&clock);
   }
   ProgramResult Start() { return RunProgram(environment); }
@@ -41,7 +41,7 @@ struct ProgramRun {
   FakeClock clock{{2002, 3, 21, 4, 21, 30, 17, 0}};
   SystemFileSystem disk;
   FileSystem& files;
-  ProgramEnvironment environment{screen, keyboard, display, clock, files, "", ""};
+  ProgramEnvironment environment{screen, keyboard, display, clock, files, {}};
 };
 
 TEST(RunProgram, FirstStartWritesItsFilesAndShowsTheDefaultPlace) {
@@ -132,7 +132,7 @@ TEST(RunProgram, ACopyNamedLikeItsConfigurationFileRunsOnTheDefaults) {
                "\x7f"
                "ELF not a configuration\n");
   ProgramRun run(folder / "clock.ini");
-  run.environment.RunningProgramFile = folder / "clock.ini";
+  run.environment.Paths.RunningProgramFile = folder / "clock.ini";
   run.keyboard.AddIdle(1);
   run.keyboard.Add(keys::kEsc);
   const ProgramResult result = run.Start();
@@ -156,7 +156,7 @@ TEST(RunProgram, AChosenConfigurationFileIsCreatedReadAndNamedByTheHelpScreen) {
   ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "Мои места"));
   const std::string chosen = folder / "Мои места/дача.ini";
   ProgramRun run(folder / "astroclock");
-  run.environment.ConfigurationFile = chosen;
+  run.environment.Paths.ConfigurationFile = chosen;
   run.keyboard.AddIdle(1);
   run.keyboard.Add(keys::kF1);
   run.keyboard.Add(keys::kQuit);
@@ -171,7 +171,7 @@ TEST(RunProgram, AChosenFileOfAnotherVersionIsSetAsideBesideItself) {
   TempFolder folder;
   folder.Write("places", "v.2.192\r\ntown=Paris.\r\n");
   ProgramRun run(folder / "astroclock");
-  run.environment.ConfigurationFile = folder / "places";
+  run.environment.Paths.ConfigurationFile = folder / "places";
   run.keyboard.AddIdle(1);
   run.keyboard.Add(keys::kEsc);
   EXPECT_EQ(run.Start().ExitStatus, 0);
@@ -187,7 +187,7 @@ TEST(RunProgram, AChosenFileGivesThePlace) {
       Text("v." ASTROCLOCK_VERSION "\r\n\r\n\r\nlatitude=+55.0302\r\nlongitude=+82.9204\r\ntimezone=+7\r\n"
            "town=Новосибирск.\r\ndst=no\r\n"_cp866));
   ProgramRun run(folder / "astroclock");
-  run.environment.ConfigurationFile = folder / "novosibirsk.ini";
+  run.environment.Paths.ConfigurationFile = folder / "novosibirsk.ini";
   run.keyboard.AddIdle(1);
   run.keyboard.Add(keys::kEsc);
   EXPECT_EQ(run.Start().ExitStatus, 0);
@@ -207,7 +207,7 @@ TEST(RunProgram, ANoticeThatReplacesALongerOneHidesItWhole) {
   run.keyboard.AddIdle(1);
   run.keyboard.Add(keys::kEsc);
   run.clock.RefuseSetTime(true);
-  run.environment.RunningProgramFile = "/opt/clock.ini";
+  run.environment.Paths.RunningProgramFile = "/opt/clock.ini";
   run.Start();
   EXPECT_EQ(
       run.display.Last().RowText(25),

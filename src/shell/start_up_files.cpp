@@ -6,14 +6,12 @@
 
 namespace astroclock {
 
-StartUpFiles PrepareProgramFiles(FileSystem& file_system, std::string_view program_path,
-                                 const std::string& fallback_folder, TextScreen& screen, Display& display,
-                                 Clock& clock, const std::string& running_program_file,
-                                 const std::string& configuration_file) {
+StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
+                                 Display& display, Clock& clock) {
   StartUpFiles result;
-  result.Files = LocateProgramFiles(file_system, program_path, fallback_folder);
-  if (!configuration_file.empty()) UseConfigurationFile(result.Files, configuration_file);
-  result.Files.ProgramFile = file_system.IdentityOf(running_program_file);
+  result.Files = LocateProgramFiles(file_system, paths.ProgramPath, paths.FallbackFolder);
+  if (!paths.ConfigurationFile.empty()) UseConfigurationFile(result.Files, paths.ConfigurationFile);
+  result.Files.ProgramFile = file_system.IdentityOf(paths.RunningProgramFile);
   // The program started under the icon's name is there already, and stays.
   result.Icon = IsTheProgram(file_system, result.Files, result.Files.IcoName)
                     ? FileResult::Failure(EEXIST)

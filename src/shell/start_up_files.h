@@ -14,21 +14,32 @@
 
 namespace astroclock {
 
+// Where the program's files are looked for.
+struct ProgramPaths {
+  // The running program's full path, its case kept.
+  std::string ProgramPath = {};
+  // Where the program's files go when its own folder is not writable
+  // ($XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock).
+  std::string FallbackFolder = {};
+  // A name of the running program's own file, so that a copy of the program
+  // named like one of its files never takes itself for that file (tests
+  // name a file of their own).
+  std::string RunningProgramFile = kRunningProgramFile;
+  // The configuration file the user chose (--config), used instead of the
+  // one beside the program (UseConfigurationFile); empty: that one.
+  std::string ConfigurationFile = {};
+};
+
 struct StartUpFiles {
   ProgramFiles Files;
   FileResult Icon;  // a failure here is not fatal: the program runs without its icon
   ConfigurationOutcome Configuration;
 };
 
-// The files, `program_path`, `fallback_folder` and `running_program_file`
-// as ProgramEnvironment carries them; the screen, display and clock serve
-// the configuration's fatal message.  No file that is the running program
-// itself is ever read, written, renamed or deleted.  A non-empty
-// `configuration_file` is used instead of the one beside the program
-// (UseConfigurationFile).
-StartUpFiles PrepareProgramFiles(FileSystem& file_system, std::string_view program_path,
-                                 const std::string& fallback_folder, TextScreen& screen, Display& display,
-                                 Clock& clock, const std::string& running_program_file = kRunningProgramFile,
-                                 const std::string& configuration_file = std::string());
+// The screen, display and clock serve the configuration's fatal message.
+// No file that is the running program itself is ever read, written,
+// renamed or deleted.
+StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
+                                 Display& display, Clock& clock);
 
 }  // namespace astroclock

@@ -36,8 +36,7 @@ double CountOfEntry(const std::string& entry) {
   return std::fabs(value);
 }
 
-ModalEnd JumpDays(const Console& console, CalendarState& calendar, const std::string& key,
-                  bool& redraw_key_armed) {
+DayJumpEnd JumpDays(const Console& console, CalendarState& calendar, const std::string& key) {
   TextScreen& screen = console.Screen;
   const double direction = key == "-" ? -1 : 1;
   const std::string_view prompt = direction > 0 ? "Вперед на: "_cp866 : "Назад на: "_cp866;
@@ -57,8 +56,8 @@ ModalEnd JumpDays(const Console& console, CalendarState& calendar, const std::st
     screen.MoveCursor(kRow, entry_column + static_cast<int>(entry.size()));
     console.Output.Present(screen);
     const std::string typed = WaitForKey(console.Keys);
-    if (typed == keys::kQuit) return ModalEnd::Quit;
-    if (typed == keys::kEsc) return ModalEnd::Leave;
+    if (typed == keys::kQuit) return DayJumpEnd::Quit;
+    if (typed == keys::kEsc) return DayJumpEnd::Cancelled;
     if (typed == keys::kEnter) break;
     if (typed == keys::kBackspace) {
       if (!entry.empty()) entry.pop_back();
@@ -67,9 +66,8 @@ ModalEnd JumpDays(const Console& console, CalendarState& calendar, const std::st
     }
   }
 
-  redraw_key_armed = true;
   calendar.JumpByDays(direction * CountOfEntry(entry));
-  return ModalEnd::Leave;
+  return DayJumpEnd::Jumped;
 }
 
 }  // namespace astroclock

@@ -22,12 +22,15 @@ namespace astroclock {
 // empty entry or one without digits.  CountOfEntry("-5") == 5, CountOfEntry("2.5") == 2.5
 double CountOfEntry(const std::string& entry);
 
-// Runs the prompt for `key` ("+" or "-") and moves the selection.  A jump
-// that is carried out, by 0 days included, arms the "=" key
-// (`redraw_key_armed`); Esc leaves the selection and the "=" key as they
-// were.  Either way the main screen is to be redrawn in full: Leave comes
-// back, or Quit when the program was asked to end meanwhile.
-ModalEnd JumpDays(const Console& console, CalendarState& calendar, const std::string& key,
-                  bool& redraw_key_armed);
+// How the prompt ended.  Unless the program is to end, the main screen is
+// then redrawn in full.
+enum class DayJumpEnd {
+  Jumped,     // Enter: the selection moved (by 0 days, too), and the "=" key is armed
+  Cancelled,  // Esc: the selection and the "=" key as they were
+  Quit,       // the program was asked to end (keys::kQuit) while the prompt waited
+};
+
+// Runs the prompt for `key` ("+" or "-") and moves the selection.
+DayJumpEnd JumpDays(const Console& console, CalendarState& calendar, const std::string& key);
 
 }  // namespace astroclock

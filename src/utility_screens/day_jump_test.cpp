@@ -80,13 +80,11 @@ TEST_P(DayJumpTest, MovesTheSelectedDate) {
   RecordingDisplay display;
   ScriptedKeyboard keyboard(c.script);
   CalendarState calendar = SelectedDate(c.start);
-  bool armed = false;
 
-  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, c.key, armed), ModalEnd::Leave);
+  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, c.key), DayJumpEnd::Jumped);
   EXPECT_TRUE(keyboard.Empty());
   EXPECT_EQ(calendar.SelectedJd, c.jd);
   EXPECT_EQ(calendar.Selected, c.date);
-  EXPECT_TRUE(armed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DayJumpTest, testing::ValuesIn(kJumpCases),
@@ -115,9 +113,8 @@ TEST(DayJump, PromptOnTheBottomRow) {
     script.back() = keys::kEsc;
     ScriptedKeyboard keyboard(script);
     CalendarState calendar = SelectedDate(k2000);
-    bool armed = false;
 
-    EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, p.key, armed), ModalEnd::Leave);
+    EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, p.key), DayJumpEnd::Cancelled);
     const TextScreen& shown = display.Last();
     // 76 blanks wipe the key line; the last four cells are not touched.
     EXPECT_EQ(shown.RowText(25), p.row) << p.key;
@@ -129,20 +126,18 @@ TEST(DayJump, PromptOnTheBottomRow) {
   }
 }
 
-// Esc cancels: the selection and the "=" key stay as they were, and the
-// screen ends with Leave (the main screen is redrawn; the program goes on).
+// Esc cancels: the selection stays as it was, and the prompt says it was
+// cancelled (the main screen is redrawn, "=" not armed; the program goes on).
 TEST(DayJump, EscCancels) {
   TextScreen screen;
   RecordingDisplay display;
   ScriptedKeyboard keyboard({"1", "0", keys::kEsc});
   CalendarState calendar = SelectedDate(k2000);
   const CalendarState before = calendar;
-  bool armed = false;
 
-  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, "+", armed), ModalEnd::Leave);
+  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, "+"), DayJumpEnd::Cancelled);
   EXPECT_EQ(calendar.SelectedJd, before.SelectedJd);
   EXPECT_EQ(calendar.Selected, before.Selected);
-  EXPECT_FALSE(armed);
 }
 
 TEST(DayJump, SignalToEndWhileTypingQuits) {
@@ -150,8 +145,7 @@ TEST(DayJump, SignalToEndWhileTypingQuits) {
   RecordingDisplay display;
   ScriptedKeyboard keyboard({"1", keys::kQuit});
   CalendarState calendar = SelectedDate(k2000);
-  bool armed = false;
-  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, "+", armed), ModalEnd::Quit);
+  EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, "+"), DayJumpEnd::Quit);
   EXPECT_EQ(calendar.SelectedJd, 2451544.5);
 }
 
@@ -160,8 +154,7 @@ TEST(DayJump, WaitsUpToASecondPerPoll) {
   RecordingDisplay display;
   ScriptedKeyboard keyboard({"", "", "", keys::kEnter});
   CalendarState calendar = SelectedDate(k2000);
-  bool armed = false;
-  JumpDays({screen, keyboard, display}, calendar, "+", armed);
+  JumpDays({screen, keyboard, display}, calendar, "+");
   ASSERT_EQ(keyboard.Waits().size(), 4u);
   for (const auto wait : keyboard.Waits()) EXPECT_EQ(wait, std::chrono::seconds(1));
 }
@@ -174,8 +167,7 @@ TEST(DayJump, StartsFromTheSelectedDate) {
   ScriptedKeyboard keyboard(Typed("1"));
   CalendarState calendar = SelectedDate(k2000);
   calendar.Selected.Year = 2030;
-  bool armed = false;
-  JumpDays({screen, keyboard, display}, calendar, "+", armed);
+  JumpDays({screen, keyboard, display}, calendar, "+");
   EXPECT_EQ(calendar.Selected, (CalendarDate{2, 1, 2030}));
 }
 
