@@ -75,7 +75,8 @@ void BM_LastNewMoonSampleBySampleWorstStart(benchmark::State& state) {
 BENCHMARK(BM_LastNewMoonSampleBySampleWorstStart)->Unit(benchmark::kMicrosecond);
 
 void BM_NearestPhaseSampleBySample(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(testing::SearchPhaseForwardSampleBySample(kMoscowNoon, 90));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(testing::SearchPhaseForwardSampleBySample(kMoscowNoon - 8, 90));
 }
 BENCHMARK(BM_NearestPhaseSampleBySample)->Unit(benchmark::kMicrosecond);
 

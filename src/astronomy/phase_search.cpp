@@ -156,9 +156,9 @@ DecimalSearch LastNewMoon(double t0, const std::optional<double>& event) {
 // Forward, the value minus the target climbs towards 360 and falls to near 0
 // as the search passes the event; each stage stops just past the fall and
 // steps back before it.
-DecimalSearch PhaseForward(double t0, double target, const std::optional<double>& event) {
+DecimalSearch PhaseForward(double start, double target, const std::optional<double>& event) {
   DecimalSearch search;
-  double t = t0 - 8;
+  double t = start;
   double step = 10;
   for (int stage = 0; stage < kSearchStages; ++stage) {
     step /= 10;
@@ -183,8 +183,8 @@ DecimalSearch PhaseForward(double t0, double target, const std::optional<double>
 
 DecimalSearch SearchLastNewMoon(double t0) { return LastNewMoon(t0, FirstEvent(t0, 0, -1)); }
 
-DecimalSearch SearchPhaseForward(double t0, double target) {
-  return PhaseForward(t0, target, FirstEvent(t0 - 8, target, 1));
+DecimalSearch SearchPhaseForward(double start, double target) {
+  return PhaseForward(start, target, FirstEvent(start, target, 1));
 }
 
 double LastNewMoonSearch(double t0) { return SearchLastNewMoon(t0).Jd; }
@@ -193,7 +193,8 @@ NearestPhase NearestPhaseSearch(double t0) {
   double elongation = LongitudeDifference(t0);
   if (elongation < 0) elongation += 360;
   const PhaseClass phase_class = PhaseClassOf(elongation);
-  const double jd = SearchPhaseForward(t0, phase_class.Target).Jd;
+  // The phase lies within about 4.5 days of t0, either side.
+  const double jd = SearchPhaseForward(t0 - 8, phase_class.Target).Jd;
   return {phase_class.Target, phase_class.Phase, jd};
 }
 
@@ -201,8 +202,8 @@ namespace testing {
 
 DecimalSearch SearchLastNewMoonSampleBySample(double t0) { return LastNewMoon(t0, std::nullopt); }
 
-DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target) {
-  return PhaseForward(t0, target, std::nullopt);
+DecimalSearch SearchPhaseForwardSampleBySample(double start, double target) {
+  return PhaseForward(start, target, std::nullopt);
 }
 
 }  // namespace testing

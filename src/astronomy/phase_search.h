@@ -3,9 +3,9 @@
 //
 // A stage samples the elongation at steps of 1, 0.1, ... 0.000001 day until
 // the sample after the event, then steps back; the next stage narrows from
-// there.  The elongation grows by about 12 degrees a day, so the backward
-// search's first stage takes at most about 31 samples (one lunation), the
-// forward one's at most about 13, and every later stage at most 11.
+// there.  The elongation grows by about 12 degrees a day, so a first stage
+// takes at most about 31 samples (one lunation), the nearest phase's (from 8
+// days before its moment) at most about 13, and every later stage at most 11.
 //
 // The elongation only grows, so a sample well clear of the event cannot be
 // the one a stage stops at: the searches find the event's moment first (a
@@ -57,8 +57,8 @@ struct DecimalSearch {
 // The last sample after the most recent new moon before t0.
 DecimalSearch SearchLastNewMoon(double t0);
 
-// The last sample before the first moment after t0 - 8 days at which the
+// The last sample before the first moment after `start` at which the
 // elongation passes `target` degrees.
-DecimalSearch SearchPhaseForward(double t0, double target);
+DecimalSearch SearchPhaseForward(double start, double target);
 
 }  // namespace astroclock

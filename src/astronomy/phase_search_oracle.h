@@ -9,6 +9,6 @@ namespace astroclock::testing {
 
 // SearchLastNewMoon and SearchPhaseForward, every sample computed.
 DecimalSearch SearchLastNewMoonSampleBySample(double t0);
-DecimalSearch SearchPhaseForwardSampleBySample(double t0, double target);
+DecimalSearch SearchPhaseForwardSampleBySample(double start, double target);
 
 }  // namespace astroclock::testing

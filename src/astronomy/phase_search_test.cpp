@@ -83,7 +83,7 @@ TEST(NearestPhaseSearch, FromEveryStartOfALunation) {
   for (double start = kNewMoon; start < kNewMoon + 29.6; start += 0.173) {
     const NearestPhase nearest = NearestPhaseSearch(start);
     EXPECT_EQ(nearest.Target, PhaseClassOf(MoonPhaseAt(start).Elongation).Target) << start;
-    const DecimalSearch search = SearchPhaseForward(start, nearest.Target);
+    const DecimalSearch search = SearchPhaseForward(start - 8, nearest.Target);
     // 8 days back plus up to 4.5 days ahead, one sample a day.
     EXPECT_LE(search.Samples[0], 14) << start;
     for (int stage = 1; stage < kSearchStages; ++stage) {
@@ -141,21 +141,21 @@ TEST(PhaseSearches, EndWhereTheSearchesSampleBySampleEnd) {
   for (double jd = kNewMoon - 30; jd < kNewMoon + 60; jd += 0.1003) starts.push_back(jd);
   // Round the events themselves: the new moon, the first quarter and the
   // full moon of March 2002, and a new moon far from the present.
-  for (const double event : {SearchLastNewMoonSampleBySample(kNewMoon + 1).Jd,
-                             SearchPhaseForwardSampleBySample(kNewMoon + 8, 90).Jd,
-                             SearchPhaseForwardSampleBySample(kNewMoon + 15, 180).Jd,
-                             SearchLastNewMoonSampleBySample(13'000'000).Jd}) {
+  for (const double event :
+       {SearchLastNewMoonSampleBySample(kNewMoon + 1).Jd, SearchPhaseForwardSampleBySample(kNewMoon, 90).Jd,
+        SearchPhaseForwardSampleBySample(kNewMoon + 7, 180).Jd,
+        SearchLastNewMoonSampleBySample(13'000'000).Jd}) {
     for (const double offset : {0.0, 1e-9, 1e-7, 5e-7, 1e-6, 1.5e-6, 2e-6, 3e-6, 1e-5, 1e-4, 0.01, 1.0}) {
       starts.push_back(event + offset);
       starts.push_back(event - offset);
-      // The forward search starts 8 days back.
+      // The nearest phase's forward search starts 8 days back.
       starts.push_back(event + 8 + offset);
       starts.push_back(event + 8 - offset);
     }
   }
   // And a thousand moments spread at random within a few steps of the
   // finest stages round the full moon, where every stage's decision is close.
-  const double full_moon = SearchPhaseForwardSampleBySample(kNewMoon + 15, 180).Jd;
+  const double full_moon = SearchPhaseForwardSampleBySample(kNewMoon + 7, 180).Jd;
   std::uint64_t seed = 12345;
   for (int i = 0; i < 1000; ++i) {
     seed = seed * 6364136223846793005u + 1442695040888963407u;
@@ -167,7 +167,9 @@ TEST(PhaseSearches, EndWhereTheSearchesSampleBySampleEnd) {
     const std::string what = "from JD " + std::to_string(start);
     ExpectSameSearch(SearchLastNewMoon(start), SearchLastNewMoonSampleBySample(start), what);
     for (const double target : {0.0, 90.0, 180.0, 270.0}) {
-      ExpectSameSearch(SearchPhaseForward(start, target), SearchPhaseForwardSampleBySample(start, target),
+      // As the nearest phase's search runs it, 8 days back.
+      ExpectSameSearch(SearchPhaseForward(start - 8, target),
+                       SearchPhaseForwardSampleBySample(start - 8, target),
                        what + " to " + std::to_string(target));
     }
   }

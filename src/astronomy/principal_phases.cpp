@@ -8,8 +8,7 @@ std::array<NearestPhase, 4> NextPrincipalPhases(double from) {
   std::array<NearestPhase, 4> phases;
   for (int i = 0; i < 4; ++i) {
     const double target = 90.0 * i;
-    // The forward search starts 8 days before the moment it is given.
-    const double jd = SearchPhaseForward(from + 8, target).Jd;
+    const double jd = SearchPhaseForward(from, target).Jd;
     phases[i] = {target, PhaseClassOf(target).Phase, jd};
   }
   std::sort(phases.begin(), phases.end(),
