@@ -1,9 +1,10 @@
 // The small angle functions that the whole astronomy engine shares.
 //
-// The engine works with the short value of pi below, and the degree factor is
-// built from it, so that every figure comes out as the clock has always shown
-// it.  Two places use other constants of their own (the Sun's full circle and
-// the horizon's degree factor); they are written where they are used.
+// The engine works with the short value of pi below, not the full double,
+// and the degree factor is built from it (ArcTan2.TheAxesFallOnTheShortPi
+// pins both).  Two places use other constants of their own (the Sun's full
+// circle and the horizon's degree factor); they are written where they are
+// used.
 #pragma once
 
 namespace astroclock {

@@ -29,6 +29,16 @@ TEST(ArcTan2, EveryQuadrantAxisAndTheOrigin) {
   }
 }
 
+// The engine's pi is the short 3.14159265359, not the full double (which
+// lies 2e-13 above it, within the tolerance of the table above): the axes
+// fall on it exactly, and the degree factor is built from it.
+TEST(ArcTan2, TheAxesFallOnTheShortPi) {
+  EXPECT_EQ(ArcTan2(0, -1), 3.14159265359);
+  EXPECT_EQ(ArcTan2(1, 0), 3.14159265359 / 2);
+  EXPECT_EQ(ArcTan2(0, 0), 3 * 3.14159265359 / 2);
+  EXPECT_EQ(kDegree, 2 * 3.14159265359 / 360);
+}
+
 TEST(ArcTan2, StaysWithinOneTurn) {
   for (double a = -7; a <= 7; a += 0.01) {
     const double r = ArcTan2(std::sin(a), std::cos(a));

@@ -64,7 +64,7 @@ TEST(ConfigurationCheck, WrongValuesKeepTheirDefaultsAndTheNoticeNamesThem) {
       {"timezone=-12", lat, lon, -12, ""},
       {"timezone=+14", lat, lon, 14, ""},
       {"timezone=5.75", lat, lon, 5.75, ""},
-      {"latitude=abc", 0, lon, tz, ""},  // no number is 0, as before, and 0 is in range
+      {"latitude=abc", 0, lon, tz, ""},  // no number reads as 0, and 0 is in range
       {"latitude=0." + std::string(400, '0') + "1", 0, lon, tz, ""},  // below the smallest double: 0
   };
   for (const Case& c : cases) {

@@ -18,8 +18,9 @@ SkyNow SkyAt(const PassTimes& times, const Configuration& config) {
   now.EquationOfTimeHours = EquationOfTime(sun.Longitude);
   now.SolarTime = SolarTime(times.MeanLocalTime, now.EquationOfTimeHours);
   const double sidereal_time = LocalSiderealTime(times.JdLocalDate, times.MeanLocalTime, config.Longitude);
-  // The hour angle is taken from the value before its reduction, as the
-  // horizon formulas have always had it.
+  // The hour angle is taken from the value before its reduction; the reduced
+  // one would move the Sun's azimuth by a unit in its last place now and
+  // then (SkyAt.HourAngleFromTheSiderealTimeBeforeItsReduction pins it).
   now.LocalSiderealTime = ReduceHours(sidereal_time);
   const HorizonPosition horizon =
       HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), config.Latitude);

@@ -5,6 +5,7 @@
 #include "astronomy/horizon.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
+#include "astronomy/sun.h"
 #include "calendar_math/text_format.h"
 #include "fakes/fake_clock.h"
 #include "shell/clock_reading.h"
@@ -48,6 +49,29 @@ TEST(SkyAt, SiderealTimeReducedCompletelyIntoTheDay) {
   EXPECT_GE(sky.LocalSiderealTime, 0);
   EXPECT_LT(sky.LocalSiderealTime, 24);
   EXPECT_EQ(FormatClock(sky.LocalSiderealTime), "  0:31:24");
+}
+
+// The Sun's hour angle comes from the sidereal time before its reduction.
+// Past a turn of 24 h the reduced value gives another last bit of the
+// azimuth at most moments of the hour before midnight.
+TEST(SkyAt, HourAngleFromTheSiderealTimeBeforeItsReduction) {
+  const Configuration place = Place(50.45, 37.5, 2);
+  int told_apart = 0;
+  for (int minute = 0; minute < 60; ++minute) {
+    const PassTimes times = TimesAt({2002, 9, 21, 0, 23, minute, 0, 0}, place);
+    const SkyNow sky = SkyAt(times, place);
+    const SunCoordinates sun = SunPosition(times.JdUt);
+    const double sidereal = LocalSiderealTime(times.JdLocalDate, times.MeanLocalTime, place.Longitude);
+    ASSERT_GE(sidereal, 24) << minute;
+    const auto from = [&](double sidereal_time) {
+      return HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension),
+                                place.Latitude);
+    };
+    EXPECT_EQ(sky.SunAzimuthFromSouth, from(sidereal).Azimuth) << minute;
+    EXPECT_EQ(sky.SunTrueAltitude, from(sidereal).Altitude) << minute;
+    if (from(ReduceHours(sidereal)).Azimuth != from(sidereal).Azimuth) ++told_apart;
+  }
+  EXPECT_GT(told_apart, 0) << "no moment tells the two apart";
 }
 
 TEST(MoonAt, SameFractionAsThePhaseOfAMoment) {
