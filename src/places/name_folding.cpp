@@ -4,52 +4,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "cp866/cp866.h"
+
 namespace astroclock {
 namespace {
-
-// One character of UTF-8 at `pos`, advancing it; a malformed or truncated
-// sequence gives U+FFFD for its first byte alone, so that no byte is lost and
-// nothing past the end is read.
-char32_t NextCharacter(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  std::size_t length = 0;
-  char32_t c = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    ++pos;
-    return 0xFFFD;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(pos + i) & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (byte(pos + i) & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++pos;
-    return 0xFFFD;
-  }
-  pos += length;
-  return c;
-}
 
 char32_t Lowered(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
@@ -68,7 +26,7 @@ std::u32string FoldName(std::string_view utf8) {
   bool blank_pending = false;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t c = NextCharacter(utf8, pos);
+    const char32_t c = DecodeUtf8(utf8, pos);
     if (c == U' ' || c == U'_' || c == U'\t') {
       blank_pending = !folded.empty();
       continue;
