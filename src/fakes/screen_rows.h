@@ -20,4 +20,12 @@ inline std::vector<std::string> Rows(const TextScreen& screen) {
   return rows;
 }
 
+// Rows 1..24 as a window of 24 rows shows them: every row but the spare one.
+inline std::vector<std::string> ShortWindowRows(const TextScreen& screen) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kShortWindowRows; ++row)
+    rows.push_back(Trimmed(screen.RowText(ScreenRowOnShortWindow(row, screen.SpareRow()))));
+  return rows;
+}
+
 }  // namespace astroclock

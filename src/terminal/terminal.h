@@ -17,8 +17,9 @@
 // UTF-8, whatever the locale, the text-mode colours mapped to the terminal's
 // (terminal_style.h).  Only the cells that changed reach the terminal, each
 // frame in one write (terminal_frame.h).  A window larger than 80x25 shows
-// the face centred; a smaller one a notice (terminal_layout.h) until it is
-// made large enough.  A resize redraws
+// the face centred; one of 24 rows shows it without the screen's spare row
+// (the key line, as a rule); a smaller one a notice (terminal_layout.h)
+// until it is made large enough.  A resize redraws
 // everything from the last screen presented, without a key: a modal screen
 // waiting for its key is not left by it.  Ctrl-Z gives the terminal back
 // while the program is stopped and takes it again when it continues.

@@ -68,17 +68,26 @@ void ComposeFrame(const TextScreen* shown, const TextScreen& next, const FrameWi
   // Where the terminal's cursor stands; -1 where that is not known.
   int at_row = cursor.Row;
   int at_column = cursor.Column;
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
+  const int face_rows = FaceRowsShown(window.Rows);
+  const bool short_window = face_rows < TextScreen::kRows;
+  // In a short window a row of the face may show another row of the screen
+  // than the frame before did: the spare row is each screen's own.
+  const auto screen_row = [short_window](const TextScreen& screen, int face_row) {
+    return short_window ? ScreenRowOnShortWindow(face_row, screen.SpareRow()) : face_row;
+  };
+  for (int face_row = 1; face_row <= face_rows; ++face_row) {
+    const int row = screen_row(next, face_row);
+    const int shown_row = shown != nullptr ? screen_row(*shown, face_row) : row;
     const std::span<const Cell, TextScreen::kColumns> cells = next.RowCells(row);
     // Most rows of most frames are as they were.
     if (shown != nullptr &&
-        std::memcmp(shown->RowCells(row).data(), cells.data(), sizeof(Cell) * cells.size()) == 0) {
+        std::memcmp(shown->RowCells(shown_row).data(), cells.data(), sizeof(Cell) * cells.size()) == 0) {
       continue;
     }
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = cells[column - 1];
-      if (shown != nullptr && shown->CellAt(row, column) == cell) continue;
-      const int terminal_row = window.Origin.Row + row - 1;
+      if (shown != nullptr && shown->CellAt(shown_row, column) == cell) continue;
+      const int terminal_row = window.Origin.Row + face_row - 1;
       const int terminal_column = window.Origin.Column + column - 1;
       const bool wraps_at_once = controls.BottomRightScrolls && terminal_row == window.Rows - 1 &&
                                  terminal_column == window.Columns - 1;
@@ -103,12 +112,16 @@ void ComposeFrame(const TextScreen* shown, const TextScreen& next, const FrameWi
     out += controls.Normal;
   }
 
-  const bool cursor_shown = next.CursorShown() && next.CursorRow() >= 1 &&
-                            next.CursorRow() <= TextScreen::kRows && next.CursorColumn() >= 1;
+  // A cursor on the row that a short window leaves out is not shown.
+  int cursor_face_row = 0;
+  if (next.CursorRow() >= 1 && next.CursorRow() <= TextScreen::kRows) {
+    cursor_face_row = short_window ? ShortWindowRowOf(next.CursorRow(), next.SpareRow()) : next.CursorRow();
+  }
+  const bool cursor_shown = next.CursorShown() && cursor_face_row >= 1 && next.CursorColumn() >= 1;
   if (cursor_shown) {
     if (cursor.Visibility != 1) out += controls.ShowCursor;
     cursor.Visibility = 1;
-    const int row = window.Origin.Row + next.CursorRow() - 1;
+    const int row = window.Origin.Row + cursor_face_row - 1;
     const int column = window.Origin.Column + std::min(next.CursorColumn(), TextScreen::kColumns) - 1;
     if (row != at_row || column != at_column) {
       out += controls.MoveTo(row, column);

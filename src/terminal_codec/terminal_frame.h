@@ -59,7 +59,8 @@ struct FrameCursor {
 // Appends to `out` the frame that brings the terminal from showing `shown`
 // (nullptr: cells unknown, e.g. just cleared, so every cell is sent) to
 // showing `next`, with the cursor shown where `next` shows it and hidden
-// otherwise; `cursor` is kept up to date.
+// otherwise; `cursor` is kept up to date.  A window of 24 rows shows each
+// screen without its spare row, and the cursor hidden while it stands there.
 // REQUIRES: FaceFits(window.Rows, window.Columns).
 void ComposeFrame(const TextScreen* shown, const TextScreen& next, const FrameWindow& window,
                   TerminalColours colours, const TerminalControls& controls, FrameCursor& cursor,

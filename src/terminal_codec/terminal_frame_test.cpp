@@ -309,47 +309,120 @@ class MarkedTerminal {
 };
 
 // Frames of random changes, every cell and colour, the bottom right corner
-// included: after each frame the terminal shows exactly the next screen.
+// included, and a spare row that moves: after each frame the terminal shows
+// exactly the next screen, all of it in a window of 25 rows (whatever the
+// spare row), all but its spare row in one of 24.
 TEST(ComposeFrame, TerminalShowsEveryScreenAfterItsFrame) {
   std::mt19937 random(25);
-  for (const TerminalColours colours : {kMany, kEight, kNone}) {
-    MarkedTerminal terminal;
-    FrameCursor cursor;
-    TextScreen shown;
-    std::string frame;
-    ComposeFrame(nullptr, shown, {}, colours, MarkedTerminal::Controls(), cursor, frame);
-    ASSERT_TRUE(terminal.Obey(frame));
-    for (int step = 0; step < 200; ++step) {
-      TextScreen next = shown;
-      const int changes = std::uniform_int_distribution<int>(0, step % 10 == 0 ? 400 : 6)(random);
-      for (int k = 0; k < changes; ++k) {
-        next.SetForeground(std::uniform_int_distribution<int>(0, 15)(random));
-        next.SetBackground(std::uniform_int_distribution<int>(0, 3)(random) == 0 ? kBlue : kBlack);
-        const int row = std::uniform_int_distribution<int>(1, TextScreen::kRows)(random);
-        const int column = std::uniform_int_distribution<int>(1, TextScreen::kColumns)(random);
-        const char text[2] = {static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)), '\0'};
-        next.WriteAt(k == 0 && step % 7 == 0 ? TextScreen::kRows : row, k == 0 && step % 7 == 0 ? 80 : column,
-                     std::string_view(text, 1));
-      }
-      next.ShowCursor(step % 5 == 0);
-      frame.clear();
-      ComposeFrame(&shown, next, {}, colours, MarkedTerminal::Controls(), cursor, frame);
-      ASSERT_TRUE(terminal.Obey(frame)) << "step " << step;
-      for (int row = 1; row <= TextScreen::kRows; ++row) {
-        for (int column = 1; column <= TextScreen::kColumns; ++column) {
-          const Cell& cell = next.CellAt(row, column);
-          CellStyle style = StyleOfColours(cell.Foreground, cell.Background, colours);
-          const char32_t glyph = style.Hidden ? U' ' : kCp866Glyphs[cell.Character];
-          style.Hidden = false;
-          ASSERT_EQ(terminal.At(row, column).Glyph, glyph)
-              << "step " << step << " at " << row << "," << column;
-          ASSERT_EQ(terminal.At(row, column).Style, style)
-              << "step " << step << " at " << row << "," << column;
+  const FrameWindow windows[] = {{}, {kShortWindowRows, TextScreen::kColumns, {0, 0}}};
+  for (const FrameWindow& window : windows) {
+    const int face_rows = FaceRowsShown(window.Rows);
+    for (const TerminalColours colours : {kMany, kEight, kNone}) {
+      SCOPED_TRACE(std::to_string(window.Rows) + " rows, " + std::to_string(colours.Count) + " colours");
+      MarkedTerminal terminal;
+      FrameCursor cursor;
+      TextScreen shown;
+      std::string frame;
+      ComposeFrame(nullptr, shown, window, colours, MarkedTerminal::Controls(), cursor, frame);
+      ASSERT_TRUE(terminal.Obey(frame));
+      for (int step = 0; step < 200; ++step) {
+        TextScreen next = shown;
+        const int changes = std::uniform_int_distribution<int>(0, step % 10 == 0 ? 400 : 6)(random);
+        for (int k = 0; k < changes; ++k) {
+          next.SetForeground(std::uniform_int_distribution<int>(0, 15)(random));
+          next.SetBackground(std::uniform_int_distribution<int>(0, 3)(random) == 0 ? kBlue : kBlack);
+          const int row = std::uniform_int_distribution<int>(1, TextScreen::kRows)(random);
+          const int column = std::uniform_int_distribution<int>(1, TextScreen::kColumns)(random);
+          const char text[2] = {static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)), '\0'};
+          next.WriteAt(k == 0 && step % 7 == 0 ? face_rows : row, k == 0 && step % 7 == 0 ? 80 : column,
+                       std::string_view(text, 1));
         }
+        // Mostly the key line or the JD line, as the main screen has it.
+        if (step % 3 == 0) {
+          const int choice = std::uniform_int_distribution<int>(0, 5)(random);
+          next.SetSpareRow(choice < 2 ? 24 + choice : std::uniform_int_distribution<int>(1, 25)(random));
+        }
+        next.ShowCursor(step % 5 == 0);
+        frame.clear();
+        ComposeFrame(&shown, next, window, colours, MarkedTerminal::Controls(), cursor, frame);
+        ASSERT_TRUE(terminal.Obey(frame)) << "step " << step;
+        for (int face_row = 1; face_row <= face_rows; ++face_row) {
+          const int row =
+              face_rows < TextScreen::kRows ? ScreenRowOnShortWindow(face_row, next.SpareRow()) : face_row;
+          for (int column = 1; column <= TextScreen::kColumns; ++column) {
+            const Cell& cell = next.CellAt(row, column);
+            CellStyle style = StyleOfColours(cell.Foreground, cell.Background, colours);
+            const char32_t glyph = style.Hidden ? U' ' : kCp866Glyphs[cell.Character];
+            style.Hidden = false;
+            ASSERT_EQ(terminal.At(face_row, column).Glyph, glyph)
+                << "step " << step << " at " << face_row << "," << column;
+            ASSERT_EQ(terminal.At(face_row, column).Style, style)
+                << "step " << step << " at " << face_row << "," << column;
+          }
+        }
+        shown = next;
       }
-      shown = next;
     }
   }
+}
+
+// The main screen in a window of 24 rows: the JD line at its foot, then a
+// notice in its place, then the JD line again.
+TEST(ComposeFrame, ShortWindowShowsTheNoticeInPlaceOfTheJdLine) {
+  const FrameWindow window{kShortWindowRows, TextScreen::kColumns, {0, 0}};
+  TextScreen clock;
+  clock.WriteAt(24, 45, "JD=");
+  clock.WriteAt(25, 17, "<F1>");
+  FrameCursor cursor{0, -1, -1};
+  std::string frame;
+  ComposeFrame(nullptr, clock, window, kNone, Tokens(), cursor, frame);
+  int moves = 0;
+  for (const char c : frame) moves += c == '<';
+  EXPECT_EQ(moves, kShortWindowRows) << "one move a row, 24 rows";
+  EXPECT_NE(frame.find("<23,0>" + std::string(44, ' ') + "JD="), std::string::npos) << frame;
+  EXPECT_EQ(frame.find("<F1>"), std::string::npos) << "the key line stays out";
+
+  TextScreen notice = clock;
+  notice.WriteAt(25, 17, "!!!!");
+  notice.SetSpareRow(24);
+  frame.clear();
+  ComposeFrame(&clock, notice, window, kNone, Tokens(), cursor, frame);
+  EXPECT_EQ(frame, "<23,16>!!!!<23,44>   ") << "the notice's cells and the blanks over «JD=»";
+
+  frame.clear();
+  ComposeFrame(&notice, notice, window, kNone, Tokens(), cursor, frame);
+  EXPECT_EQ(frame, "") << "nothing changed";
+
+  frame.clear();
+  ComposeFrame(&notice, clock, window, kNone, Tokens(), cursor, frame);
+  EXPECT_EQ(frame, "<23,16>    <23,44>JD=") << "the JD line back";
+
+  // In a window of 25 rows the spare row changes nothing.
+  frame.clear();
+  ComposeFrame(&clock, notice, {}, kNone, Tokens(), cursor, frame);
+  EXPECT_EQ(frame, "<24,16>!!!!");
+}
+
+TEST(ComposeFrame, ShortWindowShowsThePromptsCursorOnItsRow) {
+  const FrameWindow window{kShortWindowRows, TextScreen::kColumns, {0, 0}};
+  TextScreen shown;
+  TextScreen prompt;
+  prompt.WriteAt(25, 20, "12");
+  prompt.ShowCursor(true);
+  prompt.SetSpareRow(24);
+  FrameCursor cursor{0, -1, -1};
+  std::string frame;
+  ComposeFrame(&shown, prompt, window, kMany, Tokens(), cursor, frame);
+  EXPECT_EQ(frame, "<23,19>[f7][b0]12[op][0][show]") << "row 25 on the window's row 24, the cursor after it";
+
+  // A cursor on the row the window leaves out is hidden.
+  TextScreen hidden = prompt;
+  hidden.SetSpareRow(25);
+  hidden.MoveCursor(25, 22);
+  frame.clear();
+  ComposeFrame(&prompt, hidden, window, kMany, Tokens(), cursor, frame);
+  EXPECT_EQ(frame, "<23,19>[f7][b0]  [op][0][hide]") << "the blank row 24 in place of the prompt, no cursor";
+  EXPECT_EQ(cursor.Visibility, 0);
 }
 
 }  // namespace

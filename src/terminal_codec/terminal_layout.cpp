@@ -52,14 +52,16 @@ void Wrap(std::string_view paragraph, int columns, std::vector<std::string>& lin
 
 }  // namespace
 
-bool FaceFits(int rows, int columns) { return rows >= TextScreen::kRows && columns >= TextScreen::kColumns; }
+bool FaceFits(int rows, int columns) { return rows >= kShortWindowRows && columns >= TextScreen::kColumns; }
+
+int FaceRowsShown(int rows) { return rows >= TextScreen::kRows ? TextScreen::kRows : kShortWindowRows; }
 
 TerminalPosition FaceOrigin(int rows, int columns) {
-  return {(rows - TextScreen::kRows) / 2, (columns - TextScreen::kColumns) / 2};
+  return {(rows - FaceRowsShown(rows)) / 2, (columns - TextScreen::kColumns) / 2};
 }
 
 std::vector<std::string> SizeNotice(int rows, int columns) {
-  const std::string needed = std::to_string(TextScreen::kColumns) + "x" + std::to_string(TextScreen::kRows);
+  const std::string needed = std::to_string(TextScreen::kColumns) + "x" + std::to_string(kShortWindowRows);
   const std::string has = std::to_string(columns) + "x" + std::to_string(rows);
   std::vector<std::string> lines;
   if (columns < 1 || rows < 1) return lines;

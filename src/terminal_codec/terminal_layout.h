@@ -1,12 +1,14 @@
 // Where the 80x25 face stands on a terminal window of any size, and what a
 // window too small for it shows instead.
 //
-// A larger window shows the face centred; a smaller one a notice with the
-// size the clock needs and the size the window has, until it is made large
-// enough.
+// A larger window shows the face centred; a window of 24 rows shows 24 of
+// its rows (all but the screen's spare row, text_screen.h); a smaller one a
+// notice with the size the clock needs and the size the window has, until
+// it is made large enough.
 //
 //   FaceOrigin(30, 100) == {2, 10}           // 0-based row and column of the face's corner
-//   SizeNotice(24, 80)[0] == "Окно терминала мало: нужно 80x25, сейчас 80x24."
+//   FaceRowsShown(24) == 24
+//   SizeNotice(23, 80)[0] == "Окно терминала мало: нужно 80x24, сейчас 80x23."
 #pragma once
 
 #include <string>
@@ -21,6 +23,10 @@ struct TerminalPosition {
 };
 
 bool FaceFits(int rows, int columns);
+
+// The face's rows that a window of `rows` shows: all 25, or 24 in a window
+// of 24 rows.  REQUIRES: FaceFits(rows, columns).
+int FaceRowsShown(int rows);
 
 // REQUIRES: FaceFits(rows, columns).
 TerminalPosition FaceOrigin(int rows, int columns);

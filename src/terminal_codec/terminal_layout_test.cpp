@@ -13,22 +13,37 @@ int Characters(const std::string& utf8) {
   return n;
 }
 
+TEST(FaceFits, EightyColumnsAndTwentyFourRowsAtLeast) {
+  const struct {
+    int rows, columns;
+    bool fits;
+  } cases[] = {{25, 80, true},  {24, 80, true},  {30, 100, true}, {24, 120, true},
+               {23, 80, false}, {24, 79, false}, {25, 79, false}, {0, 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(FaceFits(c.rows, c.columns), c.fits) << c.columns << "x" << c.rows;
+}
+
+TEST(FaceRowsShown, AllButTheSpareRowInAWindowOfTwentyFour) {
+  EXPECT_EQ(FaceRowsShown(24), 24);
+  EXPECT_EQ(FaceRowsShown(25), 25);
+  EXPECT_EQ(FaceRowsShown(40), 25);
+}
+
 TEST(FaceOrigin, TopLeftWhenExactCentredWhenLarger) {
-  EXPECT_TRUE(FaceFits(25, 80));
-  EXPECT_FALSE(FaceFits(24, 80));
-  EXPECT_FALSE(FaceFits(25, 79));
   EXPECT_EQ(FaceOrigin(25, 80), (TerminalPosition{0, 0}));
   EXPECT_EQ(FaceOrigin(30, 100), (TerminalPosition{2, 10}));
   EXPECT_EQ(FaceOrigin(26, 81), (TerminalPosition{0, 0}))
       << "an odd spare row or column goes below and right";
+  EXPECT_EQ(FaceOrigin(24, 80), (TerminalPosition{0, 0}));
+  EXPECT_EQ(FaceOrigin(24, 100), (TerminalPosition{0, 10})) << "24 rows, and centred between the sides";
 }
 
 TEST(SizeNotice, NamesTheSizeNeededAndTheSizeThereIs) {
-  const auto lines = SizeNotice(24, 80);
+  const auto lines = SizeNotice(23, 80);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "Окно терминала мало: нужно 80x25, сейчас 80x24.");
+  EXPECT_EQ(lines[0], "Окно терминала мало: нужно 80x24, сейчас 80x23.");
   EXPECT_EQ(lines[1], "Увеличьте окно, и часы появятся.");
-  EXPECT_EQ(SizeNotice(25, 79)[0], "Окно терминала мало: нужно 80x25, сейчас 79x25.");
+  EXPECT_EQ(SizeNotice(25, 79)[0], "Окно терминала мало: нужно 80x24, сейчас 79x25.");
+  EXPECT_EQ(SizeNotice(24, 79)[0], "Окно терминала мало: нужно 80x24, сейчас 79x24.");
 }
 
 TEST(SizeNotice, WrapsToNarrowWindows) {
@@ -40,7 +55,7 @@ TEST(SizeNotice, WrapsToNarrowWindows) {
       EXPECT_FALSE(line.empty());
       joined += line;
     }
-    std::string expected = "Окно терминала мало: нужно 80x25, сейчас " + std::to_string(columns) +
+    std::string expected = "Окно терминала мало: нужно 80x24, сейчас " + std::to_string(columns) +
                            "x100.Увеличьте окно, и часы появятся.";
     std::erase(expected, ' ');
     std::erase(joined, ' ');

@@ -85,6 +85,7 @@ void TextScreen::Clear() {
   ++generation_;
   cursor_row_ = 1;
   cursor_column_ = 1;
+  spare_row_ = kRows;
 }
 
 void TextScreen::ClearWindow(int top, int left, int bottom, int right, int attribute) {

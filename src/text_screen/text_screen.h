@@ -6,6 +6,11 @@
 // tests draw into it and read it back.  Rows and columns are 1-based, as on
 // the screen.  Writes never reach outside the 80x25 cells: a text is clipped
 // at column 80, never wrapped, and the screen never scrolls.
+//
+// A terminal window of 24 rows shows all but one of the 25 rows: the
+// screen's spare row, which each drawing names (the row it can best do
+// without; row 25, where the keys stand, unless it says otherwise).  The
+// rows below the spare row move one row up.
 #pragma once
 
 #include <array>
@@ -65,6 +70,11 @@ class TextScreen {
   void ShowCursor(bool shown) { cursor_shown_ = shown; }
   bool CursorShown() const { return cursor_shown_; }
 
+  // The row that a window of 24 rows leaves out; a row outside the screen
+  // counts as row 25.  Clear() makes it row 25 again.
+  void SetSpareRow(int row) { spare_row_ = row >= 1 && row <= kRows ? row : kRows; }
+  int SpareRow() const { return spare_row_; }
+
   void SetForeground(int colour) { foreground_ = colour & 15; }
   void SetBackground(int colour) { background_ = colour & 15; }
   int Foreground() const { return foreground_; }
@@ -80,7 +90,8 @@ class TextScreen {
   // The cursor to column 1 of the next row (it stays on row 25 at the bottom).
   void NewLine();
 
-  // Blanks every cell (light grey on black) and puts the cursor at 1,1.
+  // Blanks every cell (light grey on black), puts the cursor at 1,1 and
+  // makes row 25 the spare row.
   void Clear();
   // Blanks a rectangle, inclusive bounds, with a PC attribute byte
   // (background * 16 + foreground).  The cursor does not move.
@@ -114,10 +125,27 @@ class TextScreen {
   int cursor_row_ = 1;
   int cursor_column_ = 1;
   bool cursor_shown_ = false;
+  int spare_row_ = kRows;
   int foreground_ = kLightGrey;
   int background_ = kBlack;
   std::uint64_t generation_ = 0;
   std::uint64_t clipped_ = 0;
 };
+
+// The rows of a window one row short of the screen.
+inline constexpr int kShortWindowRows = TextScreen::kRows - 1;
+
+// The screen's row that row `window_row` (1..24) of a short window shows.
+//   ScreenRowOnShortWindow(23, 25) == 23, ScreenRowOnShortWindow(24, 24) == 25
+constexpr int ScreenRowOnShortWindow(int window_row, int spare_row) {
+  return window_row < spare_row ? window_row : window_row + 1;
+}
+
+// The row of a short window that shows the screen's row `screen_row`; 0 for
+// the spare row, which it does not show.
+constexpr int ShortWindowRowOf(int screen_row, int spare_row) {
+  if (screen_row == spare_row) return 0;
+  return screen_row < spare_row ? screen_row : screen_row - 1;
+}
 
 }  // namespace astroclock

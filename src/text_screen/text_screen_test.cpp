@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cp866/cp866.h"
 
@@ -186,6 +187,49 @@ TEST(TextScreen, GenerationCountsChanges) {
   EXPECT_EQ(screen.Generation(), start) << "blanks over blanks change nothing";
   screen.WriteAt(1, 1, "a"_cp866);
   EXPECT_GT(screen.Generation(), start);
+}
+
+// The spare row is the drawing's to name, and a clearing, which leaves
+// nothing drawn, gives the keys' row back that part.
+TEST(TextScreen, SpareRowIsTheKeysRowUntilADrawingNamesAnother) {
+  TextScreen screen;
+  EXPECT_EQ(screen.SpareRow(), 25);
+  screen.SetSpareRow(24);
+  EXPECT_EQ(screen.SpareRow(), 24);
+  const TextScreen copy = screen;
+  EXPECT_EQ(copy.SpareRow(), 24) << "a copy of the screen (the terminal's last one) keeps it";
+  for (const int outside : {0, 26, -3}) {
+    screen.SetSpareRow(outside);
+    EXPECT_EQ(screen.SpareRow(), 25) << outside;
+  }
+  screen.SetSpareRow(17);
+  screen.Clear();
+  EXPECT_EQ(screen.SpareRow(), 25);
+}
+
+// Both ways between a short window's rows and the screen's, for the spare
+// row at the top, in the middle and at either end of the bottom two rows.
+TEST(ShortWindow, EveryRowButTheSpareOneInOrder) {
+  static_assert(kShortWindowRows == 24);
+  for (const int spare : {1, 17, 24, 25}) {
+    std::vector<int> shown;
+    for (int row = 1; row <= kShortWindowRows; ++row) shown.push_back(ScreenRowOnShortWindow(row, spare));
+    std::vector<int> expected;
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      if (row != spare) expected.push_back(row);
+    }
+    EXPECT_EQ(shown, expected) << "spare row " << spare;
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      const int window_row = ShortWindowRowOf(row, spare);
+      if (row == spare) {
+        EXPECT_EQ(window_row, 0) << "spare row " << spare;
+      } else {
+        EXPECT_EQ(ScreenRowOnShortWindow(window_row, spare), row) << "spare row " << spare << ", row " << row;
+      }
+    }
+  }
+  EXPECT_EQ(ScreenRowOnShortWindow(24, 25), 24) << "the JD line at the window's foot";
+  EXPECT_EQ(ScreenRowOnShortWindow(24, 24), 25) << "the key line's notice in its place";
 }
 
 }  // namespace
