@@ -4,7 +4,9 @@
 // to 4 October 1582, Gregorian after), with the Western Easter beside the
 // list from 1583 on.  The page keys move through the years, Home goes back
 // to today's year; the year reached stays selected in the calendar.  Any
-// other key leaves.
+// other key leaves.  The page keys are named on row 24 and row 25 stays
+// empty: a window of 24 rows leaves out that empty row (the spare row a
+// clearing sets) and shows the page whole.
 #pragma once
 
 #include <string>

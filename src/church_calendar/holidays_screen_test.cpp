@@ -145,6 +145,7 @@ TEST_P(HolidaysScreenTest, ShowsTheYearRowByRow) {
   for (int row = 1; row <= 24; ++row)
     EXPECT_EQ(Trimmed(screen.RowText(row)), c.rows[row - 1]) << "row " << row;
   EXPECT_EQ(Trimmed(screen.RowText(25)), "");
+  EXPECT_EQ(ShortWindowRows(screen), c.rows) << "a window of 24 rows shows the page whole, its keys included";
 
   // Light cyan for the Easter row, dark grey for the Gregorian Easter and,
   // beside it, for the key line; white for everything else.  Never a background.

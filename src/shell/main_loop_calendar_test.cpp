@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cp866/cp866.h"
 #include "fakes/fake_clock.h"
@@ -131,6 +132,31 @@ TEST_F(CalendarInTheLoop, EscInsideTheDayJumpOnlyCancels) {
   EXPECT_EQ(Pass(), PassOutcome::Continue);
   EXPECT_EQ(JdLine(), "JD= 2452355");
   EXPECT_EQ(Pass({"="}), PassOutcome::Continue);
+}
+
+// A window of 24 rows shows rows 1..23 of the clock and, on its last row,
+// the JD line, or the prompt of the day jump while it is open.
+TEST_F(CalendarInTheLoop, OnAShortWindowTheDayJumpTakesTheJdLinesRow) {
+  Pass();
+  std::vector<std::string> expected = Rows(screen_);
+  expected.pop_back();
+  EXPECT_EQ(ShortWindowRows(screen_), expected) << "every row but the key line";
+  EXPECT_EQ(ShortWindowRows(screen_)[23], std::string(44, ' ') + "JD= 2452355");
+
+  keyboard_.Add("+");
+  keyboard_.Add("1");
+  keyboard_.Add("0");
+  keyboard_.Add("");  // the jump's prompt presented after "10" is typed
+  keyboard_.Add(keys::kEnter);
+  ASSERT_EQ(RunPass(program_), PassOutcome::Restart);
+  const std::vector<std::string> prompt = ShortWindowRows(display_.Last());
+  EXPECT_EQ(prompt[23], std::string(19, ' ') + "Вперед на: 10       дней");
+  EXPECT_EQ(prompt[22], expected[22]) << "the rows above as they were";
+  EXPECT_EQ(display_.Last().CursorRow(), 25);
+
+  ArmRestart(program_);
+  EXPECT_EQ(Pass(), PassOutcome::Continue);
+  EXPECT_EQ(ShortWindowRows(screen_)[23], std::string(44, ' ') + "JD= 2452365") << "the JD line back";
 }
 
 }  // namespace

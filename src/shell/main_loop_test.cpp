@@ -6,10 +6,14 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "cp866/cp866.h"
+#include "fakes/screen_rows.h"
 #include "services/keyboard.h"
 #include "shell/main_screen.h"
 #include "shell/testing/main_loop_harness.h"
+#include "utility_screens/clock_rounding.h"
 
 namespace astroclock {
 namespace {
@@ -207,6 +211,24 @@ TEST(MainScreenKeys, RefusedRoundingShowsANoticeForAboutThreeSeconds) {
   h.Run(2);
   EXPECT_EQ(h.Cells(25, 1, 80), Blank(16) + "<F1> - помощь, <P> - праздники, <Esc> - выход" + Blank(19))
       << "the keys come back whole";
+}
+
+// A window of 24 rows: the JD line on its last row, the notice there while
+// it stands, then the JD line again.
+TEST(MainScreenKeys, OnAShortWindowANoticeTakesTheJdLinesRowWhileItStands) {
+  MainLoopHarness h({2002, 3, 21, 4, 12, 34, 40, 0});
+  h.clock.RefuseSetTime(true);
+  h.StartAndRun(1);
+  const std::string jd_line = Blank(44) + "JD= 2452355";
+  EXPECT_EQ(ShortWindowRows(h.display.Last())[23], jd_line);
+  h.Press(keys::kCtrlBackspace);
+  const std::vector<std::string> with_notice = ShortWindowRows(h.display.Last());
+  EXPECT_EQ(with_notice[23], Blank(16) + Cp866ToUtf8(std::string(kClockNotSetNotice)));
+  EXPECT_EQ(h.screen.RowText(24).find("JD= 2452355"), 44u) << "the JD line kept on the screen meanwhile";
+  for (int row = 1; row <= 23; ++row) EXPECT_EQ(with_notice[row - 1], Trimmed(h.Row(row))) << row;
+  h.clock.Set({2002, 3, 21, 4, 12, 34, 43, 500000});
+  h.Run(2);
+  EXPECT_EQ(ShortWindowRows(h.display.Last())[23], jd_line) << "the notice gone, the JD line back";
 }
 
 TEST(MainScreenKeys, HelpShowsItsPageAndRestartsWithAFullRedraw) {

@@ -74,6 +74,9 @@ int StatusLineColumn(std::size_t length) {
 void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, const std::string& notice) {
   screen.SetForeground(kDarkGrey);
   screen.WriteAt(1, StatusLineColumn(status_line.size()), status_line);
+  // A window of 24 rows does without the key line; a notice, there for a
+  // few seconds, matters more than the JD line meanwhile.
+  screen.SetSpareRow(notice.empty() ? 25 : 24);
   if (notice.empty()) {
     screen.WriteAt(25, 17, KeyLineText());
   } else {

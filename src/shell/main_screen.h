@@ -30,6 +30,8 @@ int StatusLineColumn(std::size_t length);
 
 // Row 1 (the place) and row 25 (the keys, or a notice in their place from
 // column 17 to the end of the row), in dark grey; a notice in light red.
+// A window of 24 rows leaves the keys out, and the JD line (row 24) while a
+// notice stands: the spare row is 25, or 24 with a notice.
 void DrawStatusAndKeyLines(TextScreen& screen, const std::string& status_line, const std::string& notice);
 
 // Blanks what a notice left on row 25.

@@ -117,6 +117,8 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
 void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place) {
   screen.Clear();
   screen.SetBackground(kBlack);
+  // The keys are the row a window of 24 rows does without, as on the main screen.
+  screen.SetSpareRow(kSkyKeyRow);
   for (const SkyRow& row : SkyRowsOf(date, place)) {
     if (row.Label.empty()) {
       screen.SetForeground(row.Foreground);

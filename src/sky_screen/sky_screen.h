@@ -68,7 +68,8 @@ struct SkyRow {
 // What the screen shows for the date (its whole day), row by row.
 std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place);
 
-// Clears the screen and draws the date's sky with the key row at its foot.
+// Clears the screen and draws the date's sky with the key row at its foot,
+// the row that a window of 24 rows leaves out.
 void DrawSky(TextScreen& screen, const CalendarDate& date, const SkyPlace& place);
 
 // Opens the screen for the calendar's selected day and runs it until Esc

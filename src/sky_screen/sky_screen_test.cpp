@@ -64,6 +64,16 @@ TEST(SkyScreen, MoscowOnTheEquinoxRowByRow) {
   EXPECT_EQ(Rows(screen), kMoscowEquinox2002);
 }
 
+// A window of 24 rows does without the key row, as on the main screen,
+// whatever the screen's spare row was before (the day jump's prompt).
+TEST(SkyScreen, AWindowOfTwentyFourRowsLeavesOutTheKeys) {
+  TextScreen screen;
+  screen.SetSpareRow(24);
+  DrawSky(screen, {21, 3, 2002}, kMoscow);
+  const std::vector<std::string> without_keys(kMoscowEquinox2002.begin(), kMoscowEquinox2002.end() - 1);
+  EXPECT_EQ(ShortWindowRows(screen), without_keys);
+}
+
 TEST(SkyScreen, ADayJumpsFractionShowsTheWholeDay) {
   TextScreen whole, fraction;
   DrawSky(whole, {21, 3, 2002}, kMoscow);

@@ -46,6 +46,8 @@ DayJumpEnd JumpDays(const Console& console, CalendarState& calendar, const std::
 
   screen.SetForeground(kWhite);
   screen.SetBackground(kBlack);
+  // A window of 24 rows shows the prompt where the JD line was.
+  screen.SetSpareRow(kRow - 1);
   screen.WriteAt(kRow, 1, std::string(76, ' '));
   screen.WriteAt(kRow, kUnitColumn, "дней"_cp866);
   screen.WriteAt(kRow, kPromptColumn, prompt);

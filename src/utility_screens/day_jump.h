@@ -2,7 +2,8 @@
 // of days typed on the bottom row.
 //
 // The row reads "Вперед на: " or "Назад на: " at column 20 and "дней" at
-// column 40; the count is typed between them.  Digits, one sign in front and
+// column 40; the count is typed between them.  A window of 24 rows shows it
+// in place of the JD line (row 24 is the spare row while it is open).  Digits, one sign in front and
 // one decimal point are taken, Backspace takes the last character back,
 // Enter ends the entry (an empty one counts as 0) and Esc cancels the jump.
 // The key alone gives the direction: a typed sign is ignored.  A count with

@@ -7,6 +7,7 @@
 
 #include "calendar_math/julian_day.h"
 #include "fakes/recording_display.h"
+#include "fakes/screen_rows.h"
 #include "fakes/scripted_keyboard.h"
 
 namespace astroclock {
@@ -120,6 +121,7 @@ TEST(DayJump, PromptOnTheBottomRow) {
     EXPECT_EQ(shown.RowText(25), p.row) << p.key;
     EXPECT_EQ(shown.CursorRow(), 25);
     EXPECT_EQ(shown.CursorColumn(), p.cursor_column);
+    EXPECT_EQ(ShortWindowRows(shown)[23], Trimmed(p.row)) << "a window of 24 rows shows it on its last row";
     for (int column = 1; column <= 76; ++column)
       EXPECT_EQ(shown.CellAt(25, column).Foreground, kWhite) << column;
     EXPECT_EQ(display.Presents(), static_cast<int>(p.typed.size()) + 1);

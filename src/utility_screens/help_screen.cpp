@@ -25,6 +25,8 @@ struct Row {
 constexpr int kNameColumns = 46;  // left on row 18 after its text
 constexpr int kFirstRowAfterName = 19;
 constexpr int kLongestNameRows = 6;  // rows 19..24, so that the next sentence still shows
+// Always empty: the row a window of 24 rows leaves out when the page needs row 25.
+constexpr int kEmptyRowBeforeName = 17;
 
 // The rows of the page before the file's name, by row number (1-based); an
 // absent number is an empty row.
@@ -53,6 +55,7 @@ constexpr std::array<Row, 19> kRowsBeforeName = [] {
   r[18] = {{{{"Исходные данные находятся в файле "_cp866, kWhite}}}};
   return r;
 }();
+static_assert(kRowsBeforeName[kEmptyRowBeforeName].Pieces[0].Text.empty());
 
 // The rows after the file's name, in the order they follow it.
 constexpr Row kChangeRow = {{{{"Вы легко можете их изменить для своей широты и долготы."_cp866, kWhite}}}};
@@ -119,6 +122,9 @@ void DrawHelpScreen(TextScreen& screen, std::string_view config_file_name) {
     if (next_row > TextScreen::kRows) break;
     WriteRow(screen, next_row++, *row);
   }
+  // The page has no key row to spare: a window of 24 rows leaves out an
+  // empty row, and shows every line of it.
+  screen.SetSpareRow(next_row > TextScreen::kRows ? kEmptyRowBeforeName : TextScreen::kRows);
 }
 
 ModalEnd ShowHelp(const Console& console, std::string_view config_file_name) {

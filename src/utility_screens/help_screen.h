@@ -8,7 +8,9 @@
 // можете..." goes first, then the last sentence (the rounding advice, two
 // rows), then the sentence about Ctrl-Backspace; a name longer than six rows
 // (480 characters) loses its middle to "...", so its beginning and its file
-// name both stay in sight.
+// name both stay in sight.  A window of 24 rows shows every line of the
+// page: it leaves out row 25, or, when the page needs that row, the empty
+// row 17.
 #pragma once
 
 #include <string_view>

@@ -110,6 +110,27 @@ TEST(HelpScreen, LongNamesRunOnOverTheNextRows) {
   }
 }
 
+// The page has no key row: a window of 24 rows shows every line of it,
+// leaving out row 25 while it is empty and the empty row 17 when it is not.
+TEST(HelpScreen, AWindowOfTwentyFourRowsShowsEveryLine) {
+  for (const std::size_t length : {25, 46, 47, 80, 400, 1000}) {
+    std::string name = "/";
+    while (name.size() < length - 4) name += static_cast<char>('a' + name.size() % 26);
+    name += ".ini";
+    TextScreen screen;
+    screen.SetSpareRow(24);  // as the day jump's prompt left it
+    DrawHelpScreen(screen, name);
+    std::vector<std::string> lines = Rows(screen);
+    std::vector<std::string> shown = ShortWindowRows(screen);
+    const bool row_25_used = !lines[24].empty();
+    EXPECT_EQ(screen.SpareRow(), row_25_used ? 17 : 25) << "name of " << length;
+    EXPECT_EQ(lines[16], "") << "row 17 is empty";
+    std::erase(lines, "");
+    std::erase(shown, "");
+    EXPECT_EQ(shown, lines) << "name of " << length;
+  }
+}
+
 TEST(HelpScreen, NameBeyondSixRowsKeepsItsBothEnds) {
   std::string name = "/start";
   while (name.size() < 1000) name += "/folder";
