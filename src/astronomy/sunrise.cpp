@@ -18,28 +18,44 @@ struct EventResult {
   std::optional<IllegalArgument> Stop;
 };
 
-// A clock across the date line from its place keeps a date a whole day away
-// from the one the place's longitude gives: Kiritimati's UT+14 at 157.4 W runs
-// 24.5 hours ahead of its mean solar time, where a clock on the place's own
-// side of the line is at most half a day off.
-enum class DateLine { kSameSide, kClockDayAhead, kClockDayBehind };
+// A clock far from its place's mean solar time finds one of the day's events
+// on another date: the default town, 136.9 E, on a clock of UT+0 finds the
+// sunrise that ends its night at -4:24, the evening before; a place at
+// 139.7 W on UT+0 its sunset at 28:29; Kiritimati (157.4 W) on UT+14, across
+// the date line, both events a day ahead.  The lead measured is that of the
+// zone's standard time over the longitude's mean time, TimeZone -
+// Longitude / 15, summer time left out, and a clock is far when it leads or
+// lags by more than 3 hours.  The principal town of every zone of the
+// database keeps within that, and its times stay as computed (Murmansk's
+// sunset at 24:19 on 20 May): the farthest, Nome, runs 2.0 hours ahead in
+// standard time but 3.03 in summer, which is why summer time does not count.
+// Exactly 3 hours (75 E on UT+8) is near.
+enum class ClockLead { kNear, kFarAhead, kFarBehind };
 
-DateLine DateLineOf(const SunriseInputs& in) {
-  const double clock_lead_hours = in.TimeZone + in.DstOffset - in.Longitude / 15;
-  if (clock_lead_hours > 12) return DateLine::kClockDayAhead;
-  if (clock_lead_hours < -12) return DateLine::kClockDayBehind;
-  return DateLine::kSameSide;
+constexpr double kFarLeadHours = 3;
+
+ClockLead ClockLeadOf(const SunriseInputs& in) {
+  const double lead_hours = in.TimeZone - in.Longitude / 15;
+  if (lead_hours > kFarLeadHours) return ClockLead::kFarAhead;
+  if (lead_hours < -kFarLeadHours) return ClockLead::kFarBehind;
+  return ClockLead::kNear;
 }
 
 // The clock time finds the event about the solar noon that comes 12 hours
-// plus the clock's lead after the local midnight: a clock a day ahead of its
-// longitude finds the noon of the next date (a sunrise at 30:24 for 6:24), a
-// clock a day behind the noon of the date before.  The same event of the
-// clock's own date is a day away.  A time within the date, and every time on
-// the place's own side of the line, stays as computed.
-double OnTheClocksDate(double hours, DateLine date_line) {
-  if (date_line == DateLine::kClockDayAhead && hours >= 24) return hours - 24;
-  if (date_line == DateLine::kClockDayBehind && hours < 0) return hours + 24;
+// plus the clock's lead after the local midnight: a clock far ahead of its
+// longitude finds it late in its date or on the next (a sunset at 28:29 for
+// 4:29, a sunrise at 30:24 for 6:24), one far behind early or on the date
+// before.  The same event of the clock's own date is whole days away.  A
+// time within the date, and every time of a clock near its longitude, stays
+// as computed.
+double OnTheClocksDate(double hours, ClockLead lead) {
+  if (!std::isfinite(hours)) return hours;  // no day to move it by
+  if (lead == ClockLead::kFarAhead) {
+    while (hours >= 24) hours -= 24;
+  }
+  if (lead == ClockLead::kFarBehind) {
+    while (hours < 0) hours += 24;
+  }
   return hours;
 }
 
@@ -50,7 +66,7 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
   const double cos_lat = std::fabs(std::cos(in.Latitude * kDegree));
   // The Sun's centre 35' of refraction and 16' of semi-diameter below the horizon.
   const double sin_h0 = std::cos((90 + 0.58333 + 0.266667) * kDegree);
-  const DateLine date_line = DateLineOf(in);
+  const ClockLead lead = ClockLeadOf(in);
 
   EventResult event;
   event.Hours = previous_hours;
@@ -87,7 +103,7 @@ EventResult RiseOrSet(const SunriseInputs& in, double hour_angle_sign, double pr
     const double hour_angle_hours = (180 * (hour_angle_sign * hour_angle.Radians) / kPi) / 15;
     event.Hours = OnTheClocksDate(hour_angle_hours + 12 - in.Longitude / 15 + in.TimeZone +
                                       EquationOfTime(mean_longitude) + in.DstOffset,
-                                  date_line);
+                                  lead);
     off = hour_angle_hours / 24;  // from midnight, not from noon
   }
   return event;

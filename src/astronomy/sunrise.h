@@ -49,9 +49,12 @@ enum class PolarState { None, PolarDay, PolarNight };
 
 struct SunriseResult {
   // Local clock times, not reduced (below 0 or from 24 up means the day
-  // before or after), except that a clock across the date line from its
-  // place gets the times of its own date: Kiritimati's UT+14 sees its sunrise
-  // at 6:24, not 30:24.  A polar case leaves the last value stored.
+  // before or after: white nights' sunset at 24:19), except that a clock
+  // more than 3 hours from its place's mean time (the zone's standard time
+  // against the longitude) gets the times of its own date: Kiritimati's
+  // UT+14 sees its sunrise at 6:24, not 30:24, and the default town on UT+0
+  // at 19:35, not - 4:24, so that the sunset may come first.  A polar case
+  // leaves the last value stored.
   double SunriseHours = 0;
   double SunsetHours = 0;
   // What ended each event's iteration: None when the event happens.

@@ -1,5 +1,6 @@
 // Sunrise and sunset against python3-ephem, at real places around the date
-// line and at both ends of the zones (UT-12 .. UT+14): the table is written by
+// line and at both ends of the zones (UT-12 .. UT+14), and at places on clocks
+// hours from their mean time (the default town on UT+0): the table is written by
 // tests/reference/sunrise.py, and the ctest reference.sunrise checks that it
 // still is what the script writes.
 #include <gtest/gtest.h>
@@ -29,10 +30,19 @@ const ReferenceDay kReference[] = {
 
 // The short theory takes the Sun at the local midnight shifted by the hour
 // angle, about half a day from the event, and has no nutation or aberration.
-// The table's worst is 1.5 minutes up to 40 degrees of latitude.  Beyond 60
-// degrees the length of the day answers strongly to the declination, and the
-// worst is 3.7 minutes, on the short days before and after the polar night.
-double ToleranceMinutes(double latitude) { return std::fabs(latitude) < 60 ? 2 : 4; }
+// The table's worst is 1.5 minutes up to 40 degrees of latitude.  A clock
+// hours from its place's mean time takes that Sun up to a day further from
+// the event, and at 50 degrees the sunrise moves by 2 minutes a day about the
+// equinoxes: the worst is 3.1 minutes (the default town on UT+0, 21 March,
+// its sunrise of the evening moved from the date before).  Beyond 60
+// degrees the length of the day answers strongly to the declination, and
+// the worst is 3.7 minutes, on the short days before and after the polar
+// night.
+double ToleranceMinutes(const ReferenceDay& r) {
+  if (std::fabs(r.latitude) >= 60) return 4;
+  const bool far_clock = std::fabs(r.time_zone - r.longitude / 15) > 3;
+  return far_clock && std::fabs(r.latitude) >= 40 ? 3.5 : 2;
+}
 
 std::string Where(const ReferenceDay& r) {
   return std::string(r.place) + ", " + std::to_string(static_cast<int>(r.date.Day)) + "." +
@@ -52,7 +62,7 @@ TEST(SunRiseSet, MatchesEphemAroundTheDateLine) {
     switch (r.sky) {
       case Sky::kRisesAndSets: {
         EXPECT_EQ(PolarStateOfDay(s), PolarState::None) << Where(r);
-        const double tolerance = ToleranceMinutes(r.latitude) / 60;
+        const double tolerance = ToleranceMinutes(r) / 60;
         EXPECT_NEAR(s.SunriseHours, r.sunrise, tolerance) << Where(r);
         EXPECT_NEAR(s.SunsetHours, r.sunset, tolerance) << Where(r);
         break;

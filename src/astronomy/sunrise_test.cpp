@@ -132,15 +132,73 @@ TEST(SunRiseSet, EveryRunStartsWithoutAPolarState) {
   EXPECT_LT(r.SunsetHours, 22);
 }
 
-TEST(SunRiseSet, TimesFarFromTheZoneMeridianAreNotReduced) {
-  // Moscow's sky on a clock nine hours behind or six ahead of its own (the
-  // local midnight, and with it the Sun's place, moves by a few hours).
-  const SunriseResult behind = SunRiseSet(Day(55.75, 37.62, -6, 0, {21, 3, 2002}));
-  EXPECT_NEAR(behind.SunriseHours, 6.5332 - 9, 0.03);
-  EXPECT_EQ(FormatClock(behind.SunriseHours).substr(0, 3), "- 2");
-  const SunriseResult ahead = SunRiseSet(Day(55.75, 37.62, 9, 0, {21, 3, 2002}));
-  EXPECT_NEAR(ahead.SunsetHours, 18.7393 + 6, 0.03);
-  EXPECT_EQ(FormatClock(ahead.SunsetHours).substr(0, 4), " 24:");
+// A clock within 3 hours of its place's mean time (the zone's standard time
+// against the longitude) shows its times as computed, before 0:00 and from
+// 24:00 included: every zone's own town does.
+TEST(SunRiseSet, NearItsMeanTimeAClockShowsTheTimesAsComputed) {
+  struct Case {
+    const char* place;
+    SunriseInputs in;
+    const char *sunrise_text, *sunset_text;
+  } const cases[] = {
+      {"Moscow, UT+3, 0.5 h ahead", Day(55.75, 37.62, 3, 0, {21, 6, 2025}), "  3:44:05", " 21:17:54"},
+      {"Novosibirsk, UT+7, 1.5 h ahead", Day(55.03, 82.92, 7, 0, {21, 6, 2025}), "  4:48:08", " 22:11:22"},
+      {"Murmansk's white night, UT+3", Day(68.97, 33.08, 3, 0, {20, 5, 2025}), "  1:25:57", " 24:19:15"},
+      {"Madrid, UT+1 and summer time, 2.25 h ahead", Day(40.42, -3.7, 1, 1, {21, 6, 2025}), "  6:44:17",
+       " 21:48:15"},
+      {"Kashgar, UT+8, 2.93 h ahead", Day(39.47, 75.99, 8, 0, {21, 6, 2025}), "  7:28:36", " 22:26:20"},
+      // 2.03 hours ahead in standard time, 3.03 in summer time, which the
+      // lead leaves out.
+      {"Nome, UT-9 and summer time", Day(64.5, -165.41, -9, 1, {21, 6, 2025}), "  4:18:31", " 25:47:49"},
+      // Exactly 3 hours is near; a hair more (the pairs below) is far.
+      {"75 E on UT+8, 3 h ahead", Day(62, 75, 8, 0, {21, 6, 2025}), "  5:08:40", " 24:54:12"},
+      {"0 E on UT-3, 3 h behind", Day(62, 0, -3, 0, {21, 6, 2025}), "- 0:51:15", " 18:54:17"},
+  };
+  for (const auto& c : cases) {
+    const SunriseResult r = SunRiseSet(c.in);
+    EXPECT_FALSE(r.Stop) << c.place;
+    EXPECT_EQ(FormatClock(r.SunriseHours), c.sunrise_text) << c.place;
+    EXPECT_EQ(FormatClock(r.SunsetHours), c.sunset_text) << c.place;
+    EXPECT_EQ(PolarStateOfDay(r), PolarState::None) << c.place;
+  }
+}
+
+// A clock more than 3 hours from its place's mean time shows the times of
+// its own date: the event that the rule puts on the date before or after
+// moves by a day, and the sunset may then come before the sunrise.
+TEST(SunRiseSet, FarFromItsMeanTimeAClockShowsTheTimesOfItsDate) {
+  struct Case {
+    const char* place;
+    SunriseInputs in;
+    const char *sunrise_text, *sunset_text;
+  } const cases[] = {
+      // The default town on a computer kept on UTC, 9.1 hours behind: was
+      // - 4:24 (at -4:24:58).  python3-ephem: 19:32:33 and 10:06:32.
+      {"the default town on UT+0", Day(50.21511111111, 136.8953055556, 0, 0, {28, 4, 2026}), " 19:35:02",
+       " 10:06:50"},
+      // 9.3 hours ahead: was 28:29.  python3-ephem: 14:04:04 and 4:28:37.
+      {"139.7 W on UT+0", Day(50.21511111111, -139.7, 0, 0, {25, 4, 2024}), " 14:06:10", "  4:29:17"},
+      // Moscow's sky on a clock 8.5 hours behind its own and 6.5 ahead:
+      // were - 2:28 and 24:43.
+      {"Moscow on UT-6", Day(55.75, 37.62, -6, 0, {21, 3, 2002}), " 21:31:00", "  9:45:07"},
+      {"Moscow on UT+9", Day(55.75, 37.62, 9, 0, {21, 3, 2002}), " 12:32:38", "  0:43:51"},
+      // A hair past 3 hours.
+      {"74.9 E on UT+8", Day(62, 74.9, 8, 0, {21, 6, 2025}), "  5:09:04", "  0:54:36"},
+      {"0.1 E on UT-3", Day(62, 0.1, -3, 0, {21, 6, 2025}), " 23:08:20", " 18:53:53"},
+      // Made up, 26 hours ahead: a long day's sunset is two days on.
+      {"180 W on UT+14", Day(65, -180, 14, 0, {21, 6, 2025}), "  2:59:45", "  1:03:10"},
+  };
+  for (const auto& c : cases) {
+    const SunriseResult r = SunRiseSet(c.in);
+    EXPECT_FALSE(r.Stop) << c.place;
+    EXPECT_EQ(FormatClock(r.SunriseHours), c.sunrise_text) << c.place;
+    EXPECT_EQ(FormatClock(r.SunsetHours), c.sunset_text) << c.place;
+    EXPECT_EQ(PolarStateOfDay(r), PolarState::None) << c.place;
+    EXPECT_GE(r.SunriseHours, 0) << c.place;
+    EXPECT_LT(r.SunriseHours, 24) << c.place;
+    EXPECT_GE(r.SunsetHours, 0) << c.place;
+    EXPECT_LT(r.SunsetHours, 24) << c.place;
+  }
 }
 
 // A clock across the date line from its place keeps the next or the
@@ -186,19 +244,45 @@ TEST(SunRiseSet, AcrossTheDateLineATimeWithinTheDateStays) {
   EXPECT_EQ(FormatClock(behind.SunsetHours), "  5:10:59");
 }
 
-TEST(SunRiseSet, AcrossTheDateLinePolarDayAndNightKeepTheLastTimes) {
-  // Mys Shmidta, 68.92 N 179.48 W on UT+12.
-  for (const CalendarDate date : {CalendarDate{21, 6, 2024}, CalendarDate{21, 12, 2024}}) {
-    SunriseInputs in = Day(68.92, -179.48, 12, 0, date);
-    in.PreviousSunriseHours = 10.5;
-    in.PreviousSunsetHours = 13.8;
-    const SunriseResult r = SunRiseSet(in);
-    const PolarState polar = date.Month == 6 ? PolarState::PolarDay : PolarState::PolarNight;
-    EXPECT_EQ(r.SunrisePolar, polar);
-    EXPECT_EQ(r.SunsetPolar, polar);
-    EXPECT_EQ(r.SunriseHours, 10.5);
-    EXPECT_EQ(r.SunsetHours, 13.8);
+// Far clocks, across the date line or not, keep the last times in a polar
+// day or night as every clock does.
+TEST(SunRiseSet, FarFromItsMeanTimePolarDayAndNightKeepTheLastTimes) {
+  struct Case {
+    const char* place;
+    double latitude, longitude, time_zone;
+  } const cases[] = {
+      {"Mys Shmidta, UT+12, across the date line", 68.92, -179.48, 12},
+      {"Murmansk on UT+9, 6.8 h ahead", 68.97, 33.08, 9},
+      {"Murmansk on UT-3, 5.2 h behind", 68.97, 33.08, -3},
+  };
+  for (const auto& c : cases) {
+    for (const CalendarDate date : {CalendarDate{21, 6, 2024}, CalendarDate{21, 12, 2024}}) {
+      SunriseInputs in = Day(c.latitude, c.longitude, c.time_zone, 0, date);
+      in.PreviousSunriseHours = 10.5;
+      in.PreviousSunsetHours = 13.8;
+      const SunriseResult r = SunRiseSet(in);
+      const PolarState polar = date.Month == 6 ? PolarState::PolarDay : PolarState::PolarNight;
+      EXPECT_EQ(r.SunrisePolar, polar) << c.place;
+      EXPECT_EQ(r.SunsetPolar, polar) << c.place;
+      EXPECT_EQ(r.SunriseHours, 10.5) << c.place;
+      EXPECT_EQ(r.SunsetHours, 13.8) << c.place;
+    }
   }
+}
+
+// On a clock far ahead the last nights before the polar day come between a
+// sunset early in the date and the sunrise after it; the first day of the
+// polar day still has its sunrise.
+TEST(SunRiseSet, FarAheadTheLastNightsBeforeThePolarDay) {
+  const SunriseResult night = SunRiseSet(Day(68.97, 33.08, 9, 0, {20, 5, 2025}));
+  EXPECT_EQ(FormatClock(night.SunsetHours), "  6:14:06");  // 30:14 as computed
+  EXPECT_EQ(FormatClock(night.SunriseHours), "  7:29:16");
+  EXPECT_EQ(PolarStateOfDay(night), PolarState::None);
+  const SunriseResult first_day = SunRiseSet(Day(68.97, 33.08, 9, 0, {21, 5, 2025}));
+  EXPECT_EQ(FormatClock(first_day.SunriseHours), "  7:14:05");
+  EXPECT_EQ(first_day.SunrisePolar, PolarState::None);
+  EXPECT_EQ(first_day.SunsetPolar, PolarState::PolarDay);
+  EXPECT_EQ(PolarStateOfDay(first_day), PolarState::PolarDay);
 }
 
 // Published rising and setting times (upper limb, standard refraction),

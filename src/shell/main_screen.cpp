@@ -155,8 +155,11 @@ bool SunCoordinatesShown(const SkyNow& sky) {
 }
 
 bool SundialTimeShown(const SkyNow& sky, double local_time_of_day, const SunriseResult& today) {
-  return !SunCoordinatesShown(sky) && today.SunriseHours < local_time_of_day &&
-         local_time_of_day < today.SunsetHours;
+  if (SunCoordinatesShown(sky)) return false;
+  const bool after_sunrise = today.SunriseHours < local_time_of_day;
+  const bool before_sunset = local_time_of_day < today.SunsetHours;
+  if (today.SunsetHours < today.SunriseHours) return after_sunrise || before_sunset;
+  return after_sunrise && before_sunset;
 }
 
 void DrawSunLines(TextScreen& screen, const SkyNow& sky, bool sundial_shown) {

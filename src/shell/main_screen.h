@@ -58,7 +58,9 @@ void DrawMoonPhaseLine(TextScreen& screen, const MoonNow& moon, double jd_ut);
 // its coordinates are shown instead of the sundial time.
 bool SunCoordinatesShown(const SkyNow& sky);
 // The sundial time is shown by day (between today's sunrise and sunset),
-// away from the equinoxes and solstices.
+// away from the equinoxes and solstices.  A clock far from its place's mean
+// time may have the sunset before the sunrise: the day then runs from the
+// sunrise over midnight to the sunset.
 bool SundialTimeShown(const SkyNow& sky, double local_time_of_day, const SunriseResult& today);
 
 // Rows 9 and 10: the Sun's longitude and declination, or the sundial time by

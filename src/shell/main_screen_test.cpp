@@ -198,6 +198,41 @@ TEST(DrawSunLines, CoordinatesNearEquinoxesAndSolsticesElseSundialOrEquationOfTi
   }
 }
 
+// By day is after the sunrise and before the sunset; on a clock far from
+// its place's mean time, whose sunset of the date comes first, from the
+// sunrise over midnight to the sunset.
+TEST(SundialTimeShown, FromSunriseToSunsetOverMidnightWhenTheSunsetComesFirst) {
+  struct Case {
+    double sunrise, sunset, local_hours;
+    bool shown;
+    const char* why;
+  } const cases[] = {
+      {6, 18, 12, true, "by day"},
+      {6, 18, 21, false, "by night"},
+      {6, 18, 6, false, "at the moment of sunrise"},
+      {2.5, 24.3, 23.9, true, "a white night's sunset after midnight"},
+      {-1.2, 9.7, 0.5, true, "a sunrise of the evening before"},
+      {19.58, 10.11, 21, true, "the default town on UT+0: after the sunrise"},
+      {19.58, 10.11, 3, true, "after midnight"},
+      {19.58, 10.11, 12, false, "between the sunset and the sunrise"},
+      {19.58, 10.11, 19.58, false, "at the moment of sunrise"},
+      {19.58, 10.11, 10.11, false, "at the moment of sunset"},
+  };
+  SkyNow sky;
+  sky.SunDeclination = 14;  // neither near an equinox nor near a solstice
+  for (const auto& c : cases) {
+    SunriseResult today;
+    today.SunriseHours = c.sunrise;
+    today.SunsetHours = c.sunset;
+    EXPECT_EQ(SundialTimeShown(sky, c.local_hours, today), c.shown) << c.why;
+  }
+  sky.SunDeclination = 0.2;
+  SunriseResult far;
+  far.SunriseHours = 19.58;
+  far.SunsetHours = 10.11;
+  EXPECT_FALSE(SundialTimeShown(sky, 21, far)) << "near an equinox the coordinates are shown";
+}
+
 TEST(DrawAltitudeAzimuth, AltitudeThenAzimuthAtColumn57) {
   TextScreen screen;
   screen.WriteAt(5, 40, std::string(41, 'x'));

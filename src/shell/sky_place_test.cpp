@@ -66,6 +66,11 @@ const SunCase kSunCases[] = {
     {"polar day", {2002, 6, 21, 5, 12, 0, 0, 0}, 68.97, 33.08, 3},
     {"polar night", {2002, 12, 21, 6, 12, 0, 0, 0}, 68.97, 33.08, 3},
     {"west of Greenwich", {2002, 1, 15, 2, 12, 0, 0, 0}, 40.71, -74.01, -5},
+    // Clocks far from their places' mean time show the times of their own
+    // date, the sunset first; a white night's sunset after midnight stays.
+    {"far behind", {2026, 4, 28, 2, 21, 0, 0, 0}, 50.21511111111, 136.8953055556, 0},
+    {"far ahead", {2024, 4, 25, 4, 2, 0, 0, 0}, 50.21511111111, -139.7, 0},
+    {"a white night", {2025, 5, 20, 2, 12, 0, 0, 0}, 68.97, 33.08, 3},
 };
 
 TEST(SkyPlace, SunriseAndSunsetAreTheMainScreens) {

@@ -128,6 +128,13 @@ const DayCase kDayCases[] = {
     {"polar day ends", {27, 7, 2024}, Place(70, 0, 0), {{4, "нет"}, {5, "23:39"}, {7, "23 ч 15 мин"}}},
     {"polar day begins", {1, 6, 2024}, Place(67, 0, 0), {{4, "0:22"}, {5, "нет"}, {7, "23 ч 45 мин"}}},
     {"polar night ends", {20, 2, 2024}, Place(79.5, 170, 12), {{4, "нет"}, {5, "12:56"}, {7, "1 ч 28 мин"}}},
+    // The default town on a clock of UT+0, 9.1 hours behind its mean time:
+    // the times of the date, the sunset first, and the day from the sunrise
+    // to the next sunset.  python3-ephem: 19:32:33 and 10:06:32.
+    {"a clock far behind",
+     {28, 4, 2026},
+     Place(50.21511111111, 136.8953055556, 0),
+     {{4, "19:35"}, {5, "10:06"}, {7, "14 ч 31 мин"}}},
     {"no moonrise", {3, 3, 2002}, kMoscow, {{12, "нет"}, {13, "9:05"}}},
     {"Moon up all day",
      {12, 6, 2002},

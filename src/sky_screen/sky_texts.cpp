@@ -60,8 +60,8 @@ std::string DayLengthText(const SunriseResult& sun, double daylight_hours) {
   double minutes = RoundHalfEven(60 * daylight_hours);
   if (rises && sets) {
     minutes = ShownMinutes(sun.SunsetHours) - ShownMinutes(sun.SunriseHours);
-    // A sunrise of the day before and a sunset of the next (a clock far from
-    // its place's mean time) still frame one daylight.
+    // A clock far from its place's mean time has its date's sunset before
+    // its sunrise: the daylight runs from the sunrise to the next sunset.
     if (minutes < 0) minutes += 24 * 60;
   }
   const double hours = std::floor(minutes / 60);

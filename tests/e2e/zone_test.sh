@@ -2,7 +2,8 @@
 # The clock on a zone of the system's time-zone database.  A computer kept
 # on UTC whose file names America/New_York shows New York's time, the UT
 # line the instant itself, Moscow as Moscow keeps it and New York's standard
-# offset on row 1, Monrovia's mean time of 1970 in hours and minutes.  A
+# offset on row 1, Monrovia's mean time of 1970 in hours and minutes, the
+# default town on Etc/UTC the sunrise and sunset of its clock's date.  A
 # misspelt zone says so and leaves the file's timezone in force; a file
 # without a zone on a computer in another zone says so.
 source "$(dirname "$0")/lib.sh"
@@ -33,6 +34,20 @@ e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
   "Широта: + 6°18' Долгота: - 10°48' Час. пояс: UT-0:44 (Монровия)" "row 1 of Monrovia in 1970"
 e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное:  1 июн 1970  12:00:00" \
   "Universal Time in Monrovia"
+rm -f "$E2E_DIR/out" "$E2E_DIR/err"
+
+# The default town told on UT+0, 9.1 hours behind its mean time: the sunrise
+# and sunset of the clock's own date (19:35, not - 4:24), on both screens.
+printf 'v.2.193\r\nlatitude=+50.21511111111\r\nlongitude=+136.8953055556\r\ntimezone=+10\r\ntown=Зареск.\r\ndst=yes\r\nzoneinfo=Etc/UTC\r\n' |
+  iconv -f UTF-8 -t CP866 > "$ini"
+"$E2E_BINARY" --print --at='2026-04-28 21:00' > "$E2E_DIR/out" 2> "$E2E_DIR/err" < /dev/null
+e2e_expect_eq "$?" 0 "exit status of --print on Etc/UTC"
+e2e_expect_eq "$(sed -n 3,4p "$E2E_DIR/out" | sed 's/^.*\(Восход\|Заход\)/\1/; s/ *$//')" \
+  "$(printf 'Восход солнца:  19:35\nЗаход солнца:   10:06')" "the default town's sunrise and sunset on UT+0"
+"$E2E_BINARY" --sky=2026-04-28 > "$E2E_DIR/out" 2> "$E2E_DIR/err" < /dev/null
+e2e_expect_eq "$?" 0 "exit status of --sky on Etc/UTC"
+e2e_expect_eq "$(sed -n '4,5p; 7p' "$E2E_DIR/out" | sed 's/  */ /g')" \
+  "$(printf ' Восход: 19:35\n Заход: 10:06\n Долгота дня: 14 ч 31 мин')" "the sky screen agrees"
 rm -f "$E2E_DIR/out" "$E2E_DIR/err"
 
 # Misspelt: the notice, and the clock on the file's timezone (-5, no summer time).

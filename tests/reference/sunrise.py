@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Sunrise and sunset of real places around the date line, from python3-ephem.
+"""Sunrise and sunset of real places around the date line, and of places on
+clocks far from their mean time, from python3-ephem.
 
 Writes the table that src/astronomy/sunrise_reference_test.cpp compares the
 program's short solar theory with:
@@ -62,6 +63,12 @@ PLACES = [
     ("Kiritimati, 1994", 1.87, -157.4, -10, [(21, 3, 1994), (21, 6, 1994), (21, 12, 1994)], lambda date: 0),
     # Made up: Suva's sky on a clock of UT-12, a day behind its longitude.
     ("Suva on UT-12", -18.14, 178.44, -12, YEAR_2024, lambda date: 0),
+    # Clocks hours from their places' mean time, whose dates have the sunset
+    # first: the default town on a computer kept on UTC, 9.1 hours behind,
+    # and a place at 139.7 W on UT+0, 9.3 hours ahead.
+    ("Default town on UT+0", 50.21511111111, 136.8953055556, 0, YEAR_2024 + [(28, 4, 2026)],
+     lambda date: 0),
+    ("139.7 W on UT+0", 50.21511111111, -139.7, 0, YEAR_2024 + [(25, 4, 2024)], lambda date: 0),
 ]
 
 
