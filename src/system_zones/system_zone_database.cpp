@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "system_zones/posix_rule_zone.h"
+
 namespace astroclock {
 namespace {
 
@@ -131,10 +133,14 @@ std::unique_ptr<TimeZone> SystemZoneDatabase::LoadSystem() {
 }
 
 std::unique_ptr<TimeZone> LoadComputerZone(const char* tz_variable, const std::string& localtime_path) {
-  if (tz_variable != nullptr) {
-    std::string_view name = tz_variable;
-    if (name.starts_with(':')) name.remove_prefix(1);
+  std::string_view name = tz_variable != nullptr ? tz_variable : "";
+  if (name.starts_with(':')) name.remove_prefix(1);
+  if (!name.empty()) {
     if (std::unique_ptr<TimeZone> zone = LoadNamed(name)) return zone;
+    // No file of the database: the C library reads the text as a rule, and
+    // one that is none leaves the computer's clock on UTC, never on
+    // /etc/localtime; that is no zone to tell.
+    return LoadPosixRuleZone(name);
   }
   std::error_code error;
   const std::string target = std::filesystem::read_symlink(localtime_path, error).string();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "fakes/fake_time_zone.h"
@@ -190,28 +192,69 @@ TEST(SystemZoneDatabase, ANameThatDoesNotLoadGivesNoZone) {
   EXPECT_EQ(zone->Name(), "Asia/Novosibirsk");
 }
 
-TEST(ComputerZone, TheTzVariableWhenItNamesAZoneElseLocaltime) {
+TEST(ComputerZone, TheTzVariableWhenSetElseLocaltime) {
   TempFolder folder;
   const std::string link = folder / "localtime";
   std::filesystem::create_symlink("/usr/share/zoneinfo/Australia/Sydney", link);
   struct Case {
     const char* tz;
     const char* name;
+    double january_hours, july_hours, standard_hours;
   };
   const Case cases[] = {
-      {"Asia/Kolkata", "Asia/Kolkata"},
-      {":Asia/Tokyo", "Asia/Tokyo"},  // the C library's form of a file
-                                      // name
-      {"Nowhere/Zone", "Australia/Sydney"},
-      {"", "Australia/Sydney"},
-      {nullptr, "Australia/Sydney"},
+      {"Asia/Kolkata", "Asia/Kolkata", 5.5, 5.5, 5.5},
+      {":Asia/Tokyo", "Asia/Tokyo", 9, 9, 9},  // the C library's form of a file name
+      {"EST5EDT", "EST5EDT", -5, -4, -5},      // a file of the database before a rule
+      // POSIX rules, which name no file.
+      {"JST-9", "JST-9", 9, 9, 9},
+      {"EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0", -5, -4, -5},
+      {":<+0330>-3:30", "<+0330>-3:30", 3.5, 3.5, 3.5},
+      // Empty, as if unset.
+      {"", "Australia/Sydney", 11, 10, 10},
+      {":", "Australia/Sydney", 11, 10, 10},
+      {nullptr, "Australia/Sydney", 11, 10, 10},
   };
   for (const Case& c : cases) {
+    const char* tz = c.tz ? c.tz : "(unset)";
     const auto zone = LoadComputerZone(c.tz, link);
-    ASSERT_NE(zone, nullptr) << (c.tz ? c.tz : "(unset)");
-    EXPECT_EQ(zone->Name(), c.name) << (c.tz ? c.tz : "(unset)");
+    ASSERT_NE(zone, nullptr) << tz;
+    EXPECT_EQ(zone->Name(), c.name) << tz;
+    EXPECT_EQ(zone->PeriodAt(UtcMoment(2025, 1, 15)).OffsetHours(), c.january_hours) << tz;
+    EXPECT_EQ(zone->PeriodAt(UtcMoment(2025, 7, 15)).OffsetHours(), c.july_hours) << tz;
+    EXPECT_EQ(zone->PeriodAt(UtcMoment(2025, 7, 15)).StandardOffsetHours(), c.standard_hours) << tz;
   }
-  EXPECT_EQ(LoadComputerZone(nullptr, link)->PeriodAt(UtcMoment(2025, 7, 1)).OffsetHours(), 10);
+}
+
+// A TZ that is neither a zone of the database nor a rule leaves the C
+// library on UTC, whatever /etc/localtime is: no zone, so that the program
+// says so instead of telling another zone's time.
+TEST(ComputerZone, ATzThatIsNeitherAZoneNorARuleGivesNone) {
+  TempFolder folder;
+  const std::string link = folder / "localtime";
+  std::filesystem::create_symlink("/usr/share/zoneinfo/Australia/Sydney", link);
+  for (const char* tz : {"Nowhere/Zone", "JST-9,", "EST5EDT,M13.2.0,M11.1.0", "JST", ":foo"}) {
+    EXPECT_EQ(LoadComputerZone(tz, link), nullptr) << tz;
+  }
+}
+
+// The database's zone reads the TZ variable of the process.
+TEST(SystemZoneDatabase, TheSystemZoneOfAPosixRuleInTz) {
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+  SystemZoneDatabase database;
+  setenv("TZ", "JST-9", 1);
+  const auto tokyo = database.LoadSystem();
+  setenv("TZ", "JST-9,", 1);
+  const auto misspelt = database.LoadSystem();
+  if (before) {
+    setenv("TZ", before->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  ASSERT_NE(tokyo, nullptr);
+  EXPECT_EQ(tokyo->Name(), "JST-9");
+  EXPECT_EQ(tokyo->PeriodAt(UtcMoment(2025, 7, 1)).StandardOffsetHours(), 9);
+  EXPECT_EQ(misspelt, nullptr);
 }
 
 TEST(ComputerZone, ACopiedZoneFileIsNamedByItsPath) {

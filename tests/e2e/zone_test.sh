@@ -3,7 +3,8 @@
 # on UTC whose file names America/New_York shows New York's time, the UT
 # line the instant itself, Moscow as Moscow keeps it and New York's standard
 # offset on row 1, Monrovia's mean time of 1970 in hours and minutes, the
-# default town on Etc/UTC the sunrise and sunset of its clock's date.  A
+# default town on Etc/UTC the sunrise and sunset of its clock's date, and
+# zoneinfo=system the POSIX rule of TZ (JST-9).  A
 # misspelt zone says so and leaves the file's timezone in force; a file
 # without a zone on a computer in another zone says so.
 source "$(dirname "$0")/lib.sh"
@@ -63,6 +64,43 @@ e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status with a misspelt zone"
 e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
   "Файл настроек $ini: нет пояса America/New_Yrok в базе часовых поясов, время по timezone и dst" \
   "stderr at exit"
+
+# zoneinfo=system on a computer whose TZ is a POSIX rule: the rule's time,
+# its standard offset on row 1, no notice.
+printf 'v.2.193\r\nlatitude=+35.6895\r\nlongitude=+139.6917\r\ntimezone=+3\r\ndst=no\r\ntown=Токио.\r\nzoneinfo=system\r\n' |
+  iconv -f UTF-8 -t CP866 > "$ini"
+e2e_start --frozen "2025-07-01 21:00:00" --env TZ=JST-9
+e2e_wait_for 'Местное звездное время'
+e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
+  "Широта: + 35°41' Долгота: + 139°41' Час. пояс: UT+9 (Токио)" "row 1 on TZ=JST-9"
+e2e_expect_eq "$(e2e_columns 5 5 28)" "▀▀▀█    █      █▀▀█ █▀▀█" "the big clock at 21:00"
+e2e_expect_eq "$(e2e_columns 11 2 34)" "Московское:  1 июл 2025  15:00:00" "Moscow on TZ=JST-9"
+e2e_expect_eq "$(e2e_columns 12 3 34)" "Всемирное:  1 июл 2025  12:00:00" "Universal Time on TZ=JST-9"
+e2e_expect_eq "$(e2e_row 25 | sed 's/^ *//; s/ *$//')" "<F1> - помощь, <P> - праздники, <Esc> - выход" \
+  "no notice on TZ=JST-9"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status on TZ=JST-9"
+[ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages on TZ=JST-9: $(e2e_stderr)"
+
+# A rule with summer time: New York's, in July UT-4 on the clock, UT-5 on row 1.
+TZ='EST5EDT,M3.2.0,M11.1.0' "$E2E_BINARY" --print --at='2025-07-01 12:00' > "$E2E_DIR/out" 2> "$E2E_DIR/err" < /dev/null
+e2e_expect_eq "$?" 0 "exit status of --print on a rule with summer time"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^.*Час/Час/; s/ *$//')" "Час. пояс: UT-5 (Токио)" \
+  "row 1 on the rule's standard offset"
+e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное:  1 июл 2025  16:00:00" \
+  "Universal Time in the rule's summer time"
+rm -f "$E2E_DIR/out" "$E2E_DIR/err"
+
+# A rule that is none: the notice of a zone that does not load, and the
+# file's timezone (+3, no summer time).
+e2e_start --frozen "2025-07-01 21:00:00" --env 'TZ=JST-9,'
+e2e_wait_for 'Нет пояса system: время по timezone и dst'
+e2e_expect_eq "$(e2e_row 1 | sed 's/^.*Час/Час/; s/ *$//')" "Час. пояс: UT+3 (Токио)" "row 1 on the file's timezone"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status on a TZ that is no rule"
+e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
+  "Файл настроек $ini: нет пояса system в базе часовых поясов, время по timezone и dst" \
+  "stderr at exit on a TZ that is no rule"
 
 # No zone in the file, the computer on UTC: the default file's UT+10 differs.
 rm -f "$ini"
