@@ -209,7 +209,9 @@ int RunClock(FileSystem& files, const std::string& name, const std::string& path
   TextScreen screen;
   ProgramPaths paths{.ProgramPath = path,
                      .FallbackFolder = FallbackFolderFromEnvironment(),
-                     .ConfigurationFile = configuration_file};
+                     .ConfigurationFile = configuration_file,
+                     .ComputerZone = ComputerZoneSetting(),
+                     .ZoneTablesFolder = ZoneTablesFolder()};
   ProgramEnvironment environment{screen, terminal, terminal, clock, files, std::move(paths)};
   SystemZoneDatabase zones;
   environment.Zones = &zones;

@@ -15,19 +15,19 @@ namespace {
 // enough for every other copy started at the same moment to be done.
 constexpr int kAttempts = 16;
 
-// The values of the default file, as if it had been written and read.
-Configuration DefaultValues(const ProgramFiles& files) {
-  const std::string text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
+// The values of a file the program would have written, as if it had been
+// written and read.
+Configuration ValuesOfText(std::string_view text) {
   std::vector<std::string_view> lines = SplitLines(text);
   lines.erase(lines.begin());
   return ParseConfigurationBody(lines);
 }
 
 // The program goes on with the defaults and tells the user why.
-ConfigurationOutcome OnDefaults(const ProgramFiles& files, std::string_view notice, std::string_view detail,
-                                int error) {
+ConfigurationOutcome OnDefaults(const ProgramFiles& files, std::string_view defaults, std::string_view notice,
+                                std::string_view detail, int error) {
   ConfigurationOutcome outcome;
-  outcome.Values = DefaultValues(files);
+  outcome.Values = ValuesOfText(defaults);
   outcome.Values.FileName = Utf8ToCp866(files.IniName);
   const std::string reason = error != 0 ? ErrorPhrase(error) : std::string();
   outcome.Notice = std::string(notice);
@@ -95,8 +95,8 @@ std::string PutBack(FileSystem& file_system, const std::string& aside, const std
 // what it took may already be another copy's fresh file.  The backup is
 // thus never replaced by a file of this version, and the user's file is
 // never removed.
-SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files,
-                          const std::string& default_text) {
+SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files, const std::string& default_text,
+                          const std::string& first_start_text) {
   using Result = SettingAside::Result;
   const MovedAside aside = file_system.MoveAside(files.IniName);
   if (!aside.Result) {
@@ -110,7 +110,7 @@ SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files,
   if (IsOfThisVersion(ConfigurationTextToCp866(bytes))) {
     // Another copy's fresh file, which a third may have replaced already.
     std::string left = PutBack(file_system, aside.Name, files.IniName);
-    if (!left.empty() && bytes == default_text) {
+    if (!left.empty() && (bytes == default_text || bytes == first_start_text)) {
       file_system.Remove(left);
       left.clear();
     }
@@ -181,8 +181,28 @@ ConfigurationOutcome ConfigurationOfFile(const FileStart& start, const std::stri
   return outcome;
 }
 
+std::string OwnPlaceNotice(std::string_view program_name) {
+  const std::string notice =
+      Text("Свое место: "_cp866) + std::string(program_name) + Text(" --place=Город --save"_cp866);
+  if (notice.size() <= static_cast<std::size_t>(kNoticeWidth)) return notice;
+  return OwnPlaceNotice("astroclock");
+}
+
+std::string OwnPlaceDetail(std::string_view program_name, std::string_view file_name) {
+  return Text("Пояс компьютера не называет города: место по умолчанию, пояс "_cp866) +
+         std::string(kDefaultPlaceZone) + Text(", записано в "_cp866) + std::string(file_name) +
+         Text(". Свое место: "_cp866) + std::string(program_name) +
+         Text(" --place=Город --save (город, пояс вроде Europe/Moscow или широта,долгота)."_cp866);
+}
+
 ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
                                        Display& display, Clock& clock) {
+  return LoadConfiguration(file_system, files, screen, display, clock,
+                           {DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath)), true});
+}
+
+ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
+                                       Display& display, Clock& clock, const FirstStartFile& first_start) {
   const std::string ini = files.IniName;
   const std::string old = files.OldName;
   const std::string ini_shown = Utf8ToCp866(ini);
@@ -191,20 +211,27 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
   // lacks the signature must not send the program round in circles, nor
   // may other copies racing for the file.
   bool kept_as_backup = false;
+  // This copy wrote the first start's file, and is the one to say so.
+  bool wrote_first_start = false;
+  // What the program would write, and runs on when it cannot: a file of
+  // another version gives way to the plain default file.
+  std::string defaults = first_start.Text;
   const auto said = [&](ConfigurationOutcome outcome) {
     if (kept_as_backup) SayFileWasKept(outcome, files);
     return outcome;
   };
   for (int attempt = 0;; ++attempt) {
+    if (kept_as_backup) defaults = default_text;
     // A copy of the program started under the file's name: reading it would
     // take the program for a file of another version and set it aside.
     if (IsTheProgram(file_system, files, ini)) {
       return OnDefaults(
-          files, "Настройки по умолчанию: файл не тронут, это сама программа"_cp866,
+          files, defaults, "Настройки по умолчанию: файл не тронут, это сама программа"_cp866,
           Text("Файл настроек "_cp866) + ini_shown + Text(" - это сама программа, он не тронут"_cp866), 0);
     }
     if (file_system.Probe(ini) == FileState::Absent) {
-      const FileResult created = file_system.CreateNew(ini, default_text);
+      const FileResult created = file_system.CreateNew(ini, defaults);
+      wrote_first_start = created && !kept_as_backup;
       if (!created) {
         int error = created.Error;
         if (error == EEXIST) {
@@ -213,11 +240,11 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
           // Something of that name is there but cannot be read: say why.
           const FileResult read = file_system.ReadStart(ini, 0).Result;
           error = read ? EEXIST : read.Error;
-          return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
+          return said(OnDefaults(files, defaults, "Настройки по умолчанию: файл не читается"_cp866,
                                  Text("Не могу прочитать файл настроек "_cp866) + ini_shown, error));
         }
         if (error == ENOENT && files.FallbackFolderError != 0) error = files.FallbackFolderError;
-        return said(OnDefaults(files, "Настройки по умолчанию: файл не создан"_cp866,
+        return said(OnDefaults(files, defaults, "Настройки по умолчанию: файл не создан"_cp866,
                                Text("Не могу создать файл настроек "_cp866) + ini_shown, error));
       }
     }
@@ -226,29 +253,29 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
     if (!read.Result) {
       // Gone between the probe and the read: another copy is setting it aside.
       if (read.Result.Error == ENOENT && attempt < kAttempts) continue;
-      return said(OnDefaults(files, "Настройки по умолчанию: файл не читается"_cp866,
+      return said(OnDefaults(files, defaults, "Настройки по умолчанию: файл не читается"_cp866,
                              Text("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Result.Error));
     }
     if (!IsOfThisVersion(ConfigurationTextToCp866(read.Bytes))) {
       if (kept_as_backup || attempt >= kAttempts) {
-        return said(OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866,
+        return said(OnDefaults(files, default_text, "Настройки по умолчанию: файл не обновлен"_cp866,
                                Text("Не могу заменить файл настроек "_cp866) + ini_shown, 0));
       }
       if (IsTheProgram(file_system, files, old)) {
-        return OnDefaults(files, "Настройки по умолчанию: файл не обновлен, копия - сама программа"_cp866,
-                          Text("Не могу заменить файл настроек "_cp866) + ini_shown +
-                              Text(": его копия "_cp866) + Utf8ToCp866(old) +
-                              Text(" - это сама программа"_cp866),
-                          0);
+        return OnDefaults(
+            files, default_text, "Настройки по умолчанию: файл не обновлен, копия - сама программа"_cp866,
+            Text("Не могу заменить файл настроек "_cp866) + ini_shown + Text(": его копия "_cp866) +
+                Utf8ToCp866(old) + Text(" - это сама программа"_cp866),
+            0);
       }
       if (file_system.Probe(old) == FileState::ReadOnly)
         return BackupIsReadOnly(files, screen, display, clock);
-      const SettingAside aside = SetFileAside(file_system, files, default_text);
+      const SettingAside aside = SetFileAside(file_system, files, default_text, first_start.Text);
       if (aside.Outcome == SettingAside::Result::Failed) {
         std::string detail =
             Text("Не могу переименовать "_cp866) + ini_shown + Text(" в "_cp866) + Utf8ToCp866(old);
-        ConfigurationOutcome outcome =
-            OnDefaults(files, "Настройки по умолчанию: файл не обновлен"_cp866, detail, aside.Error);
+        ConfigurationOutcome outcome = OnDefaults(
+            files, default_text, "Настройки по умолчанию: файл не обновлен"_cp866, detail, aside.Error);
         if (!aside.LeftAt.empty()) {
           outcome.NoticeDetail += Text(" Прежний файл сохранен как "_cp866) + Utf8ToCp866(aside.LeftAt) + ".";
         }
@@ -257,7 +284,15 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
       kept_as_backup = aside.Outcome == SettingAside::Result::Kept;
       continue;
     }
-    return said(ConfigurationOfFile(read, ini, default_text));
+    ConfigurationOutcome outcome = ConfigurationOfFile(read, ini, default_text);
+    // The default town in its zone: right, but most likely not the user's.
+    if (wrote_first_start && first_start.DefaultPlace && !outcome.Values.ZoneInfo.empty() &&
+        outcome.Notice.empty()) {
+      const std::string program = VisibleText(files.Program.FileName);
+      outcome.Notice = OwnPlaceNotice(Utf8ToCp866(program));
+      outcome.NoticeDetail = OwnPlaceDetail(Utf8ToCp866(program), ini_shown);
+    }
+    return said(outcome);
   }
 }
 

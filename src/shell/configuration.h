@@ -16,6 +16,7 @@
 #include "services/clock.h"
 #include "services/display.h"
 #include "services/file_system.h"
+#include "shell/first_start_place.h"
 #include "shell/program_files.h"
 #include "text_screen/text_screen.h"
 
@@ -80,8 +81,22 @@ ConfigurationOutcome ConfigurationOfFile(const FileStart& start, const std::stri
                                          std::string_view default_text);
 
 // Makes sure of the file, reads it and composes the status line.  The
-// screen, display and clock serve the fatal message only.
+// screen, display and clock serve the fatal message only.  A missing file
+// is written with `first_start` (FirstStartText), and when none can be
+// written the program runs on its values; a first start's file of the
+// default town in its zone comes with a notice that says how to set one's
+// own place.  A file of another version gives way to the plain default
+// file, as before.
+ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
+                                       Display& display, Clock& clock, const FirstStartFile& first_start);
+// The same with the plain default file for a first start.
 ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFiles& files, TextScreen& screen,
                                        Display& display, Clock& clock);
+
+// The key line's notice of a first start at the default town, for a
+// program named `program_name` (CP866, at most kNoticeWidth characters),
+// and its stderr line about `file_name` (CP866).
+std::string OwnPlaceNotice(std::string_view program_name);
+std::string OwnPlaceDetail(std::string_view program_name, std::string_view file_name);
 
 }  // namespace astroclock

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/embedded_data.h"
 #include "data/version.h"
 #include "fakes/fake_clock.h"
+#include "fakes/fake_time_zone.h"
 #include "fakes/in_memory_files.h"
 #include "fakes/recording_display.h"
 #include "fakes/temp_folder.h"
@@ -106,6 +108,100 @@ TEST_F(ProgramFolder, FirstStartWritesTheDefaultFileAndTheIcon) {
   folder.SetReadOnly("astroclock.ini");
   EXPECT_EQ(Status(), kDefaultStatus);  // a read-only file is read normally
   EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
+}
+
+// The computer's zone and the database for a first start.
+class FirstStartFolder : public ProgramFolder {
+ protected:
+  FirstStartFolder() {
+    files.AddFolder("/usr");
+    files.AddFolder("/usr/share");
+    files.AddFolder("/usr/share/zoneinfo");
+    files.Write("/usr/share/zoneinfo/zone1970.tab",
+                "RU\t+5502+08255\tAsia/Novosibirsk\tMSK+04 - Novosibirsk\n"
+                "RU\t+4310+13156\tAsia/Vladivostok\tMSK+07 - Amur River\n");
+    files.Write("/usr/share/zoneinfo/tzdata.zi", "L Etc/UTC UTC\n");
+    zones.Add(FakeTimeZone("Asia/Novosibirsk", std::chrono::hours(7)));
+    zones.Add(FakeTimeZone("Asia/Vladivostok", std::chrono::hours(10)));
+    zones.Add(FakeTimeZone("Etc/UTC", std::chrono::hours(0)));
+  }
+  StartUpFiles StartIn(const std::string& computer_zone) {
+    return PrepareProgramFiles(files,
+                               {.ProgramPath = program,
+                                .FallbackFolder = fallback,
+                                .ComputerZone = computer_zone,
+                                .ZoneTablesFolder = "/usr/share/zoneinfo"},
+                               screen, display, clock, &zones, UtcMoment(2026, 12, 26, 4));
+  }
+  FakeZoneDatabase zones;
+};
+
+TEST_F(FirstStartFolder, TheComputersTownIsWrittenAndReadWithoutANotice) {
+  const ConfigurationOutcome outcome = StartIn("Asia/Novosibirsk").Configuration;
+  EXPECT_EQ(outcome.Notice, "");
+  EXPECT_EQ(outcome.NoticeDetail, "");
+  EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine),
+            "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+7 (Новосибирск)");
+  EXPECT_EQ(outcome.Values.ZoneInfo, "Asia/Novosibirsk");
+  const std::string written = folder.Read("astroclock.ini");
+  EXPECT_NE(written.find("\r\nzoneinfo=Asia/Novosibirsk"), std::string::npos) << written;
+  EXPECT_NE(written.find("\r\ndst=no "), std::string::npos) << written;
+  // The next start reads the file as it is, whatever the computer's zone.
+  const ConfigurationOutcome next = StartIn("UTC").Configuration;
+  EXPECT_EQ(next.Notice, "");
+  EXPECT_EQ(next.Values.ZoneInfo, "Asia/Novosibirsk");
+  EXPECT_EQ(folder.Read("astroclock.ini"), written);
+}
+
+TEST_F(FirstStartFolder, AComputerWithoutAPlaceGetsTheDefaultTownAndAHint) {
+  for (const std::string computer_zone : {"UTC", "", "<+10>-10<+11>,M3.5.0/0,M10.5.0/0", "Europe/Nowhere"}) {
+    files.Remove(folder / "astroclock.ini");
+    const ConfigurationOutcome outcome = StartIn(computer_zone).Configuration;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus) << computer_zone;
+    EXPECT_EQ(outcome.Values.ZoneInfo, "Asia/Vladivostok") << computer_zone;
+    // The default file as it was, and the zone's line after it.
+    const std::string written = folder.Read("astroclock.ini");
+    EXPECT_TRUE(written.starts_with(DefaultConfigurationText(program) + "zoneinfo=Asia/Vladivostok "))
+        << computer_zone;
+    EXPECT_EQ(SplitLines(written).size(), SplitLines(DefaultConfigurationText(program)).size() + 1);
+    EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Свое место: astroclock --place=Город --save") << computer_zone;
+    EXPECT_LE(outcome.Notice.size(), static_cast<std::size_t>(kNoticeWidth));
+    const std::string detail = Cp866ToUtf8(outcome.NoticeDetail);
+    EXPECT_NE(detail.find(folder / "astroclock.ini"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("astroclock --place=Город --save"), std::string::npos) << detail;
+    // Said once: the next start has its file.
+    EXPECT_EQ(StartIn(computer_zone).Configuration.Notice, "") << computer_zone;
+  }
+}
+
+TEST_F(FirstStartFolder, NoFileWrittenRunsOnTheFirstStartsValues) {
+  struct Case {
+    const char* computer_zone;
+    const char* status;
+    const char* zone_info;
+  };
+  const Case cases[] = {
+      {"Asia/Novosibirsk", "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+7 (Новосибирск)",
+       "Asia/Novosibirsk"},
+      {"UTC", kDefaultStatus, "Asia/Vladivostok"},
+  };
+  files.FailCreates(EDQUOT);
+  for (const Case& c : cases) {
+    const ConfigurationOutcome outcome = StartIn(c.computer_zone).Configuration;
+    EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), c.status) << c.computer_zone;
+    EXPECT_EQ(outcome.Values.ZoneInfo, c.zone_info) << c.computer_zone;
+    // The failure is what the user must hear of.
+    EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл не создан, превышена квота диска")
+        << c.computer_zone;
+  }
+}
+
+TEST_F(FirstStartFolder, AFileOfAnotherVersionGivesWayToThePlainDefaultFile) {
+  folder.Write("astroclock.ini", "v.2.192\r\nlatitude=+10\r\n");
+  const ConfigurationOutcome outcome = StartIn("Asia/Novosibirsk").Configuration;
+  EXPECT_EQ(folder.Read("astroclock.ini"), DefaultConfigurationText(program));
+  EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus);
+  EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Настройки по умолчанию: файл другой версии - в astroclock.old");
 }
 
 TEST_F(ProgramFolder, ExistingIconIsLeftAloneWritableOrNot) {

@@ -1,5 +1,8 @@
 #include "shell/run_program.h"
 
+#include <chrono>
+#include <optional>
+
 #include "cp866/cp866.h"
 #include "shell/configuration.h"
 #include "shell/main_loop.h"
@@ -20,16 +23,20 @@ std::string JoinLines(const std::string& first, const std::string& second) {
 ProgramResult RunProgram(ProgramEnvironment& environment) {
   environment.Screen.Clear();
 
+  // One reading serves the first start's zone and the zones' notices.
+  const LocalDateTime reading = environment.SystemClock.Now();
+  const std::optional<std::chrono::seconds> computer_offset =
+      environment.SystemClock.UtcOffsetOfLastReading();
+  const UtcInstant now = InstantOfReading(reading, computer_offset.value_or(std::chrono::seconds(0)));
   // Without its icon the clock runs all the same.
-  const StartUpFiles started = PrepareProgramFiles(environment.Files, environment.Paths, environment.Screen,
-                                                   environment.Output, environment.SystemClock);
+  const StartUpFiles started =
+      PrepareProgramFiles(environment.Files, environment.Paths, environment.Screen, environment.Output,
+                          environment.SystemClock, environment.Zones, now);
   const ConfigurationOutcome& configuration = started.Configuration;
   if (configuration.Fatal) return {1, Cp866ToUtf8(configuration.FatalMessage)};
   NoZoneDatabase no_database;
-  const LocalDateTime reading = environment.SystemClock.Now();
-  LoadedZones zones =
-      LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database, configuration.Values,
-                     reading, environment.SystemClock.UtcOffsetOfLastReading());
+  LoadedZones zones = LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database,
+                                     configuration.Values, reading, computer_offset);
   Program program =
       NewProgram(environment.Screen, environment.Keys, environment.Output, environment.SystemClock,
                  {.Config = configuration.Values,

@@ -2,12 +2,33 @@
 
 #include <cerrno>
 
+#include "cp866/cp866.h"
+#include "places/zone_table.h"
+#include "shell/configuration_text.h"
+#include "shell/first_start_place.h"
 #include "shell/icon_file.h"
 
 namespace astroclock {
+namespace {
+
+// The file a first start would write; read only when there is no file, for
+// the tables are large and every start but the first has its file.
+FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths, const ProgramFiles& files,
+                             ZoneDatabase* zones, UtcInstant now) {
+  std::string default_text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
+  if (zones == nullptr || file_system.Probe(files.IniName) != FileState::Absent) return {default_text, true};
+  const auto table_text = [&](const char* name) {
+    if (paths.ZoneTablesFolder.empty()) return std::string();
+    return file_system.ReadStart(paths.ZoneTablesFolder + "/" + name, kZoneTableReadLimit).Bytes;
+  };
+  const ZoneTable table(table_text("zone1970.tab"), table_text("zone.tab"), table_text("tzdata.zi"));
+  return FirstStartText(default_text, paths.ComputerZone, table, *zones, now);
+}
+
+}  // namespace
 
 StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
-                                 Display& display, Clock& clock) {
+                                 Display& display, Clock& clock, ZoneDatabase* zones, UtcInstant now) {
   StartUpFiles result;
   result.Files = LocateProgramFiles(file_system, paths.ProgramPath, paths.FallbackFolder);
   if (!paths.ConfigurationFile.empty()) UseConfigurationFile(result.Files, paths.ConfigurationFile);
@@ -16,7 +37,8 @@ StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& pa
   result.Icon = IsTheProgram(file_system, result.Files, result.Files.IcoName)
                     ? FileResult::Failure(EEXIST)
                     : WriteIconWhenMissing(file_system, result.Files.IcoName);
-  result.Configuration = LoadConfiguration(file_system, result.Files, screen, display, clock);
+  result.Configuration = LoadConfiguration(file_system, result.Files, screen, display, clock,
+                                           FirstStartFor(file_system, paths, result.Files, zones, now));
   return result;
 }
 

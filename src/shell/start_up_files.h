@@ -2,12 +2,14 @@
 // missing, the configuration made sure of and read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "services/clock.h"
 #include "services/display.h"
 #include "services/file_system.h"
+#include "services/time_zone.h"
 #include "shell/configuration.h"
 #include "shell/program_files.h"
 #include "text_screen/text_screen.h"
@@ -28,6 +30,12 @@ struct ProgramPaths {
   // The configuration file the user chose (--config), used instead of the
   // one beside the program (UseConfigurationFile); empty: that one.
   std::string ConfigurationFile = {};
+  // What names the computer's zone (ComputerZoneSetting: the TZ value, else
+  // the /etc/localtime link's target); empty: nothing does.
+  std::string ComputerZone = {};
+  // The folder of the zone database's tables (zone1970.tab, zone.tab,
+  // tzdata.zi); empty: none.
+  std::string ZoneTablesFolder = {};
 };
 
 struct StartUpFiles {
@@ -36,10 +44,17 @@ struct StartUpFiles {
   ConfigurationOutcome Configuration;
 };
 
+// How much of a zone table is read: the largest, tzdata.zi, is about
+// 110 KB.
+inline constexpr std::size_t kZoneTableReadLimit = 4 * 1024 * 1024;
+
 // The screen, display and clock serve the configuration's fatal message.
 // No file that is the running program itself is ever read, written,
-// renamed or deleted.
+// renamed or deleted.  A first start (no configuration file) takes the
+// place of the computer's zone from the tables and `zones` at `now`; with
+// no database (null), the default file.
 StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
-                                 Display& display, Clock& clock);
+                                 Display& display, Clock& clock, ZoneDatabase* zones = nullptr,
+                                 UtcInstant now = {});
 
 }  // namespace astroclock

@@ -48,4 +48,24 @@ std::string ProgramPathFromLink(std::string_view link_text) {
   return std::string(link_text);
 }
 
+std::string ComputerZoneSettingOf(const char* tz, std::string_view localtime_link) {
+  if (tz != nullptr) return tz;
+  return std::string(localtime_link);
+}
+
+std::string ComputerZoneSetting() {
+  std::vector<char> buffer(4096);
+  const ssize_t length = readlink("/etc/localtime", buffer.data(), buffer.size());
+  const std::string_view link =
+      length > 0 ? std::string_view(buffer.data(), static_cast<std::size_t>(length)) : std::string_view();
+  return ComputerZoneSettingOf(std::getenv("TZ"), link);
+}
+
+std::string ZoneTablesFolderOf(const char* tzdir) {
+  if (tzdir != nullptr && *tzdir != '\0') return tzdir;
+  return "/usr/share/zoneinfo";
+}
+
+std::string ZoneTablesFolder() { return ZoneTablesFolderOf(std::getenv("TZDIR")); }
+
 }  // namespace astroclock

@@ -24,4 +24,19 @@ std::string FallbackFolderFor(const char* xdg_config_home, const char* home);
 // program file replaced while it runs is reported with " (deleted)" after it.
 std::string ProgramPathFromLink(std::string_view link_text);
 
+// What names the computer's zone: the TZ variable when it is set (even
+// empty, which the C library takes for UTC), else the target of the
+// /etc/localtime link; empty when neither says.  The name is read, not
+// resolved: ZoneNameOfSetting makes a zone's name of it.
+std::string ComputerZoneSetting();
+
+// The same from the variable's value (null: not set) and the link's text
+// (empty: no link).
+std::string ComputerZoneSettingOf(const char* tz, std::string_view localtime_link);
+
+// The folder of the zone database's tables: $TZDIR, as the C library
+// reads it, else /usr/share/zoneinfo.
+std::string ZoneTablesFolder();
+std::string ZoneTablesFolderOf(const char* tzdir);
+
 }  // namespace astroclock

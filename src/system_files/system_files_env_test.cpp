@@ -21,5 +21,21 @@ TEST(ProgramPathFromLink, ReplacedProgramKeepsItsName) {
   EXPECT_EQ(ProgramPathFromLink("/work/build/astroclock (deleted)"), "/work/build/astroclock");
 }
 
+TEST(ComputerZoneSettingOf, TheVariableEvenEmptyThenTheLink) {
+  EXPECT_EQ(ComputerZoneSettingOf("Asia/Novosibirsk", "../usr/share/zoneinfo/Europe/Moscow"),
+            "Asia/Novosibirsk");
+  // An empty TZ is UTC to the C library, whatever the link says.
+  EXPECT_EQ(ComputerZoneSettingOf("", "../usr/share/zoneinfo/Europe/Moscow"), "");
+  EXPECT_EQ(ComputerZoneSettingOf(nullptr, "../usr/share/zoneinfo/Europe/Moscow"),
+            "../usr/share/zoneinfo/Europe/Moscow");
+  EXPECT_EQ(ComputerZoneSettingOf(nullptr, ""), "");
+}
+
+TEST(ZoneTablesFolderOf, TzdirThenTheSystemsFolder) {
+  EXPECT_EQ(ZoneTablesFolderOf("/opt/zoneinfo"), "/opt/zoneinfo");
+  EXPECT_EQ(ZoneTablesFolderOf(""), "/usr/share/zoneinfo");
+  EXPECT_EQ(ZoneTablesFolderOf(nullptr), "/usr/share/zoneinfo");
+}
+
 }  // namespace
 }  // namespace astroclock

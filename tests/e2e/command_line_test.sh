@@ -7,7 +7,7 @@
 # terminal too; --config takes a file whose path has blanks and Cyrillic
 # letters.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$1" --first-start
 readme="$(dirname "$0")/../../README.md"
 home=$E2E_DIR/home
 config_folder=$home/.config/astroclock

@@ -4,6 +4,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_setup "$1"                     # a temporary folder with a copy of the binary
+#                                      # and its configuration file (--first-start: none)
 #   e2e_start --frozen "2002-03-21 21:30:17"
 #   e2e_wait_for 'Местное звездное время'
 #   e2e_keys F1                        # tmux key names: Home PPage C-PPage BSpace C-h Escape ...
@@ -94,9 +95,27 @@ e2e_can_set_clock() {
   [ -n "$mask" ] && (( (16#$mask >> 25) & 1 ))
 }
 
+# The default configuration file as a version without the zone tables
+# wrote it for the program at $2 (no zoneinfo line, CP866, CR LF), into $1.
+e2e_classic_configuration() {
+  local file=$1 program=$2 version
+  version=$("$E2E_SOURCE_BINARY" --version | awk 'NR == 1 {print $2}')
+  printf '%s\r\n' "v.$version" "Program initialization file for $program" "" \
+    "latitude=+50.21511111111     ;широта места, град." \
+    "longitude=+136.8953055556    ;долгота места, град." \
+    "timezone=+10       ;разница поясного времени и UT, час. Для Москвы = +3" \
+    "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!" \
+    "dst=yes            ;использовать летнее/зимнее время (yes/no)" | iconv -f UTF-8 -t CP866 > "$file" ||
+    e2e_fail "cannot write $file"
+}
+
 # Copies the binary into a fresh temporary folder; $E2E_BINARY is the copy.
+# Beside it goes the configuration file an earlier version wrote at its
+# first start, so that the tests see the default place as it always was;
+# --first-start leaves it out, for the program's own first start.
 e2e_setup() {
-  local binary=${1:?usage: e2e_setup path/to/astroclock}
+  local binary=${1:?usage: e2e_setup path/to/astroclock [--first-start]} first_start=0
+  [ "${2:-}" = --first-start ] && first_start=1
   [ -x "$binary" ] || e2e_fail "no program at $binary"
   command -v tmux >/dev/null || e2e_fail "tmux is not installed (scripts/install-deps.sh)"
   e2e_faketime_library >/dev/null || e2e_fail "libfaketime is not installed (scripts/install-deps.sh)"
@@ -111,6 +130,7 @@ set -g default-terminal tmux-256color
 set -g escape-time 0
 set -g remain-on-exit on
 EOF
+  [ "$first_start" -eq 1 ] || e2e_classic_configuration "$E2E_DIR/bin/astroclock.ini" "$E2E_BINARY"
   if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || e2e_fail "root without setpriv could set the clock: not run"
     # The capability must be gone for real, or no test runs.

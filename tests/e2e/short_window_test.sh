@@ -87,6 +87,7 @@ padding=$(( 60 - ${#E2E_DIR} - 1 - ${#file} ))
 deep="$E2E_DIR/$(printf 'f%.0s' $(seq "$padding"))"
 mkdir -p "$deep"
 cp "$E2E_BINARY" "$deep/astroclock"
+e2e_classic_configuration "$deep/astroclock.ini" "$deep/astroclock"
 e2e_start --size 80x24 --program "$deep/astroclock"
 e2e_wait_for 'JD= '
 e2e_keys F1

@@ -5,7 +5,7 @@
 # the program with status 1; a configuration file that is a loop of links is
 # a mistake (status 2) for --config and a reason on the key line for the clock.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$1" --first-start
 home=$E2E_DIR/home
 
 # The program without a terminal, standard output as the redirection in $1

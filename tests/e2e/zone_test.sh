@@ -102,8 +102,9 @@ e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
   "Файл настроек $ini: нет пояса system в базе часовых поясов, время по timezone и dst" \
   "stderr at exit on a TZ that is no rule"
 
-# No zone in the file, the computer on UTC: the default file's UT+10 differs.
-rm -f "$ini"
+# No zone in the file, the computer on UTC: the UT+10 of the default file
+# that an earlier version wrote differs.
+e2e_classic_configuration "$ini" "$E2E_BINARY"
 e2e_start --frozen "2002-03-21 21:30:17" --env TZ=UTC
 e2e_wait_for 'Пояс компьютера UT\+0 не совпадает с UT\+10 файла настроек'
 e2e_keys Escape
