@@ -35,6 +35,39 @@ bool IsZoneName(const std::string& name) {
   return true;
 }
 
+// The key line's notice of a computer on another offset than the file's,
+// with the line that would mend it: the longest form that fits.
+std::string MismatchNotice(const std::string& computer, const std::string& file, std::string_view zone) {
+  const std::string line = zone.empty() ? Text("строку zoneinfo=..."_cp866) : "zoneinfo=" + std::string(zone);
+  const std::string forms[] = {
+      Text("Пояс компьютера UT"_cp866) + computer + Text(", файла UT"_cp866) + file +
+          Text(": добавьте "_cp866) + line,
+      Text("Компьютер UT"_cp866) + computer + Text(", файл UT"_cp866) + file + Text(": добавьте "_cp866) +
+          line,
+      Text("Компьютер UT"_cp866) + computer + Text(", файл UT"_cp866) + file +
+          Text(": добавьте строку zoneinfo=..."_cp866),
+  };
+  for (const std::string& form : forms) {
+    if (form.size() <= static_cast<std::size_t>(kNoticeWidth)) return form;
+  }
+  return forms[2].substr(0, kNoticeWidth);
+}
+
+std::string MismatchReport(const std::string& computer, const std::string& file, std::string_view zone,
+                           const std::string& file_name) {
+  std::string report = Text("Пояс компьютера UT"_cp866) + computer + Text(" не совпадает с UT"_cp866) + file +
+                       Text(" файла настроек "_cp866) + file_name + ": ";
+  if (!zone.empty()) {
+    return report + Text("добавьте в него строку zoneinfo="_cp866) + std::string(zone) +
+           Text(
+               ", и время будет по поясу компьютера, или задайте свое место: astroclock --place=Город --save"_cp866);
+  }
+  return report +
+         Text(
+             "добавьте в него строку zoneinfo= с поясом места из базы часовых поясов (например "
+             "zoneinfo=Europe/Moscow) или задайте свое место: astroclock --place=Город --save"_cp866);
+}
+
 }  // namespace
 
 UtcInstant InstantOfJulianDay(double jd_ut) {
@@ -49,7 +82,8 @@ double JulianDayOfInstant(UtcInstant instant) {
 const TimeZone* LocalZone(const ClockZones& zones) { return zones.Local ? &zones.Local->Zone() : nullptr; }
 
 LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, const LocalDateTime& reading,
-                           std::optional<std::chrono::seconds> computer_offset) {
+                           std::optional<std::chrono::seconds> computer_offset,
+                           std::string_view computer_zone) {
   LoadedZones loaded;
   loaded.Zones.Moscow = MoscowTime(database);
   if (!config.ZoneInfo.empty()) {
@@ -73,9 +107,12 @@ LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, 
   const double file =
       config.TimeZone + SummerTimeOffset(reading.Day, reading.Month, reading.Weekday, config.DstDisabled);
   if (computer != file) {
-    loaded.Notice = Text("Пояс компьютера UT"_cp866) + DatabaseZoneText(*computer_offset) +
-                    Text(" не совпадает с UT"_cp866) + ZoneText(file) + Text(" файла настроек"_cp866);
-    loaded.Report = loaded.Notice;
+    const std::string computer_text = DatabaseZoneText(*computer_offset);
+    const std::string file_text = ZoneText(file);
+    // Only a name the database spells its zones with goes into the line.
+    const std::string_view zone = IsZoneName(std::string(computer_zone)) ? computer_zone : std::string_view();
+    loaded.Notice = MismatchNotice(computer_text, file_text, zone);
+    loaded.Report = MismatchReport(computer_text, file_text, zone, config.FileName);
   }
   return loaded;
 }

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar_math/julian_day.h"
 #include "services/clock.h"
@@ -36,7 +37,9 @@ const TimeZone* LocalZone(const ClockZones& zones);
 // The zones at start, and what to tell the user about them: a zoneinfo
 // value that did not load (the file's timezone and dst then stand), or a
 // computer whose own offset from UT differs from the file's when the file
-// names no zone.  `reading` and `computer_offset` are one reading of the
+// names no zone, with the zoneinfo line to add: `computer_zone`, the zone of
+// the computer's town, when it has one (a computer on UTC says nothing of
+// the place's zone).  `reading` and `computer_offset` are one reading of the
 // computer's clock; a clock that tells no offset is not compared.
 struct LoadedZones {
   ClockZones Zones;
@@ -44,7 +47,8 @@ struct LoadedZones {
   std::string Report;  // CP866, the same for standard error at exit
 };
 LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, const LocalDateTime& reading,
-                           std::optional<std::chrono::seconds> computer_offset);
+                           std::optional<std::chrono::seconds> computer_offset,
+                           std::string_view computer_zone = {});
 
 // The UTC instant of a UT Julian Day, to the hundredth of a second that the
 // clock's times keep (so that a moment on a switch is not a hair before it).

@@ -169,13 +169,14 @@ TEST(LoadClockZones, WhatTheUserIsTold) {
     const char* notice;
   } const cases[] = {
       {Place(10, false), hours(10), false, ""},
-      {Place(10, false), seconds(0), false, "Пояс компьютера UT+0 не совпадает с UT+10 файла настроек"},
+      {Place(10, false), seconds(0), false,
+       "Пояс компьютера UT+0, файла UT+10: добавьте строку zoneinfo=..."},
       // 21 March is a winter date: the file's summer hour does not count.
-      {Place(3, false), hours(4), false, "Пояс компьютера UT+4 не совпадает с UT+3 файла настроек"},
+      {Place(3, false), hours(4), false, "Пояс компьютера UT+4, файла UT+3: добавьте строку zoneinfo=..."},
       {Place(5.5, true), hours(5) + std::chrono::minutes(30), false, ""},
       // A computer on Monrovia's mean time, to 1972.
       {Place(0, true), -(std::chrono::minutes(44) + seconds(30)), false,
-       "Пояс компьютера UT-0:44 не совпадает с UT+0 файла настроек"},
+       "Компьютер UT-0:44, файл UT+0: добавьте строку zoneinfo=..."},
       {Place(10, false), std::nullopt, false, ""},  // a clock that tells no offset
       {Place(10, false, "Asia/Novosibirsk"), seconds(0), true, ""},
       {Place(10, false, "system"), seconds(0), true, ""},
@@ -205,6 +206,48 @@ TEST(LoadClockZones, WhatTheUserIsTold) {
       Cp866ToUtf8(misspelt.Report),
       "Файл настроек /opt/clock/astroclock.ini: нет пояса Europe/Moskow в базе часовых поясов, время по "
       "timezone и dst");
+}
+
+TEST(LoadClockZones, AComputerOnAnotherOffsetIsToldTheLineToAdd) {
+  NoZoneDatabase database;
+  struct Case {
+    double file;
+    seconds computer;
+    const char* zone;  // of the computer's town, "" none
+    const char* notice;
+  } const cases[] = {
+      {10, hours(6), "Asia/Omsk", "Пояс компьютера UT+6, файла UT+10: добавьте zoneinfo=Asia/Omsk"},
+      // The shorter form, for the name to fit.
+      {10, hours(3), "Europe/Moscow", "Компьютер UT+3, файл UT+10: добавьте zoneinfo=Europe/Moscow"},
+      {10, hours(-5), "America/New_York", "Компьютер UT-5, файл UT+10: добавьте zoneinfo=America/New_York"},
+      // No room for the name: the line's key alone.
+      {10, hours(-3), "America/Argentina/Buenos_Aires",
+       "Компьютер UT-3, файл UT+10: добавьте строку zoneinfo=..."},
+      {-9.5, hours(10) + std::chrono::minutes(30), "Australia/Lord_Howe",
+       "Компьютер UT+10.5, файл UT-9.5: добавьте строку zoneinfo=..."},
+      // Not a database's name: never written into the line.
+      {10, hours(0), "../etc/x", "Пояс компьютера UT+0, файла UT+10: добавьте строку zoneinfo=..."},
+  };
+  for (const Case& c : cases) {
+    const LoadedZones zones = LoadClockZones(database, Place(c.file, true),
+                                             LocalMoment(2002, 3, 21, 21, 30, 17), c.computer, c.zone);
+    EXPECT_EQ(Cp866ToUtf8(zones.Notice), c.notice) << c.zone;
+    EXPECT_LE(zones.Notice.size(), static_cast<std::size_t>(kNoticeWidth)) << c.zone;
+  }
+  const LoadedZones moscow = LoadClockZones(database, Place(10, true), LocalMoment(2002, 3, 21, 21, 30, 17),
+                                            hours(3), "Europe/Moscow");
+  EXPECT_EQ(
+      Cp866ToUtf8(moscow.Report),
+      "Пояс компьютера UT+3 не совпадает с UT+10 файла настроек /opt/clock/astroclock.ini: добавьте в него "
+      "строку zoneinfo=Europe/Moscow, и время будет по поясу компьютера, или задайте свое место: "
+      "astroclock --place=Город --save");
+  const LoadedZones unknown =
+      LoadClockZones(database, Place(10, true), LocalMoment(2002, 3, 21, 21, 30, 17), hours(0));
+  EXPECT_EQ(
+      Cp866ToUtf8(unknown.Report),
+      "Пояс компьютера UT+0 не совпадает с UT+10 файла настроек /opt/clock/astroclock.ini: добавьте в него "
+      "строку zoneinfo= с поясом места из базы часовых поясов (например zoneinfo=Europe/Moscow) или задайте "
+      "свое место: astroclock --place=Город --save");
 }
 
 TEST(InstantOfJulianDay, ToTheHundredthAndBack) {

@@ -35,8 +35,13 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
   const ConfigurationOutcome& configuration = started.Configuration;
   if (configuration.Fatal) return {1, Cp866ToUtf8(configuration.FatalMessage)};
   NoZoneDatabase no_database;
+  // The zoneinfo line a file of an earlier version lacks, for the notice of
+  // a computer on another offset; the tables are read for such a file only.
+  const std::string computer_zone = configuration.Values.ZoneInfo.empty()
+                                        ? ComputerPlaceZone(environment.Files, environment.Paths)
+                                        : std::string();
   LoadedZones zones = LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database,
-                                     configuration.Values, reading, computer_offset);
+                                     configuration.Values, reading, computer_offset, computer_zone);
   Program program =
       NewProgram(environment.Screen, environment.Keys, environment.Output, environment.SystemClock,
                  {.Config = configuration.Values,

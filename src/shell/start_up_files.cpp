@@ -1,8 +1,10 @@
 #include "shell/start_up_files.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "cp866/cp866.h"
+#include "places/zone_place.h"
 #include "places/zone_table.h"
 #include "shell/configuration_text.h"
 #include "shell/first_start_place.h"
@@ -17,15 +19,27 @@ FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths,
                              ZoneDatabase* zones, UtcInstant now) {
   std::string default_text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
   if (zones == nullptr || file_system.Probe(files.IniName) != FileState::Absent) return {default_text, true};
-  const auto table_text = [&](const char* name) {
-    if (paths.ZoneTablesFolder.empty()) return std::string();
-    return file_system.ReadStart(paths.ZoneTablesFolder + "/" + name, kZoneTableReadLimit).Bytes;
-  };
-  const ZoneTable table(table_text("zone1970.tab"), table_text("zone.tab"), table_text("tzdata.zi"));
-  return FirstStartText(default_text, paths.ComputerZone, table, *zones, now);
+  return FirstStartText(default_text, paths.ComputerZone, ReadZoneTables(file_system, paths.ZoneTablesFolder),
+                        *zones, now);
 }
 
 }  // namespace
+
+ZoneTable ReadZoneTables(FileSystem& file_system, const std::string& folder) {
+  const auto table_text = [&](const char* name) {
+    if (folder.empty()) return std::string();
+    return file_system.ReadStart(folder + "/" + name, kZoneTableReadLimit).Bytes;
+  };
+  return ZoneTable(table_text("zone1970.tab"), table_text("zone.tab"), table_text("tzdata.zi"));
+}
+
+std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths) {
+  const std::string zone = ZoneNameOfSetting(paths.ComputerZone);
+  if (zone.empty()) return {};
+  const std::optional<ZonePlace> place =
+      PlaceOfZone(zone, ReadZoneTables(file_system, paths.ZoneTablesFolder));
+  return place ? place->Zone : std::string();
+}
 
 StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
                                  Display& display, Clock& clock, ZoneDatabase* zones, UtcInstant now) {

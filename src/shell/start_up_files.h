@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "places/zone_table.h"
 #include "services/clock.h"
 #include "services/display.h"
 #include "services/file_system.h"
@@ -47,6 +48,14 @@ struct StartUpFiles {
 // How much of a zone table is read: the largest, tzdata.zi, is about
 // 110 KB.
 inline constexpr std::size_t kZoneTableReadLimit = 4 * 1024 * 1024;
+
+// The zone tables of `folder` (empty: none); a table that cannot be read
+// is empty.
+ZoneTable ReadZoneTables(FileSystem& file_system, const std::string& folder);
+
+// The zone of the computer's town, as the tables of the paths' folder give
+// it for the paths' computer zone; empty when it has no place.
+std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths);
 
 // The screen, display and clock serve the configuration's fatal message.
 // No file that is the running program itself is ever read, written,

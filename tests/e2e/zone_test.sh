@@ -6,7 +6,8 @@
 # default town on Etc/UTC the sunrise and sunset of its clock's date, and
 # zoneinfo=system the POSIX rule of TZ (JST-9).  A
 # misspelt zone says so and leaves the file's timezone in force; a file
-# without a zone on a computer in another zone says so.
+# without a zone on a computer in another zone says so, and names the line
+# to add.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 ini="$E2E_DIR/bin/astroclock.ini"
@@ -106,9 +107,19 @@ e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
 # that an earlier version wrote differs.
 e2e_classic_configuration "$ini" "$E2E_BINARY"
 e2e_start --frozen "2002-03-21 21:30:17" --env TZ=UTC
-e2e_wait_for 'Пояс компьютера UT\+0 не совпадает с UT\+10 файла настроек'
+e2e_wait_for 'Пояс компьютера UT\+0, файла UT\+10: добавьте строку zoneinfo=\.\.\.'
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status on a computer kept on UTC"
-e2e_expect_eq "$(e2e_stderr | grep -v '^$')" "Пояс компьютера UT+0 не совпадает с UT+10 файла настроек" \
+e2e_expect_eq "$(e2e_stderr | grep -v '^$')" \
+  "Пояс компьютера UT+0 не совпадает с UT+10 файла настроек $ini: добавьте в него строку zoneinfo= с поясом места из базы часовых поясов (например zoneinfo=Europe/Moscow) или задайте свое место: astroclock --place=Город --save" \
   "stderr at exit"
+
+# The computer in Moscow's zone: the notice names the line that would mend it.
+e2e_start --frozen "2002-03-21 21:30:17" --env TZ=Europe/Moscow
+e2e_wait_for 'Компьютер UT\+3, файл UT\+10: добавьте zoneinfo=Europe/Moscow'
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status on a computer in Moscow"
+e2e_stderr | grep -q "$ini: добавьте в него строку zoneinfo=Europe/Moscow," ||
+  e2e_fail "stderr in Moscow: $(e2e_stderr)"
+grep -q zoneinfo "$ini" && e2e_fail "the file was changed: $(cat "$ini")"
 echo "PASS"
