@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "cp866/cp866.h"
 #include "data/version.h"
 #include "fakes/fake_clock.h"
+#include "fakes/fake_time_zone.h"
 #include "fakes/in_memory_files.h"
 #include "fakes/recording_display.h"
 #include "fakes/scripted_keyboard.h"
@@ -58,6 +60,46 @@ TEST(RunProgram, FirstStartWritesItsFilesAndShowsTheDefaultPlace) {
             "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)          ");
   EXPECT_TRUE(run.Showed("<F1> - помощь, <P> - праздники, <Esc> - выход"));
   EXPECT_TRUE(run.Showed("Всемирное: 21 мар 2002  11:30:17"));
+}
+
+TEST(RunProgram, FirstStartTakesThePlaceOfTheComputersZone) {
+  struct Case {
+    const char* computer_zone;
+    const char* row1;
+    const char* key_line;
+    bool hint_on_stderr;
+  } const cases[] = {
+      {"Asia/Novosibirsk", "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+7 (Новосибирск)",
+       "<F1> - помощь, <P> - праздники, <Esc> - выход", false},
+      {"UTC", "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)",
+       "Свое место: astroclock --place=Город --save", true},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.Write("zone1970.tab", "RU\t+5502+08255\tAsia/Novosibirsk\tMSK+04 - Novosibirsk\n");
+    FakeZoneDatabase zones;
+    zones.Add(FakeTimeZone("Asia/Novosibirsk", std::chrono::hours(7)));
+    zones.Add(FakeTimeZone("Asia/Vladivostok", std::chrono::hours(10)));
+    zones.Add(FakeTimeZone("Europe/Moscow", std::chrono::hours(3)));
+    zones.Add(FakeTimeZone("Etc/UTC", std::chrono::hours(0)));
+    ProgramRun run(folder / "astroclock");
+    run.environment.Paths.ComputerZone = c.computer_zone;
+    run.environment.Paths.ZoneTablesFolder = folder.Path();
+    run.environment.Zones = &zones;
+    run.clock.SetUtcOffset(std::chrono::hours(0));
+    run.keyboard.AddIdle(2);
+    run.keyboard.Add(keys::kEsc);
+    const ProgramResult result = run.Start();
+    EXPECT_EQ(result.ExitStatus, 0) << c.computer_zone;
+    EXPECT_TRUE(run.Showed(c.row1)) << c.computer_zone;
+    EXPECT_TRUE(run.Showed(c.key_line)) << c.computer_zone;
+    // The computer's clock reads UT: the UT line is the instant itself (the
+    // last screen a second on).
+    EXPECT_TRUE(run.Showed("Всемирное: 21 мар 2002  21:30:1")) << c.computer_zone;
+    EXPECT_TRUE(run.Showed("Московское: 22 мар 2002   0:30:1")) << c.computer_zone;
+    EXPECT_EQ(result.Message.find("--place=Город --save") != std::string::npos, c.hint_on_stderr)
+        << result.Message;
+  }
 }
 
 TEST(RunProgram, TheHelpScreenNamesTheFileInUse) {
