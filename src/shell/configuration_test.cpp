@@ -391,6 +391,13 @@ TEST_F(ProgramFolder, Utf8FileWithACyrillicTown) {
   EXPECT_TRUE(values.DstDisabled);
 }
 
+TEST_F(ProgramFolder, ATownTypedInUtf8IntoTheCp866DefaultFile) {
+  // The default file's comments stay CP866; the appended line, the last
+  // town, is the one that counts.
+  folder.Write("astroclock.ini", DefaultConfigurationText(program) + "town=Москва.\r\n");
+  EXPECT_EQ(Status(), "Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Москва)");
+}
+
 TEST_F(ProgramFolder, EdgeCasesOfTheFile) {
   struct Case {
     const char* name;

@@ -45,13 +45,48 @@ std::string DefaultConfigurationText(std::string_view program_path_cp866) {
   return text;
 }
 
+namespace {
+
+// Whether a line's bytes are a UTF-8 text: well-formed, with some non-ASCII
+// character, and none of them one that only a CP866 text read as UTF-8
+// makes.  CP866 lines are well-formed UTF-8 now and then ("хан" is the
+// three bytes of U+582D), and what they make is then a character from
+// U+0800 on that CP866 has no glyph for; the letters of a town typed in
+// UTF-8 (Latin, Greek, Cyrillic) all lie below it, and CP866's own signs
+// above it (box drawing, "№") convert to themselves.
+bool IsUtf8Line(std::string_view line) {
+  bool non_ascii = false;
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    const bool ascii = static_cast<unsigned char>(line[pos]) < 0x80;
+    const std::size_t begin = pos;
+    const char32_t c = DecodeUtf8(line, pos);
+    if (ascii) continue;
+    if (pos == begin + 1) return false;  // malformed: a non-ASCII character takes two bytes or more
+    if (c >= 0x800 && Cp866FromUnicode(c) == kCp866Replacement) return false;
+    non_ascii = true;
+  }
+  return non_ascii;
+}
+
+}  // namespace
+
 std::string ConfigurationTextToCp866(std::string_view bytes) {
-  bool has_non_ascii = false;
-  for (const char byte : bytes) has_non_ascii |= static_cast<unsigned char>(byte) >= 0x80;
-  if (!has_non_ascii || !IsValidUtf8(bytes)) return std::string(bytes);
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return Utf8ToCp866(bytes);
+  // Line by line: a town typed in a modern editor into a CP866 file is
+  // UTF-8 on its own line only.  The line ends stay as they are.
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    text += IsUtf8Line(line) ? Utf8ToCp866(line) : std::string(line);
+    const std::size_t next = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
+    text += bytes.substr(end, next - end);
+    bytes.remove_prefix(next);
+  }
+  return text;
 }
 
 bool IsOfThisVersion(std::string_view text) {

@@ -16,9 +16,12 @@ namespace astroclock {
 // Line 2 names the program: "Program initialization file for " + the path.
 std::string DefaultConfigurationText(std::string_view program_path_cp866);
 
-// A file's bytes as CP866: a file that is well-formed UTF-8 and holds some
-// non-ASCII text (a town typed in a modern editor) is converted, a leading
-// byte-order mark dropped; any other file is CP866 already.
+// A file's bytes as CP866, each line decoded on its own: a line that is
+// well-formed UTF-8 and holds some non-ASCII letters (a town typed in a
+// modern editor, even into a CP866 file) is converted; any other line is
+// CP866 already.  A leading byte-order mark is dropped; line ends stay.
+// A CP866 line that happens to be well-formed UTF-8 stays CP866 when it
+// reads as characters from U+0800 on that CP866 lacks ("хан", E5 A0 AD).
 std::string ConfigurationTextToCp866(std::string_view bytes);
 
 // Whether a file's text (CP866) is of this version: its first line holds

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "cp866/cp866.h"
 
@@ -251,6 +252,53 @@ TEST(ConfigurationTextToCp866, Utf8WithCyrillicIsConvertedOtherTextKept) {
       {"caf\xC3\xA9", "caf?"},  // UTF-8, but é has no CP866 code
   };
   for (const Case& c : cases) EXPECT_EQ(ConfigurationTextToCp866(c.bytes), c.cp866) << c.bytes;
+}
+
+TEST(ConfigurationTextToCp866, EachLineDecodedOnItsOwnItsLineEndKept) {
+  struct Case {
+    std::string bytes;
+    std::string cp866;
+  };
+  const std::string default_text = DefaultConfigurationText("/opt/astroclock");
+  const Case cases[] = {
+      // A town typed in UTF-8 into a CP866 file: that line alone is converted.
+      {default_text + "town=Москва.\r\n", default_text + Text("town=Москва.\r\n"_cp866)},
+      {Text("v.2.193\r\n;широта\r\n"_cp866) + "town=Тверь.\n;" + Text("конец"_cp866),
+       Text("v.2.193\r\n;широта\r\ntown=Тверь.\n;конец"_cp866)},
+      // Line ends of every kind, and empty lines, pass through.
+      {"a\r\rтаун\n\n\r\nб", Text("a\r\rтаун\n\n\r\nб"_cp866)},
+      // CP866 lines that are well-formed UTF-8 by chance ("хан" is E5 A0 AD,
+      // U+582D; "раа" is E0 A0 A0, U+0800) stay CP866.
+      {Text("town=хан.   ;раа"_cp866), Text("town=хан.   ;раа"_cp866)},
+      // A malformed byte anywhere in a line makes the line CP866, the whole of it.
+      {"town=Москва.\xFF", "town=Москва.\xFF"},
+      // UTF-8 of CP866's own signs reads as them.
+      {"№ ░", Text("№ ░"_cp866)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfigurationTextToCp866(c.bytes), c.cp866) << c.bytes;
+  }
+  // Every word of three CP866 letters as words are written (the first one
+  // of either case, the others small) stays CP866, though many are
+  // well-formed UTF-8.  Only a small "т" before two capitals reads as a
+  // sign CP866 has ("тФА" is U+2500, "─"), and no word is written so.
+  std::string capitals;
+  std::string smalls;
+  for (int code = 0x80; code < 0xA0; ++code) capitals += static_cast<char>(code);
+  for (int code = 0xA0; code < 0xB0; ++code) smalls += static_cast<char>(code);
+  for (int code = 0xE0; code < 0xF0; ++code) smalls += static_cast<char>(code);
+  smalls += "ё"_cp866;
+  capitals += "Ё"_cp866;
+  std::vector<std::string> converted;
+  for (const char a : capitals + smalls) {
+    for (const char b : smalls) {
+      for (const char c : smalls) {
+        const std::string word{a, b, c};
+        if (ConfigurationTextToCp866("town=" + word + ".") != "town=" + word + ".") converted.push_back(word);
+      }
+    }
+  }
+  EXPECT_EQ(converted, std::vector<std::string>{});
 }
 
 TEST(SplitLines, CrLfOrLfOrCrAndLinesOfAnyLength) {
