@@ -23,13 +23,16 @@
 #include "command_line/command_line.h"
 #include "command_line/help_text.h"
 #include "command_line/one_shot.h"
+#include "command_line/place_option.h"
 #include "command_line/screen_text.h"
 #include "command_line/version_text.h"
 #include "cp866/cp866.h"
 #include "services/error_phrase.h"
+#include "shell/place_override.h"
 #include "shell/program_files.h"
 #include "shell/program_line.h"
 #include "shell/run_program.h"
+#include "shell/start_up_files.h"
 #include "system_clock/system_clock.h"
 #include "system_files/system_file_system.h"
 #include "system_files/system_files_env.h"
@@ -101,12 +104,29 @@ struct OneShotConfiguration {
   std::optional<ReadOnlyConfiguration> Configuration;
   std::string Problem;  // UTF-8, for UsageError
 };
+// `place`: --place and --town, for this run over the file's.
 OneShotConfiguration ReadOneShotConfiguration(FileSystem& files, const std::string& path,
-                                              const std::string& configuration_file) {
+                                              const std::string& configuration_file,
+                                              const PlaceEntries& place) {
   const std::string file = OneShotConfigurationFile(files, path, configuration_file);
   std::string problem = ConfigurationFileProblem(files, file);
   if (!problem.empty()) return {std::nullopt, std::move(problem)};
-  return {ReadConfigurationReadOnly(files, file, path), {}};
+  ReadOnlyConfiguration configuration = ReadConfigurationReadOnly(files, file, path);
+  ApplyPlace(place, configuration.Values);
+  return {std::move(configuration), {}};
+}
+
+int SaveThePlace(FileSystem& files, const std::string& shown_name, const PlaceChoice& choice,
+                 const std::string& path, const std::string& configuration_file) {
+  const std::string file = OneShotConfigurationFile(files, path, configuration_file);
+  const std::string problem = ConfigurationFileProblem(files, file);
+  if (!problem.empty()) return UsageError(shown_name, problem);
+  const SavedPlace saved = SavePlace(files, file, path, choice.Entries);
+  if (!saved.Saved) {
+    std::fprintf(stderr, "%s: %s\n", shown_name.c_str(), saved.Message.c_str());
+    return 1;
+  }
+  return WriteOut(shown_name, choice.Description + ": " + saved.Message + "\n");
 }
 
 // A moment of --at that the place's zone skipped is a mistake (UTF-8, for
@@ -125,12 +145,12 @@ int WriteOutWithNotices(const std::string& shown_name, const std::string& text, 
 }
 
 int PrintHolidays(FileSystem& files, const std::string& shown_name, const CommandLine& options,
-                  const std::string& path, const std::string& configuration_file) {
+                  const std::string& path, const std::string& configuration_file, const PlaceEntries& place) {
   const Moment moment = MomentOf(options);
   const int year = options.HolidaysYear ? *options.HolidaysYear : moment.Local.Year;
   const std::string problem = HolidaysYearProblem(year);
   if (!problem.empty()) return UsageError(shown_name, problem);
-  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place);
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
   SystemZoneDatabase zones;
   const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
@@ -147,8 +167,9 @@ TextColours ColoursOf(ColourChoice choice) {
 }
 
 int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const CommandLine& options,
-                       const std::string& path, const std::string& configuration_file) {
-  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
+                       const std::string& path, const std::string& configuration_file,
+                       const PlaceEntries& place) {
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place);
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
   SystemZoneDatabase zones;
   const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
@@ -162,8 +183,8 @@ int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const C
 }
 
 int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine& options,
-             const std::string& path, const std::string& configuration_file) {
-  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file);
+             const std::string& path, const std::string& configuration_file, const PlaceEntries& place) {
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place);
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
   const ReadOnlyConfiguration& configuration = *read.Configuration;
   SystemZoneDatabase zones;
@@ -185,7 +206,7 @@ int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine
 }
 
 int RunClock(FileSystem& files, const std::string& name, const std::string& path,
-             const std::string& configuration_file) {
+             const std::string& configuration_file, const PlaceEntries& place) {
   // The name is the user's to choose, control characters and all.
   const std::string shown_name = VisibleText(name);
   std::string reason = Terminal::Unusable();
@@ -215,6 +236,7 @@ int RunClock(FileSystem& files, const std::string& name, const std::string& path
   ProgramEnvironment environment{screen, terminal, terminal, clock, files, std::move(paths)};
   SystemZoneDatabase zones;
   environment.Zones = &zones;
+  environment.Place = place;
   ProgramResult result;
   try {
     result = RunProgram(environment);
@@ -249,14 +271,24 @@ int main(int argc, char** argv) {
     const std::string problem = ConfigurationFileProblem(files, configuration_file);
     if (!problem.empty()) return UsageError(shown_name, problem);
   }
+  PlaceChoice place;
+  if (!options.Place.empty() || options.Town) {
+    SystemZoneDatabase zones;
+    const UtcInstant now =
+        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    place = ChoosePlace(options.Place, options.Town, ReadZoneTables(files, ZoneTablesFolder()), zones, now);
+    if (!place.Problem.empty()) return UsageError(shown_name, place.Problem);
+  }
   switch (options.Action) {
+    case ProgramAction::SavePlace:
+      return SaveThePlace(files, shown_name, place, path, configuration_file);
     case ProgramAction::PrintHolidays:
-      return PrintHolidays(files, shown_name, options, path, configuration_file);
+      return PrintHolidays(files, shown_name, options, path, configuration_file, place.Entries);
     case ProgramAction::PrintSky:
-      return PrintSky(files, shown_name, options, path, configuration_file);
+      return PrintSky(files, shown_name, options, path, configuration_file, place.Entries);
     case ProgramAction::PrintMainScreen:
-      return PrintTheMainScreen(files, shown_name, options, path, configuration_file);
+      return PrintTheMainScreen(files, shown_name, options, path, configuration_file, place.Entries);
     default:
-      return RunClock(files, name, path, configuration_file);
+      return RunClock(files, name, path, configuration_file, place.Entries);
   }
 }

@@ -13,7 +13,7 @@ namespace astroclock {
 namespace {
 
 // The values getopt_long gives the options that have no letter.
-enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt, kSky };
+enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt, kSky, kPlace, kTown, kSave };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -24,6 +24,9 @@ constexpr option kOptions[] = {
     {"holidays", optional_argument, nullptr, kHolidays},
     {"at", required_argument, nullptr, kAt},
     {"sky", optional_argument, nullptr, kSky},
+    {"place", required_argument, nullptr, kPlace},
+    {"town", required_argument, nullptr, kTown},
+    {"save", no_argument, nullptr, kSave},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -112,6 +115,20 @@ std::string ParseColour(const char* value, ColourChoice& colour) {
   return {};
 }
 
+// Why --town's value cannot be a town of the file; empty when it can.  A
+// full stop would end the name early, and a line end would start an entry
+// of its own: they are refused rather than dropped, so that the name saved
+// is the name typed.
+std::string TownProblem(std::string_view town) {
+  if (town.empty()) return "пустое название для --town";
+  for (const char c : town) {
+    if (c == '.') return "название " + Quoted(town) + " для --town: точка закончила бы его раньше времени";
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f')
+      return "название " + Quoted(town) + " для --town: в нём управляющий символ";
+  }
+  return {};
+}
+
 // Which of the options that choose an output or shape it the line gave.
 struct GivenOptions {
   bool Print = false;
@@ -119,6 +136,9 @@ struct GivenOptions {
   bool Sky = false;
   bool At = false;
   bool Colour = false;
+  bool Place = false;
+  bool Town = false;
+  bool Save = false;
 };
 
 // What the options given together come to.
@@ -129,6 +149,12 @@ std::string CheckCombination(const GivenOptions& given) {
   if (given.At && !given.Print && !given.Holidays && !given.Sky)
     return "--at действует только вместе с --print, --holidays или --sky";
   if (given.Colour && !given.Print) return "--color действует только вместе с --print";
+  if (given.Save && !given.Place && !given.Town) return "--save действует только вместе с --place или --town";
+  if (given.Save && (given.Print || given.Holidays || given.Sky))
+    return std::string(given.Print      ? "--print"
+                       : given.Holidays ? "--holidays"
+                                        : "--sky") +
+           " и --save нельзя давать вместе";
   return {};
 }
 
@@ -214,6 +240,23 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         options.At = moment.Moment;
         break;
       }
+      case kPlace:
+        if (optarg[0] == '\0') {
+          result.Problem = "пустое имя места для --place";
+          return result;
+        }
+        given.Place = true;
+        options.Place = optarg;
+        break;
+      case kTown:
+        result.Problem = TownProblem(optarg);
+        if (!result.Problem.empty()) return result;
+        given.Town = true;
+        options.Town = optarg;
+        break;
+      case kSave:
+        given.Save = true;
+        break;
       case ':':
         result.Problem = "у параметра " + OptionName(optopt) + " нет значения";
         return result;
@@ -245,6 +288,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
   if (given.Print) options.Action = ProgramAction::PrintMainScreen;
   if (given.Holidays) options.Action = ProgramAction::PrintHolidays;
   if (given.Sky) options.Action = ProgramAction::PrintSky;
+  if (given.Save) options.Action = ProgramAction::SavePlace;
   return result;
 }
 

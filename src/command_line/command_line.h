@@ -5,7 +5,9 @@
 // Without options the program runs the clock.  One of --help, --version,
 // --print, --holidays and --sky asks for something else; --config names
 // another configuration file; --at (with --print, --holidays or --sky) and
-// --color (with --print) say how.  Anything else is a mistake, which the result names.
+// --color (with --print) say how; --place and --town set another place for
+// the run, and with --save (ProgramAction::SavePlace) keep it in the file.  Anything else is a mistake, which
+// the result names.
 //
 //   ParseCommandLine({"astroclock", "--holidays=2002"}).Options.HolidaysYear == 2002
 //   ParseCommandLine({"astroclock", "--nope"}).Problem == "неизвестный параметр «--nope»"
@@ -20,7 +22,7 @@
 
 namespace astroclock {
 
-enum class ProgramAction { RunClock, Help, Version, PrintMainScreen, PrintHolidays, PrintSky };
+enum class ProgramAction { RunClock, Help, Version, PrintMainScreen, PrintHolidays, PrintSky, SavePlace };
 
 enum class ColourChoice { Auto, Always, Never };
 
@@ -35,6 +37,10 @@ struct CommandLine {
   // --at: the local moment instead of the computer's clock.
   std::optional<LocalDateTime> At;
   ColourChoice Colour = ColourChoice::Auto;
+  // --place=NAME as typed (UTF-8): a zone, a town or coordinates; empty: none.
+  std::string Place;
+  // --town=NAME (UTF-8): the town's name for this run, or to save.
+  std::optional<std::string> Town;
 };
 
 struct CommandLineParse {

@@ -159,11 +159,59 @@ TEST(ParseCommandLine, EveryMistakeIsNamed) {
       {{"--print", "--at=2002-02-29 12:00"}, "момент «2002-02-29 12:00» для --at: нет такого дня"},
       // What comes from outside is never obeyed by the terminal.
       {{"--config=x", "\x1b]2;x\a"}, "лишний аргумент «←]2;x•»"},
+      {{"--place="}, "пустое имя места для --place"},
+      {{"--place"}, "у параметра --place нет значения"},
+      {{"--town="}, "пустое название для --town"},
+      {{"--town=Ст. Оскол"}, "название «Ст. Оскол» для --town: точка закончила бы его раньше времени"},
+      {{"--town=Москва."}, "название «Москва.» для --town: точка закончила бы его раньше времени"},
+      {{"--town=a\nlatitude=0"}, "название «a◙latitude=0» для --town: в нём управляющий символ"},
+      {{"--save"}, "--save действует только вместе с --place или --town"},
+      {{"--config=x", "--save"}, "--save действует только вместе с --place или --town"},
+      {{"--save=yes", "--place=x"}, "параметр --save не принимает значения"},
+      {{"--place=x", "--save", "--print"}, "--print и --save нельзя давать вместе"},
+      {{"--place=x", "--save", "--sky"}, "--sky и --save нельзя давать вместе"},
+      {{"--town=x", "--save", "--holidays"}, "--holidays и --save нельзя давать вместе"},
+      {{"--place=x", "--save", "--at=2002-03-21 21:30"},
+       "--at действует только вместе с --print, --holidays или --sky"},
+      {{"--p=x"}, "неоднозначный параметр «--p»: --print, --place"},
+      {{"--s"}, "неоднозначный параметр «--s»: --sky, --save"},
   };
   for (const Case& c : cases) {
     std::string shown;
     for (const std::string& argument : c.arguments) shown += " " + argument;
     EXPECT_EQ(Parse(c.arguments).Problem, c.problem) << shown;
+  }
+}
+
+TEST(ParseCommandLine, PlaceAndTownForTheRunOrToSave) {
+  struct Case {
+    std::vector<std::string> arguments;
+    ProgramAction action;
+    std::string place;
+    std::optional<std::string> town;
+  };
+  const Case cases[] = {
+      {{"--place=Asia/Novosibirsk"}, ProgramAction::RunClock, "Asia/Novosibirsk", {}},
+      {{"--place", "Новосибирск", "--print"}, ProgramAction::PrintMainScreen, "Новосибирск", {}},
+      {{"--place=55.03,82.92", "--sky"}, ProgramAction::PrintSky, "55.03,82.92", {}},
+      {{"--place=-33.87,151.21", "--holidays"}, ProgramAction::PrintHolidays, "-33.87,151.21", {}},
+      {{"--town=Дача"}, ProgramAction::RunClock, "", "Дача"},
+      {{"--place=novosibirsk", "--save"}, ProgramAction::SavePlace, "novosibirsk", {}},
+      {{"--save", "--town=Дом у реки", "--config=a.ini"}, ProgramAction::SavePlace, "", "Дом у реки"},
+      {{"--place=a", "--place=b", "--town=c", "--town=d"},
+       ProgramAction::RunClock,
+       "b",
+       "d"},  // the last counts
+      {{"--pla=Asia/Tokyo", "--sa"}, ProgramAction::SavePlace, "Asia/Tokyo", {}},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    const CommandLineParse parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.Problem, "") << shown;
+    EXPECT_EQ(parsed.Options.Action, c.action) << shown;
+    EXPECT_EQ(parsed.Options.Place, c.place) << shown;
+    EXPECT_EQ(parsed.Options.Town, c.town) << shown;
   }
 }
 

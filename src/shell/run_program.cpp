@@ -6,6 +6,7 @@
 #include "cp866/cp866.h"
 #include "shell/configuration.h"
 #include "shell/main_loop.h"
+#include "shell/place_override.h"
 #include "shell/program.h"
 #include "shell/start_up_files.h"
 
@@ -34,17 +35,18 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
                           environment.SystemClock, environment.Zones, now);
   const ConfigurationOutcome& configuration = started.Configuration;
   if (configuration.Fatal) return {1, Cp866ToUtf8(configuration.FatalMessage)};
+  Configuration values = configuration.Values;
+  ApplyPlace(environment.Place, values);
   NoZoneDatabase no_database;
   // The zoneinfo line a file of an earlier version lacks, for the notice of
   // a computer on another offset; the tables are read for such a file only.
-  const std::string computer_zone = configuration.Values.ZoneInfo.empty()
-                                        ? ComputerPlaceZone(environment.Files, environment.Paths)
-                                        : std::string();
-  LoadedZones zones = LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database,
-                                     configuration.Values, reading, computer_offset, computer_zone);
+  const std::string computer_zone =
+      values.ZoneInfo.empty() ? ComputerPlaceZone(environment.Files, environment.Paths) : std::string();
+  LoadedZones zones = LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database, values,
+                                     reading, computer_offset, computer_zone);
   Program program =
       NewProgram(environment.Screen, environment.Keys, environment.Output, environment.SystemClock,
-                 {.Config = configuration.Values,
+                 {.Config = values,
                   .Zones = std::move(zones.Zones),
                   .ConfigurationNotice = configuration.Notice,
                   .ZonesNotice = zones.Notice});

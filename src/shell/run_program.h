@@ -14,6 +14,7 @@
 #include "services/file_system.h"
 #include "services/keyboard.h"
 #include "services/time_zone.h"
+#include "shell/configuration_edit.h"
 #include "shell/program_result.h"
 #include "shell/start_up_files.h"
 #include "text_screen/text_screen.h"
@@ -30,6 +31,8 @@ struct ProgramEnvironment {
   // The system's time-zone database; none (null): no zone loads, and
   // Moscow keeps the old rule.
   ZoneDatabase* Zones = nullptr;
+  // The place given for this run (--place, --town) over the file's.
+  PlaceEntries Place = {};
 };
 
 ProgramResult RunProgram(ProgramEnvironment& environment);
