@@ -100,6 +100,10 @@ SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::stri
   const bool missing = !start.Result && start.Result.Error == ENOENT;
   if (!start.Result && !missing) return NotSaved(file, "не читается", start.Result.Error);
   if (start.Cut) return NotSaved(file, "длиннее 64 КБ", EFBIG);
+  // A rename would replace a read-only file all the same: the user made it
+  // so that nothing changes it.
+  if (!missing && file_system.Probe(file) == FileState::ReadOnly)
+    return {false, "файл настроек " + VisibleText(file) + " не сохранен: файл только для чтения"};
   std::string before = start.Bytes;
   const bool has_non_ascii =
       std::any_of(before.begin(), before.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
