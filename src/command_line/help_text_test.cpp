@@ -14,7 +14,8 @@ TEST(HelpText, NamesEveryOptionWithinEightyColumns) {
   const std::string help = HelpText("astroclock");
   EXPECT_TRUE(help.starts_with("Использование: astroclock [ПАРАМЕТР]...\n"));
   for (const char* option : {"-h, --help", "-V, --version", "--config=ФАЙЛ", "--print", "--color[=КОГДА]",
-                             "--holidays[=ГОД]", "--sky[=ДАТА]", "--at='ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'", "UTF-8"}) {
+                             "--holidays[=ГОД]", "--sky[=ДАТА]", "--at='ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'",
+                             "--place=МЕСТО", "--town=НАЗВАНИЕ", "--save", "UTF-8"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   std::istringstream lines(help);
@@ -31,8 +32,8 @@ TEST(HelpText, NamesEveryExitStatus) {
   ASSERT_NE(statuses, std::string::npos);
   std::string paragraph = help.substr(statuses);
   std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
-  for (const char* status :
-       {"0 - успешно", "1 - часы не могут работать", "вывод не записан", "2 - ошибка в параметрах"}) {
+  for (const char* status : {"0 - успешно", "1 - часы не могут работать", "вывод не записан",
+                             "--save не записал файла", "2 - ошибка в параметрах"}) {
     EXPECT_NE(paragraph.find(status), std::string::npos) << status;
   }
 }

@@ -46,7 +46,7 @@ for option in --help -h; do
   one_shot "$option"
   e2e_expect_eq "$status" 0 "exit status of $option"
   e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "Использование: astroclock [ПАРАМЕТР]..." "$option's first line"
-  for name in --help --version --config= --print --color --holidays --sky --at= UTF-8; do
+  for name in --help --version --config= --print --color --holidays --sky --at= --place= --town= --save UTF-8; do
     grep -qF -- "$name" "$E2E_DIR/out" || e2e_fail "$option does not name $name"
   done
   [ -s "$E2E_DIR/err" ] && e2e_fail "$option wrote to stderr: $(cat "$E2E_DIR/err")"
@@ -155,6 +155,11 @@ mistakes=(
   "--config=/proc/self/mem|файл настроек «/proc/self/mem» не читается: ошибка ввода-вывода"
   "--sky=24-01-01|дата «24-01-01» для --sky: ожидается 'ГГГГ-ММ-ДД'"
   "surplus|лишний аргумент «surplus»"
+  "--place=Moskva|место «Moskva» для --place не найдено; похожие: Москва (Europe/Moscow), Омск (Asia/Omsk)"
+  "--print --place=Novosibirks|место «Novosibirks» для --place не найдено; похожие: Новосибирск (Asia/Novosibirsk)"
+  "--save|--save действует только вместе с --place или --town"
+  "--place=Asia/Tokyo --save --print|--print и --save нельзя давать вместе"
+  "--town=г.Оскол --save|название «г.Оскол» для --town: точка закончила бы его раньше времени"
 )
 for row in "${mistakes[@]}"; do
   arguments=${row%%|*} problem=${row#*|}
@@ -236,6 +241,90 @@ one_shot --print --config "$places/новый.ini"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" \
   "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)" "row 1 without the chosen file"
 [ -e "$places/новый.ini" ] && e2e_fail "--print created the chosen file"
+
+# -- --place, --town, --save ----------------------------------------------------
+# For the run only: row 1 has the place, and no file is written or changed.
+one_shot --print --place=Asia/Novosibirsk
+e2e_expect_eq "$status" 0 "exit status of --print --place=Asia/Novosibirsk"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
+  "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+6 (Новосибирск)" "row 1 of --place=Asia/Novosibirsk (UT+6 in 2002)"
+e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное: 21 мар 2002  11:30:17" \
+  "the UT line of --place=Asia/Novosibirsk: the computer's clock, read as it is"
+one_shot --print --config "$chosen" --place=55.03,82.92 --town=Дом
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
+  "Широта: + 55°01' Долгота: + 82°55' Час. пояс: UT+10 (Дом)" "row 1 of coordinates and a town"
+one_shot --sky=2002-03-21 --place=Новосибирск
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" "Солнце и Луна: 21 мар 2002, Новосибирск" \
+  "the sky of --place"
+e2e_expect_eq "$(md5sum < "$chosen")" "$before" "the chosen file after --place for the run"
+[ -e "$E2E_DIR/bin/astroclock.ini" ] && e2e_fail "--place for the run wrote the program's file"
+
+# --save changes the place's entries only, every other line byte for byte,
+# and keeps the previous file as the backup.
+saved="$E2E_DIR/saved.ini"
+{ cat "$chosen"; printf '; %s\r\n' "$(echo 'мой комментарий' | iconv -f UTF-8 -t CP866)"; } > "$saved"
+cp "$saved" "$E2E_DIR/saved.before"
+one_shot --config "$saved" --place=novosibirsk --save
+e2e_expect_eq "$status" 0 "exit status of --save"
+e2e_expect_eq "$(cat "$E2E_DIR/out")" \
+  "Новосибирск (Asia/Novosibirsk): сохранено в $saved (прежний файл - $E2E_DIR/saved.old)" "what --save says"
+cmp -s "$E2E_DIR/saved.before" "$E2E_DIR/saved.old" || e2e_fail "the backup is not the previous file"
+removed=$(diff "$E2E_DIR/saved.before" "$saved" | grep -a '^<' | cut -c3- | cut -d= -f1 | tr '\n' ' ')
+added=$(diff "$E2E_DIR/saved.before" "$saved" | grep -a '^>' | iconv -f CP866 -t UTF-8 | tr -d '\r')
+# In 2002 Novosibirsk kept UT+6 and summer time: dst=yes stays as it was.
+# The first start wrote the default town's zone, which gives way.
+e2e_expect_eq "$removed" "latitude longitude timezone town zoneinfo " "the lines --save changed"
+e2e_expect_eq "$added" "> latitude=+55.0333333333      ;широта места, град.
+> longitude=+82.9166666667     ;долгота места, град.
+> timezone=+6        ;разница поясного времени и UT, час. Для Москвы = +3
+> town=Новосибирск. ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!
+> zoneinfo=Asia/Novosibirsk ;пояс из базы часовых поясов (tzdata)" "the lines --save wrote"
+one_shot --print --config "$saved"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
+  "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+6 (Новосибирск)" "row 1 after --save"
+e2e_expect_eq "$(ls -A "$E2E_DIR" | grep '^saved' | tr '\n' ' ')" "saved.before saved.ini saved.old " \
+  "the files beside the saved one"
+
+# Two copies saving at once: the file is whole, one copy's result (on the
+# file before, or on the other's result when that came first), and the
+# backup a whole file too: the one before, or the other copy's result.
+save_alone() {
+  cp "$1" "$E2E_DIR/alone.ini"
+  env -u TERM "HOME=$home" LANG=C "$E2E_BINARY" --config "$E2E_DIR/alone.ini" "$2" --save > /dev/null ||
+    e2e_fail "--save $2 alone"
+  cp "$E2E_DIR/alone.ini" "$3"
+}
+save_alone "$E2E_DIR/saved.before" --place=Asia/Tokyo "$E2E_DIR/tokyo"
+save_alone "$E2E_DIR/saved.before" --place=Europe/Berlin "$E2E_DIR/berlin"
+save_alone "$E2E_DIR/tokyo" --place=Europe/Berlin "$E2E_DIR/tokyo-berlin"
+save_alone "$E2E_DIR/berlin" --place=Asia/Tokyo "$E2E_DIR/berlin-tokyo"
+tokyo=$(md5sum < "$E2E_DIR/tokyo") berlin_file=$(md5sum < "$E2E_DIR/berlin")
+results=" $tokyo $berlin_file $(md5sum < "$E2E_DIR/tokyo-berlin") $(md5sum < "$E2E_DIR/berlin-tokyo") "
+backups=" $(md5sum < "$E2E_DIR/saved.before") $tokyo $berlin_file "
+for round in 1 2 3 4 5 6 7 8; do
+  cp "$E2E_DIR/saved.before" "$saved"
+  env -u TERM "HOME=$home" LANG=C "$E2E_BINARY" --config "$saved" --place=Asia/Tokyo --save > /dev/null 2>&1 &
+  first=$!
+  env -u TERM "HOME=$home" LANG=C "$E2E_BINARY" --config "$saved" --place=Europe/Berlin --save > /dev/null 2>&1 &
+  second=$!
+  wait "$first" || e2e_fail "round $round: the first copy's --save failed"
+  wait "$second" || e2e_fail "round $round: the second copy's --save failed"
+  result=$(md5sum < "$saved") backup=$(md5sum < "$E2E_DIR/saved.old")
+  [[ $results == *" $result "* ]] || e2e_fail "round $round: the file is no copy's result"
+  [[ $backups == *" $backup "* ]] || e2e_fail "round $round: the backup is no whole file"
+  e2e_expect_eq "$(ls -A "$E2E_DIR" | grep '^saved' | tr '\n' ' ')" "saved.before saved.ini saved.old " \
+    "round $round: the files beside the saved one"
+done
+rm -f "$saved" "$E2E_DIR"/saved.* "$E2E_DIR"/alone.* "$E2E_DIR"/tokyo* "$E2E_DIR"/berlin-tokyo "$E2E_DIR/berlin"
+
+# Without --config, the file the clock would read: beside the program here.
+one_shot --place=Новосибирск --save
+e2e_expect_eq "$status" 0 "exit status of --save into the program's file"
+e2e_expect_eq "$(cat "$E2E_DIR/out")" "Новосибирск (Asia/Novosibirsk): сохранено в $E2E_DIR/bin/astroclock.ini" \
+  "what --save says of a missing file"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/bin/astroclock.ini" | tr -d '\r')" "v.2.193" "the file --save created"
+[ -e "$E2E_DIR/bin/astroclock.old" ] && e2e_fail "--save made a backup of a missing file"
+rm -f "$E2E_DIR/bin/astroclock.ini"
 
 # -- what the clock would say --------------------------------------------------
 # A value out of range and a misspelt zone: each output goes on with the
