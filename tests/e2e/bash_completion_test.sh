@@ -30,6 +30,13 @@ completions=(
   "astroclock|--holidays= => --holidays=2002"
   "astroclock|--print|--color=a => --color=auto|--color=always"
   "astroclock|--hol => --holidays|--holidays="
+  "astroclock|--place=Asia/Novos => --place=Asia/Novosibirsk"
+  "astroclock|--place|=|Asia/Novos => Asia/Novosibirsk"
+  "astroclock|--place|Novos => Novosibirsk"
+  "astroclock|--place=New_Y => --place=New_York"
+  "astroclock|--place=Qq => "
+  "astroclock|--sa => --save"
+  "astroclock|--pl => --place="
 )
 for row in "${completions[@]}"; do
   words=${row%% => *} replies=${row#* => }
