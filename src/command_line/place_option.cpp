@@ -15,11 +15,20 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "«" + VisibleText(text) + "»"; }
 
-// Whether the zone keeps summer time: in force now, or within the year.
+// Whether the zone keeps summer time: in force now, or at some time within
+// the coming year (a zone that gave it up keeps it no longer, whatever its
+// past).
 bool KeepsSummerTime(const TimeZone& zone, UtcInstant now) {
-  constexpr auto kHalfYear = std::chrono::hours(24 * 183);
-  return zone.PeriodAt(now).SummerTime || zone.PeriodAt(now + kHalfYear).SummerTime ||
-         zone.PeriodAt(now - kHalfYear).SummerTime;
+  const UtcInstant year_on = now + std::chrono::hours(24 * 366);
+  UtcInstant instant = now;
+  // A zone changes its offsets a few times a year; the bound ends a damaged one.
+  for (int period = 0; period < 64 && instant < year_on; ++period) {
+    const ZonePeriod offsets = zone.PeriodAt(instant);
+    if (offsets.SummerTime) return true;
+    if (offsets.End <= instant) break;
+    instant = offsets.End;
+  }
+  return false;
 }
 
 }  // namespace
@@ -104,6 +113,10 @@ SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::stri
   // so that nothing changes it.
   if (!missing && file_system.Probe(file) == FileState::ReadOnly)
     return {false, "файл настроек " + VisibleText(file) + " не сохранен: файл только для чтения"};
+  // Nor is a read-only backup replaced, as the clock never replaces one.
+  if (!missing && file_system.Probe(names.OldName) == FileState::ReadOnly)
+    return {false, "файл настроек " + VisibleText(file) + " не сохранен: прежний файл " +
+                       VisibleText(names.OldName) + " только для чтения"};
   std::string before = start.Bytes;
   const bool has_non_ascii =
       std::any_of(before.begin(), before.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });

@@ -21,6 +21,7 @@ const char kZone1970[] =
     "RU\t+5502+08255\tAsia/Novosibirsk\tMSK+04 - Novosibirsk\n"
     "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
     "BR\t-2332-04637\tAmerica/Sao_Paulo\tBrazil (southeast)\n";
+const char kMoscowRow[] = "RU\t+554521+0373704\tEurope/Moscow\tMSK+00 - Moscow area\n";
 const char kLinks[] = "L Europe/Berlin Arctic/Longyearbyen\n";
 
 const UtcInstant kNow = UtcMoment(2026, 1, 15, 12);
@@ -34,11 +35,15 @@ class ChoosingAPlace : public ::testing::Test {
     zones.Add(FakeTimeZone("Europe/Berlin", hours(1))
                   .Switch(UtcMoment(2026, 3, 29, 1), hours(2), hours(1))
                   .Switch(UtcMoment(2026, 10, 25, 1), hours(1), hours(1)));
+    // Kept summer time until last autumn, and no more.
+    zones.Add(FakeTimeZone("Europe/Moscow", hours(3))
+                  .Switch(UtcMoment(2025, 3, 30, 1), hours(4), hours(3))
+                  .Switch(UtcMoment(2025, 10, 26, 1), hours(3), hours(3)));
   }
   PlaceChoice Choose(std::string_view place, std::optional<std::string> town = std::nullopt) {
     return ChoosePlace(place, town, table, zones, kNow);
   }
-  const ZoneTable table{kZone1970, "", kLinks};
+  const ZoneTable table{std::string(kZone1970) + kMoscowRow, "", kLinks};
   FakeZoneDatabase zones;
 };
 
@@ -61,6 +66,9 @@ TEST_F(ChoosingAPlace, AZoneOrATownSetsTheWholePlace) {
   EXPECT_EQ(berlin.Entries.Dst, true);
   EXPECT_EQ(berlin.Entries.ZoneInfo, "Europe/Berlin");
   EXPECT_EQ(berlin.Entries.Town, Text("Берлин"_cp866));
+  // Summer time given up before now is not kept.
+  EXPECT_EQ(Choose("Europe/Moscow").Entries.Dst, false);
+  EXPECT_EQ(Choose("Europe/Moscow").Entries.TimeZone, 3);
   EXPECT_EQ(Choose("sao paulo").Entries.Town, "Sao Paulo");
   EXPECT_EQ(Choose("sao paulo").Entries.TimeZone, -3);
 }
@@ -222,6 +230,9 @@ TEST_F(SavingAPlace, AFailureLeavesTheFileAndTheBackupWholeAndNothingElse) {
       {"a read-only file",
        [](InMemoryFiles& f, std::size_t) { f.SetReadOnly("/home/u/.config/astroclock/astroclock.ini"); },
        "файл только для чтения"},
+      {"a read-only backup",
+       [](InMemoryFiles& f, std::size_t) { f.SetReadOnly("/home/u/.config/astroclock/astroclock.old"); },
+       "прежний файл /home/u/.config/astroclock/astroclock.old только для чтения"},
       {"a read-only folder",
        [](InMemoryFiles& f, std::size_t) { f.SetFolderReadOnly("/home/u/.config/astroclock", EACCES); },
        "новый файл не записан: "},
