@@ -44,6 +44,10 @@ namespace {
 
 using namespace astroclock;
 
+// The bin folder of the installation this program was built for
+// (CMAKE_INSTALL_FULL_BINDIR): run from there it keeps no file beside itself.
+constexpr const char* kInstalledBinFolder = ASTROCLOCK_INSTALL_BINDIR;
+
 // A mistake in how the program was started.
 constexpr int kUsageError = 2;
 
@@ -95,7 +99,8 @@ Moment MomentOf(const CommandLine& options) {
 // --config, else the one the clock would read at its start.
 std::string OneShotConfigurationFile(FileSystem& files, const std::string& path,
                                      const std::string& configuration_file) {
-  return configuration_file.empty() ? ConfigurationFileInUse(files, path, FallbackFolderFromEnvironment())
+  return configuration_file.empty() ? ConfigurationFileInUse(files, path, FallbackFolderFromEnvironment(),
+                                                                           kInstalledBinFolder)
                                     : configuration_file;
 }
 
@@ -232,6 +237,8 @@ int RunClock(FileSystem& files, const std::string& name, const std::string& path
                      .FallbackFolder = FallbackFolderFromEnvironment(),
                      .ConfigurationFile = configuration_file,
                      .ComputerZone = ComputerZoneSetting(),
+                     .InstalledBinFolder = kInstalledBinFolder,
+                     .SystemConfigFolders = SystemConfigFoldersFromEnvironment(),
                      .ZoneTablesFolder = ZoneTablesFolder()};
   ProgramEnvironment environment{screen, terminal, terminal, clock, files, std::move(paths)};
   SystemZoneDatabase zones;

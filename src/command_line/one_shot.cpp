@@ -115,7 +115,11 @@ std::string ConfigurationFileProblem(FileSystem& file_system, const std::string&
 }
 
 std::string ConfigurationFileInUse(FileSystem& file_system, std::string_view program_path,
-                                   const std::string& fallback_folder) {
+                                   const std::string& fallback_folder, const std::string& installed_bin_folder) {
+  const ProgramCopy copy = CopyOfProgram(file_system, program_path, installed_bin_folder);
+  if (copy == ProgramCopy::Installed) {
+    return ChooseProgramFiles(file_system, program_path, fallback_folder, copy).IniName;
+  }
   // Without its folder the user's file cannot exist, and the one beside the
   // program is the one to read if there is any; locating the files with the
   // folder would create it.

@@ -42,21 +42,42 @@ bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std:
   return files.ProgramFile && file_system.IdentityOf(name) == files.ProgramFile;
 }
 
+ProgramCopy CopyOfProgram(FileSystem& file_system, std::string_view program_path,
+                          const std::string& installed_bin_folder) {
+  if (installed_bin_folder.empty() || NamesOfProgram(program_path).FileName.empty()) return ProgramCopy::Anywhere;
+  const std::optional<FileIdentity> own = file_system.IdentityOf(FolderOf(program_path));
+  return own && own == file_system.IdentityOf(installed_bin_folder) ? ProgramCopy::Installed
+                                                                    : ProgramCopy::Anywhere;
+}
+
 ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view program_path,
-                                const std::string& fallback_folder) {
+                                const std::string& fallback_folder, ProgramCopy copy) {
+  ProgramFiles files = ChooseProgramFiles(file_system, program_path, fallback_folder, copy);
+  const auto in_fallback = [&](const std::string& name) {
+    return !fallback_folder.empty() && name.starts_with(InFolder(fallback_folder, ""));
+  };
+  if (in_fallback(files.IniName) || in_fallback(files.IcoName)) {
+    const FileResult made = file_system.MakeFolders(fallback_folder);
+    if (!made) files.FallbackFolderError = made.Error;
+  }
+  return files;
+}
+
+ProgramFiles ChooseProgramFiles(FileSystem& file_system, std::string_view program_path,
+                                const std::string& fallback_folder, ProgramCopy copy) {
   ProgramFiles files;
   files.Program = NamesOfProgram(program_path);
   const bool path_known = !files.Program.FileName.empty();
+  const bool beside_allowed = path_known && copy == ProgramCopy::Anywhere;
   const std::string own_folder = FolderOf(program_path);
   const std::string stem = path_known ? StemOf(files.Program.FileName) : std::string(kDefaultStem);
-  const bool own_folder_writable = path_known && file_system.FolderIsWritable(own_folder);
+  const bool own_folder_writable = beside_allowed && file_system.FolderIsWritable(own_folder);
 
-  bool fallback_used = false;
   // The file next to the program when it is there already or can be made
   // there, else the one in the user's folder.
   const auto place = [&](std::string_view suffix, std::string& name) {
     const std::string beside = files.Program.BaseName + std::string(suffix);
-    if (path_known &&
+    if (beside_allowed &&
         (own_folder_writable || fallback_folder.empty() || file_system.Probe(beside) != FileState::Absent)) {
       name = beside;
       return;
@@ -67,17 +88,11 @@ ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view progra
       return;
     }
     name = InFolder(fallback_folder, stem + std::string(suffix));
-    fallback_used = true;
   };
   place("ini", files.IniName);
   // The backup goes with the configuration file, which is renamed to it.
   files.OldName = files.IniName.substr(0, files.IniName.size() - 3) + "old";
   place("ico", files.IcoName);
-
-  if (fallback_used) {
-    const FileResult made = file_system.MakeFolders(fallback_folder);
-    if (!made) files.FallbackFolderError = made.Error;
-  }
   return files;
 }
 

@@ -7,8 +7,12 @@
 // installed program cannot usually write its own folder: a file that is not
 // already there then goes to the user's own folder for it
 // ($XDG_CONFIG_HOME/astroclock, by default ~/.config/astroclock), which is
-// created when missing.  Linux file names are case-sensitive, so the case of
-// the path is kept throughout.
+// created when missing.  An installed program (one run from the bin folder
+// of the installation it was built for) never keeps its files beside itself,
+// even where it could write them (root can write /usr/bin): they are the
+// user's, in the user's folder, and a file an older version left beside it
+// is neither read nor touched.  Linux file names are case-sensitive, so the
+// case of the path is kept throughout.
 #pragma once
 
 #include <optional>
@@ -48,6 +52,17 @@ struct ProgramFiles {
   int FallbackFolderError = 0;
 };
 
+// Where the running program is: a copy anywhere keeps its files beside it
+// where it can, an installed one never does.
+enum class ProgramCopy { Anywhere, Installed };
+
+// Installed when the folder of `program_path` is `installed_bin_folder` (the
+// bin folder of the installation the program was built for; empty: none),
+// the folders compared as files, so that links on the way to either do not
+// matter.
+ProgramCopy CopyOfProgram(FileSystem& file_system, std::string_view program_path,
+                          const std::string& installed_bin_folder);
+
 // Whether `name` leads to the running program itself.
 bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std::string& name);
 
@@ -55,9 +70,15 @@ bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std:
 // already there or the program's folder is writable, else
 // `fallback_folder`, created when missing.  A program path without a folder means the current one; an
 // empty path (the system did not say) puts the files, named "astroclock.",
-// in the fallback folder.
+// in the fallback folder.  An installed copy puts them all in the fallback
+// folder (with none, the current one).
 ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view program_path,
-                                const std::string& fallback_folder);
+                                const std::string& fallback_folder, ProgramCopy copy = ProgramCopy::Anywhere);
+
+// The same choice, but nothing is created: the fallback folder is left for
+// the program to make.
+ProgramFiles ChooseProgramFiles(FileSystem& file_system, std::string_view program_path,
+                                const std::string& fallback_folder, ProgramCopy copy = ProgramCopy::Anywhere);
 
 // Takes `file`, which the user chose, as the configuration file instead of
 // the one beside the program; its backup lies beside it, named as the

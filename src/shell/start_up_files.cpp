@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "cp866/cp866.h"
 #include "places/zone_place.h"
@@ -9,6 +10,7 @@
 #include "shell/configuration_text.h"
 #include "shell/first_start_place.h"
 #include "shell/icon_file.h"
+#include "shell/system_template.h"
 
 namespace astroclock {
 namespace {
@@ -16,9 +18,16 @@ namespace {
 // The file a first start would write; read only when there is no file, for
 // the tables are large and every start but the first has its file.
 FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths, const ProgramFiles& files,
-                             ZoneDatabase* zones, UtcInstant now) {
+                             ProgramCopy copy, ZoneDatabase* zones, UtcInstant now) {
   std::string default_text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
-  if (zones == nullptr || file_system.Probe(files.IniName) != FileState::Absent) return {default_text, true};
+  if (file_system.Probe(files.IniName) != FileState::Absent) return {default_text, true};
+  // The administrator's template chose the place: no hint to choose one.
+  if (copy == ProgramCopy::Installed) {
+    if (std::optional<std::string> laid_out = SystemTemplate(file_system, paths.SystemConfigFolders)) {
+      return {std::move(*laid_out), false};
+    }
+  }
+  if (zones == nullptr) return {default_text, true};
   return FirstStartText(default_text, paths.ComputerZone, ReadZoneTables(file_system, paths.ZoneTablesFolder),
                         *zones, now);
 }
@@ -44,7 +53,8 @@ std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths
 StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
                                  Display& display, Clock& clock, ZoneDatabase* zones, UtcInstant now) {
   StartUpFiles result;
-  result.Files = LocateProgramFiles(file_system, paths.ProgramPath, paths.FallbackFolder);
+  const ProgramCopy copy = CopyOfProgram(file_system, paths.ProgramPath, paths.InstalledBinFolder);
+  result.Files = LocateProgramFiles(file_system, paths.ProgramPath, paths.FallbackFolder, copy);
   if (!paths.ConfigurationFile.empty()) UseConfigurationFile(result.Files, paths.ConfigurationFile);
   result.Files.ProgramFile = file_system.IdentityOf(paths.RunningProgramFile);
   // The program started under the icon's name is there already, and stays.
@@ -52,7 +62,7 @@ StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& pa
                     ? FileResult::Failure(EEXIST)
                     : WriteIconWhenMissing(file_system, result.Files.IcoName);
   result.Configuration = LoadConfiguration(file_system, result.Files, screen, display, clock,
-                                           FirstStartFor(file_system, paths, result.Files, zones, now));
+                                           FirstStartFor(file_system, paths, result.Files, copy, zones, now));
   return result;
 }
 

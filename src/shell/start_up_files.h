@@ -34,6 +34,13 @@ struct ProgramPaths {
   // What names the computer's zone (ComputerZoneSetting: the TZ value, else
   // the /etc/localtime link's target); empty: nothing does.
   std::string ComputerZone = {};
+  // The bin folder of the installation the program was built for: run from
+  // there, it keeps no file beside itself (CopyOfProgram); empty: none.
+  std::string InstalledBinFolder = {};
+  // The system's configuration folders ($XDG_CONFIG_DIRS, colon-separated;
+  // empty: /etc/xdg), where an installed program's first start finds its
+  // template (SystemTemplate).
+  std::string SystemConfigFolders = {};
   // The folder of the zone database's tables (zone1970.tab, zone.tab,
   // tzdata.zi); empty: none.
   std::string ZoneTablesFolder = {};
@@ -61,7 +68,8 @@ std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths
 // No file that is the running program itself is ever read, written,
 // renamed or deleted.  A first start (no configuration file) takes the
 // place of the computer's zone from the tables and `zones` at `now`; with
-// no database (null), the default file.
+// no database (null), the default file.  An installed program's first start
+// takes the system's template instead, when there is one.
 StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
                                  Display& display, Clock& clock, ZoneDatabase* zones = nullptr,
                                  UtcInstant now = {});

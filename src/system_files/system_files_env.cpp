@@ -32,6 +32,11 @@ std::string FallbackFolderFromEnvironment() {
   return FallbackFolderFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
+std::string SystemConfigFoldersFromEnvironment() {
+  const char* folders = std::getenv("XDG_CONFIG_DIRS");
+  return folders == nullptr ? std::string() : std::string(folders);
+}
+
 std::string FallbackFolderFor(const char* xdg_config_home, const char* home) {
   // A relative XDG_CONFIG_HOME is invalid and to be ignored.
   if (xdg_config_home != nullptr && xdg_config_home[0] == '/')

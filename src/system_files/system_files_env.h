@@ -15,6 +15,10 @@ std::string RunningProgramPath();
 // neither variable is set.
 std::string FallbackFolderFromEnvironment();
 
+// $XDG_CONFIG_DIRS as it is (colon-separated; empty when not set): the
+// system's configuration folders, where SystemTemplate looks.
+std::string SystemConfigFoldersFromEnvironment();
+
 // The user's folder for the files from the environment's values (either may
 // be null or empty): $XDG_CONFIG_HOME/astroclock when that is an absolute
 // path, else $HOME/.config/astroclock; empty when neither is known.
