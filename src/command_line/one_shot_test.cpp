@@ -358,5 +358,24 @@ TEST(ConfigurationFileInUse, FoundWithoutCreatingAnything) {
   folder.SetMode("bin", 0755);
 }
 
+TEST(ConfigurationFileInUse, AnInstalledProgramReadsTheUsersFileOnly) {
+  TempFolder folder;
+  ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "bin"));
+  ASSERT_TRUE(SystemFileSystem().MakeFolders(folder / "elsewhere"));
+  // Left by an older version, in a folder the program may write.
+  folder.Write("bin/astroclock.ini", "v." ASTROCLOCK_VERSION "\r\n");
+  const std::string user_folder = folder / "home/.config/astroclock";
+  // The installation's folder named another way: through a link.
+  ASSERT_EQ(::symlink((folder / "bin").c_str(), (folder / "prefix-bin").c_str()), 0);
+  for (const std::string& installed : {folder / "bin", folder / "prefix-bin"}) {
+    EXPECT_EQ(ConfigurationFileInUse(disk, folder / "bin/astroclock", user_folder, installed),
+              user_folder + "/astroclock.ini");
+    EXPECT_FALSE(folder.Exists("home"));  // the clock makes it, a one-shot output does not
+  }
+  // A copy elsewhere reads its own.
+  EXPECT_EQ(ConfigurationFileInUse(disk, folder / "bin/astroclock", user_folder, folder / "elsewhere"),
+            folder / "bin/astroclock.ini");
+}
+
 }  // namespace
 }  // namespace astroclock

@@ -153,6 +153,98 @@ TEST_F(FirstStartFolder, TheComputersTownIsWrittenAndReadWithoutANotice) {
   EXPECT_EQ(folder.Read("astroclock.ini"), written);
 }
 
+// The program run from the bin folder of its installation, which it could
+// write (as root can), with the system's configuration folders.
+class InstalledProgram : public FirstStartFolder {
+ protected:
+  StartUpFiles StartInstalled(const std::string& computer_zone, const std::string& installed_bin_folder,
+                              const std::string& config_folders = "/etc/xdg") {
+    return PrepareProgramFiles(files,
+                               {.ProgramPath = program,
+                                .FallbackFolder = fallback,
+                                .ComputerZone = computer_zone,
+                                .InstalledBinFolder = installed_bin_folder,
+                                .SystemConfigFolders = config_folders,
+                                .ZoneTablesFolder = "/usr/share/zoneinfo"},
+                               screen, display, clock, &zones, UtcMoment(2026, 12, 26, 4));
+  }
+  FakeFolder user{files, fallback};
+};
+
+TEST_F(InstalledProgram, WritesNothingBesideItselfAndLeavesAnOlderFileThere) {
+  const std::string older = "v.2.192\r\nlatitude=+10\r\ntown=Old.\r\n";
+  for (const bool older_file_beside : {false, true}) {
+    SCOPED_TRACE(older_file_beside ? "an older version's file beside it" : "nothing beside it");
+    for (const std::string& name : {folder / "astroclock.ini", user / "astroclock.ini", user / "astroclock.ico"}) {
+      files.Remove(name);
+    }
+    folder.Write("astroclock", "the program");
+    if (older_file_beside) folder.Write("astroclock.ini", older);
+    const StartUpFiles started = StartInstalled("Asia/Novosibirsk", folder.Path());
+    const std::set<std::string> beside =
+        older_file_beside ? std::set<std::string>{"astroclock", "astroclock.ini"} : std::set<std::string>{"astroclock"};
+    EXPECT_EQ(folder.Names(), beside);
+    if (older_file_beside) {
+      EXPECT_EQ(folder.Read("astroclock.ini"), older);
+    }
+    EXPECT_EQ(user.Names(), (std::set<std::string>{"astroclock.ico", "astroclock.ini"}));
+    EXPECT_TRUE(started.Icon);
+    EXPECT_EQ(started.Configuration.Values.FileName, user / "astroclock.ini");
+    EXPECT_EQ(started.Configuration.Values.ZoneInfo, "Asia/Novosibirsk");
+    EXPECT_EQ(started.Configuration.Notice, "");  // the older file is none of its business
+  }
+}
+
+TEST_F(InstalledProgram, TheFirstStartTakesTheSystemsTemplate) {
+  const std::string laid_out = DefaultConfigurationText("/usr/bin/astroclock") + "zoneinfo=Asia/Novosibirsk\r\n";
+  struct Case {
+    const char* label;
+    const char* template_file;  // where the template lies; null: nowhere
+    const char* template_text;  // null: laid_out
+    const char* config_folders;
+    bool used;
+  };
+  const Case cases[] = {
+      {"the default folder", "/etc/xdg/astroclock/astroclock.ini", nullptr, "", true},
+      {"a later folder of the list", "/usr/local/etc/xdg/astroclock/astroclock.ini", nullptr,
+       "/etc/xdg:relative/xdg:/usr/local/etc/xdg/", true},
+      {"a relative folder is no folder", "/relative/astroclock/astroclock.ini", nullptr, "relative", false},
+      {"another version's", "/etc/xdg/astroclock/astroclock.ini", "v.2.192\r\nlatitude=+10\r\n", "", false},
+      {"an empty one", "/etc/xdg/astroclock/astroclock.ini", "", "", false},
+      {"none", nullptr, nullptr, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    files.Remove(user / "astroclock.ini");
+    files.Remove("/etc/xdg/astroclock/astroclock.ini");
+    if (c.template_file != nullptr) files.Write(c.template_file, c.template_text ? c.template_text : laid_out);
+    const ConfigurationOutcome outcome = StartInstalled("UTC", folder.Path(), c.config_folders).Configuration;
+    if (c.used) {
+      EXPECT_EQ(user.Read("astroclock.ini"), laid_out);
+      EXPECT_EQ(outcome.Values.ZoneInfo, "Asia/Novosibirsk");
+      EXPECT_EQ(outcome.Notice, "");  // the administrator chose the place
+    } else {
+      // What the computer's zone gives, as without a template.
+      EXPECT_EQ(outcome.Values.ZoneInfo, "Asia/Vladivostok");
+      EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Свое место: astroclock --place=Город --save");
+    }
+    if (c.template_file != nullptr) {
+      EXPECT_EQ(files.Read(c.template_file), c.template_text ? c.template_text : laid_out);
+      files.Remove(c.template_file);
+    }
+  }
+}
+
+TEST_F(InstalledProgram, ACopyElsewhereKeepsItsFilesBesideItAndNoTemplate) {
+  files.Write("/etc/xdg/astroclock/astroclock.ini",
+              DefaultConfigurationText("/usr/bin/astroclock") + "zoneinfo=Asia/Novosibirsk\r\n");
+  files.AddFolder("/usr/bin");
+  const ConfigurationOutcome outcome = StartInstalled("UTC", "/usr/bin").Configuration;
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"astroclock.ico", "astroclock.ini"}));
+  EXPECT_EQ(outcome.Values.ZoneInfo, "Asia/Vladivostok");
+  EXPECT_TRUE(user.Names().empty());
+}
+
 TEST_F(FirstStartFolder, AComputerWithoutAPlaceGetsTheDefaultTownAndAHint) {
   for (const std::string computer_zone : {"UTC", "", "<+10>-10<+11>,M3.5.0/0,M10.5.0/0", "Europe/Nowhere"}) {
     files.Remove(folder / "astroclock.ini");

@@ -106,6 +106,71 @@ TEST(LocateProgramFiles, NoFolderAtAllMeansTheCurrentOne) {
   EXPECT_EQ(LocateProgramFiles(files, "", "").IniName, "astroclock.ini");
 }
 
+TEST(CopyOfProgram, InstalledOnlyInTheInstallationsOwnBinFolder) {
+  InMemoryFiles files;
+  files.AddFolder("/usr/bin");
+  files.AddFolder("/opt/clock/bin");
+  files.AddFolder("/opt/usr");
+  files.Link("/usr/bin", "/opt/usr/bin");  // the folder by another name, as through a link
+  struct Case {
+    const char* program;
+    const char* installed_bin_folder;
+    ProgramCopy expected;
+  };
+  const Case cases[] = {
+      {"/usr/bin/astroclock", "/usr/bin", ProgramCopy::Installed},
+      {"/usr/bin/astroclock", "/usr/bin/", ProgramCopy::Installed},
+      {"/usr/bin/clock.exe", "/usr/bin", ProgramCopy::Installed},  // renamed, still installed
+      {"/usr/bin/astroclock", "/opt/usr/bin", ProgramCopy::Installed},
+      {"/opt/usr/bin/astroclock", "/usr/bin", ProgramCopy::Installed},
+      {"/opt/clock/bin/astroclock", "/usr/bin", ProgramCopy::Anywhere},
+      {"/usr/bin/astroclock", "/usr/local/bin", ProgramCopy::Anywhere},  // the prefix not on this computer
+      {"/usr/bin/astroclock", "", ProgramCopy::Anywhere},
+      {"", "/usr/bin", ProgramCopy::Anywhere},  // the system did not say where the program is
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CopyOfProgram(files, c.program, c.installed_bin_folder), c.expected)
+        << c.program << " from " << c.installed_bin_folder;
+  }
+}
+
+TEST(LocateProgramFiles, InstalledProgramKeepsEveryFileInTheUsersFolder) {
+  const std::string fallback = "/root/.config/astroclock";
+  const std::string old_file = "v." ASTROCLOCK_VERSION "\r\nlatitude=1\r\n";
+  for (const bool left_by_an_older_version : {false, true}) {
+    SCOPED_TRACE(left_by_an_older_version ? "files beside it" : "nothing beside it");
+    InMemoryFiles files;
+    files.Write("/usr/bin/astroclock", "program");
+    if (left_by_an_older_version) {
+      files.Write("/usr/bin/astroclock.ini", old_file);
+      files.Write("/usr/bin/astroclock.ico", "icon");
+    }
+    // Root can write /usr/bin: that does not make the files its.
+    ASSERT_TRUE(files.FolderIsWritable("/usr/bin"));
+    const ProgramFiles located =
+        LocateProgramFiles(files, "/usr/bin/astroclock", fallback, ProgramCopy::Installed);
+    EXPECT_EQ(located.IniName, fallback + "/astroclock.ini");
+    EXPECT_EQ(located.OldName, fallback + "/astroclock.old");
+    EXPECT_EQ(located.IcoName, fallback + "/astroclock.ico");
+    EXPECT_TRUE(files.IsFolder(fallback));
+    EXPECT_EQ(located.FallbackFolderError, 0);
+    if (left_by_an_older_version) {
+      EXPECT_EQ(files.Read("/usr/bin/astroclock.ini"), old_file);
+    }
+  }
+}
+
+TEST(ChooseProgramFiles, CreatesNothing) {
+  InMemoryFiles files;
+  files.AddFolder("/usr/bin");
+  const std::string fallback = "/home/u/.config/astroclock";
+  EXPECT_EQ(ChooseProgramFiles(files, "/usr/bin/astroclock", fallback, ProgramCopy::Installed).IniName,
+            fallback + "/astroclock.ini");
+  files.SetFolderReadOnly("/usr/bin", EACCES);
+  EXPECT_EQ(ChooseProgramFiles(files, "/usr/bin/astroclock", fallback).IcoName, fallback + "/astroclock.ico");
+  EXPECT_FALSE(files.Exists("/home"));
+}
+
 TEST(UseConfigurationFile, TheBackupLiesBesideTheChosenFileAndTheIconStays) {
   struct Case {
     const char* file;
