@@ -4,7 +4,10 @@
 # its options, the desktop entry and its icon, the licence and the changelog
 # under a prefix; started from there by a user who cannot write the
 # program's folder, the clock runs and keeps its files in the user's config
-# folder, which the help screen names.  `man` shows the English page in an
+# folder, which the help screen names.  The program installed under the
+# prefix it was built for writes nothing beside itself, even run by root:
+# its files are in the user's config folder, its first start takes the
+# system's template, and --print reads the user's file, not one beside it.  `man` shows the English page in an
 # English locale and the Russian one in a Russian locale.  `cpack -G DEB`
 # makes a Debian package with the same files, whose dependencies this
 # machine has, which lintian finds no error in (lintian is installed when
@@ -19,7 +22,9 @@ build=$(cd "$(dirname "$1")" && pwd)
 
 # A folder that another user must reach has to be open to them; files left
 # read-only must be writable again before the cleanup removes them.
-[ -z "${E2E_KEEP:-}" ] && trap 'chmod -R u+w "$E2E_DIR" 2>/dev/null; e2e_cleanup' EXIT
+# The installation the program was built for lies in the build folder.
+own_prefix=$build/e2e_install
+[ -z "${E2E_KEEP:-}" ] && trap 'chmod -R u+w "$E2E_DIR" 2>/dev/null; rm -rf "$own_prefix"; e2e_cleanup' EXIT
 chmod 755 "$E2E_DIR"
 
 # The rows of the icon from the top, as the XPM draws them (. black,
@@ -186,6 +191,48 @@ e2e_expect_eq "$(ls "$prefix/bin")" "astroclock" "the program's folder after the
 # The one-shot outputs of the installed program, without a terminal.
 e2e_expect_eq "$(env -u TERM "$prefix/bin/astroclock" --holidays=2002 < /dev/null | sed -n 11p)" \
   "  Пасха - Светлое Христово Воскресение:      5 май 2002 31 мар 2002" "--holidays=2002 of the installed program"
+
+# -- the installation the program was built for -------------------------------
+# A program knows the bin folder of its installation from its build, and a
+# build is configured for one prefix; the build's astroclock_installed_e2e
+# is the program built for a prefix in the build folder, installed there
+# here in the program's place.  It runs as whoever runs the test: root
+# could write its bin folder, and must not.
+installed_build=${ASTROCLOCK_INSTALLED_E2E:-$build/astroclock_installed_e2e}
+[ -x "$installed_build" ] || e2e_fail "no program built for an installation at $installed_build"
+rm -rf "$own_prefix"
+cmake --install "$build" --prefix "$own_prefix" > "$E2E_DIR/own_install.log" 2>&1 ||
+  e2e_fail "cmake --install into $own_prefix failed: $(cat "$E2E_DIR/own_install.log")"
+cp "$installed_build" "$own_prefix/bin/astroclock"
+own_home=$E2E_DIR/own_home
+own_config=$E2E_DIR/own_xdg/astroclock
+# The administrator's template: the default file with a town of its own.
+system_folders=$E2E_DIR/etc_xdg
+mkdir -p "$system_folders/astroclock" "$own_home"
+laid_out=$system_folders/astroclock/astroclock.ini
+sed 's/^town=[^ ]*/town=Template./' "$config/astroclock.ini" > "$laid_out"
+own_environment=(--env "HOME=$own_home" --env "XDG_CONFIG_HOME=$E2E_DIR/own_xdg"
+                 --env "XDG_CONFIG_DIRS=$E2E_DIR/nowhere:$system_folders")
+e2e_start "${own_environment[@]}" --program "$own_prefix/bin/astroclock"
+expect_clock_runs "the program installed where it was built for"
+e2e_wait_for '(Template)' || e2e_fail "the first start did not take the system's template"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of the program installed where it was built for"
+e2e_expect_eq "$(ls -A "$own_prefix/bin")" "astroclock" "the installed program's folder after its run"
+cmp -s "$laid_out" "$own_config/astroclock.ini" ||
+  e2e_fail "the user's file in $own_config is not the system's template"
+e2e_expect_eq "$(stat -c %s "$own_config/astroclock.ico")" 890 "size of the icon file in the user's folder"
+e2e_expect_eq "$(ls -A "$own_home")" "" "the home folder, with XDG_CONFIG_HOME set"
+# A file an older version left beside it is neither read nor touched.
+sed 's/^town=[^ ]*/town=Beside./' "$config/astroclock.ini" > "$own_prefix/bin/astroclock.ini"
+cp "$own_prefix/bin/astroclock.ini" "$E2E_DIR/beside.ini"
+printed=$(env -u TERM "HOME=$own_home" "XDG_CONFIG_HOME=$E2E_DIR/own_xdg" "$own_prefix/bin/astroclock"             --print --at='2002-03-21 21:30' < /dev/null 2> "$E2E_DIR/print.log") ||
+  e2e_fail "--print of the installed program failed: $(cat "$E2E_DIR/print.log")"
+grep -qF '(Template)' <<< "$printed" || e2e_fail "--print of the installed program does not read the user's file"
+cmp -s "$E2E_DIR/beside.ini" "$own_prefix/bin/astroclock.ini" || e2e_fail "the file beside the program was changed"
+e2e_expect_eq "$(ls -A "$own_prefix/bin")" "$(printf 'astroclock\nastroclock.ini')" \
+  "the installed program's folder after --print"
+rm -rf "$own_prefix"
 
 # -- cpack -G DEB ------------------------------------------------------------
 (cd "$E2E_DIR" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_DIR/package") \
