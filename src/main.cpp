@@ -44,9 +44,10 @@ namespace {
 
 using namespace astroclock;
 
-// The bin folder of the installation this program was built for
-// (CMAKE_INSTALL_FULL_BINDIR): run from there it keeps no file beside itself.
-constexpr const char* kInstalledBinFolder = ASTROCLOCK_INSTALL_BINDIR;
+// The bin folders of the installations this program was built for
+// (cmake --install's and the Debian package's), colon-separated: run from
+// one, it keeps no file beside itself.
+constexpr const char* kInstalledBinFolders = ASTROCLOCK_INSTALL_BINDIRS;
 
 // A mistake in how the program was started.
 constexpr int kUsageError = 2;
@@ -100,7 +101,7 @@ Moment MomentOf(const CommandLine& options) {
 std::string OneShotConfigurationFile(FileSystem& files, const std::string& path,
                                      const std::string& configuration_file) {
   return configuration_file.empty() ? ConfigurationFileInUse(files, path, FallbackFolderFromEnvironment(),
-                                                                           kInstalledBinFolder)
+                                                                           kInstalledBinFolders)
                                     : configuration_file;
 }
 
@@ -237,7 +238,7 @@ int RunClock(FileSystem& files, const std::string& name, const std::string& path
                      .FallbackFolder = FallbackFolderFromEnvironment(),
                      .ConfigurationFile = configuration_file,
                      .ComputerZone = ComputerZoneSetting(),
-                     .InstalledBinFolder = kInstalledBinFolder,
+                     .InstalledBinFolders = kInstalledBinFolders,
                      .SystemConfigFolders = SystemConfigFoldersFromEnvironment(),
                      .ZoneTablesFolder = ZoneTablesFolder()};
   ProgramEnvironment environment{screen, terminal, terminal, clock, files, std::move(paths)};

@@ -36,11 +36,11 @@ std::string ConfigurationFileProblem(FileSystem& file_system, const std::string&
 
 // The configuration file the clock would read at its start (beside the
 // program, or in `fallback_folder`), found without creating anything.  A
-// program run from `installed_bin_folder` (CopyOfProgram) reads the one in
+// program run from one of `installed_bin_folders` (CopyOfProgram) reads the one in
 // `fallback_folder`, never one beside itself.
 std::string ConfigurationFileInUse(FileSystem& file_system, std::string_view program_path,
                                    const std::string& fallback_folder,
-                                   const std::string& installed_bin_folder = {});
+                                   std::string_view installed_bin_folders = {});
 
 struct ReadOnlyConfiguration;
 

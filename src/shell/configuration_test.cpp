@@ -163,7 +163,7 @@ class InstalledProgram : public FirstStartFolder {
                                {.ProgramPath = program,
                                 .FallbackFolder = fallback,
                                 .ComputerZone = computer_zone,
-                                .InstalledBinFolder = installed_bin_folder,
+                                .InstalledBinFolders = installed_bin_folder,
                                 .SystemConfigFolders = config_folders,
                                 .ZoneTablesFolder = "/usr/share/zoneinfo"},
                                screen, display, clock, &zones, UtcMoment(2026, 12, 26, 4));

@@ -43,11 +43,20 @@ bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std:
 }
 
 ProgramCopy CopyOfProgram(FileSystem& file_system, std::string_view program_path,
-                          const std::string& installed_bin_folder) {
-  if (installed_bin_folder.empty() || NamesOfProgram(program_path).FileName.empty()) return ProgramCopy::Anywhere;
+                          std::string_view installed_bin_folders) {
+  if (installed_bin_folders.empty() || NamesOfProgram(program_path).FileName.empty()) {
+    return ProgramCopy::Anywhere;
+  }
   const std::optional<FileIdentity> own = file_system.IdentityOf(FolderOf(program_path));
-  return own && own == file_system.IdentityOf(installed_bin_folder) ? ProgramCopy::Installed
-                                                                    : ProgramCopy::Anywhere;
+  if (!own) return ProgramCopy::Anywhere;
+  while (!installed_bin_folders.empty()) {
+    const std::size_t colon = installed_bin_folders.find(':');
+    const std::string folder(installed_bin_folders.substr(0, colon));
+    installed_bin_folders =
+        colon == std::string_view::npos ? std::string_view() : installed_bin_folders.substr(colon + 1);
+    if (!folder.empty() && file_system.IdentityOf(folder) == own) return ProgramCopy::Installed;
+  }
+  return ProgramCopy::Anywhere;
 }
 
 ProgramFiles LocateProgramFiles(FileSystem& file_system, std::string_view program_path,

@@ -56,12 +56,13 @@ struct ProgramFiles {
 // where it can, an installed one never does.
 enum class ProgramCopy { Anywhere, Installed };
 
-// Installed when the folder of `program_path` is `installed_bin_folder` (the
-// bin folder of the installation the program was built for; empty: none),
-// the folders compared as files, so that links on the way to either do not
-// matter.
+// Installed when the folder of `program_path` is one of
+// `installed_bin_folders`, the colon-separated bin folders of the
+// installations the program was built for (cmake --install's, the
+// package's; empty: none), the folders compared as files, so that links on
+// the way to either do not matter.
 ProgramCopy CopyOfProgram(FileSystem& file_system, std::string_view program_path,
-                          const std::string& installed_bin_folder);
+                          std::string_view installed_bin_folders);
 
 // Whether `name` leads to the running program itself.
 bool IsTheProgram(FileSystem& file_system, const ProgramFiles& files, const std::string& name);

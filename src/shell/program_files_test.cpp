@@ -125,7 +125,10 @@ TEST(CopyOfProgram, InstalledOnlyInTheInstallationsOwnBinFolder) {
       {"/opt/usr/bin/astroclock", "/usr/bin", ProgramCopy::Installed},
       {"/opt/clock/bin/astroclock", "/usr/bin", ProgramCopy::Anywhere},
       {"/usr/bin/astroclock", "/usr/local/bin", ProgramCopy::Anywhere},  // the prefix not on this computer
+      {"/usr/bin/astroclock", "/usr/local/bin:/usr/bin", ProgramCopy::Installed},  // the package's
+      {"/opt/clock/bin/astroclock", "/usr/local/bin:/usr/bin", ProgramCopy::Anywhere},
       {"/usr/bin/astroclock", "", ProgramCopy::Anywhere},
+      {"/usr/bin/astroclock", ":", ProgramCopy::Anywhere},
       {"", "/usr/bin", ProgramCopy::Anywhere},  // the system did not say where the program is
   };
   for (const Case& c : cases) {

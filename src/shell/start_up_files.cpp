@@ -53,7 +53,7 @@ std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths
 StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& paths, TextScreen& screen,
                                  Display& display, Clock& clock, ZoneDatabase* zones, UtcInstant now) {
   StartUpFiles result;
-  const ProgramCopy copy = CopyOfProgram(file_system, paths.ProgramPath, paths.InstalledBinFolder);
+  const ProgramCopy copy = CopyOfProgram(file_system, paths.ProgramPath, paths.InstalledBinFolders);
   result.Files = LocateProgramFiles(file_system, paths.ProgramPath, paths.FallbackFolder, copy);
   if (!paths.ConfigurationFile.empty()) UseConfigurationFile(result.Files, paths.ConfigurationFile);
   result.Files.ProgramFile = file_system.IdentityOf(paths.RunningProgramFile);

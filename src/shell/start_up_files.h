@@ -34,9 +34,10 @@ struct ProgramPaths {
   // What names the computer's zone (ComputerZoneSetting: the TZ value, else
   // the /etc/localtime link's target); empty: nothing does.
   std::string ComputerZone = {};
-  // The bin folder of the installation the program was built for: run from
-  // there, it keeps no file beside itself (CopyOfProgram); empty: none.
-  std::string InstalledBinFolder = {};
+  // The bin folders of the installations the program was built for,
+  // colon-separated: run from one, it keeps no file beside itself
+  // (CopyOfProgram); empty: none.
+  std::string InstalledBinFolders = {};
   // The system's configuration folders ($XDG_CONFIG_DIRS, colon-separated;
   // empty: /etc/xdg), where an installed program's first start finds its
   // template (SystemTemplate).
