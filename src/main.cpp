@@ -100,9 +100,9 @@ Moment MomentOf(const CommandLine& options) {
 // --config, else the one the clock would read at its start.
 std::string OneShotConfigurationFile(FileSystem& files, const std::string& path,
                                      const std::string& configuration_file) {
-  return configuration_file.empty() ? ConfigurationFileInUse(files, path, FallbackFolderFromEnvironment(),
-                                                                           kInstalledBinFolders)
-                                    : configuration_file;
+  return configuration_file.empty()
+             ? ConfigurationFileInUse(files, path, FallbackFolderFromEnvironment(), kInstalledBinFolders)
+             : configuration_file;
 }
 
 // The configuration a one-shot output reads, or why it cannot.

@@ -115,7 +115,8 @@ std::string ConfigurationFileProblem(FileSystem& file_system, const std::string&
 }
 
 std::string ConfigurationFileInUse(FileSystem& file_system, std::string_view program_path,
-                                   const std::string& fallback_folder, std::string_view installed_bin_folders) {
+                                   const std::string& fallback_folder,
+                                   std::string_view installed_bin_folders) {
   const ProgramCopy copy = CopyOfProgram(file_system, program_path, installed_bin_folders);
   if (copy == ProgramCopy::Installed) {
     return ChooseProgramFiles(file_system, program_path, fallback_folder, copy).IniName;

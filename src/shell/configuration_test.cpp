@@ -175,14 +175,16 @@ TEST_F(InstalledProgram, WritesNothingBesideItselfAndLeavesAnOlderFileThere) {
   const std::string older = "v.2.192\r\nlatitude=+10\r\ntown=Old.\r\n";
   for (const bool older_file_beside : {false, true}) {
     SCOPED_TRACE(older_file_beside ? "an older version's file beside it" : "nothing beside it");
-    for (const std::string& name : {folder / "astroclock.ini", user / "astroclock.ini", user / "astroclock.ico"}) {
+    for (const std::string& name :
+         {folder / "astroclock.ini", user / "astroclock.ini", user / "astroclock.ico"}) {
       files.Remove(name);
     }
     folder.Write("astroclock", "the program");
     if (older_file_beside) folder.Write("astroclock.ini", older);
     const StartUpFiles started = StartInstalled("Asia/Novosibirsk", folder.Path());
-    const std::set<std::string> beside =
-        older_file_beside ? std::set<std::string>{"astroclock", "astroclock.ini"} : std::set<std::string>{"astroclock"};
+    const std::set<std::string> beside = older_file_beside
+                                             ? std::set<std::string>{"astroclock", "astroclock.ini"}
+                                             : std::set<std::string>{"astroclock"};
     EXPECT_EQ(folder.Names(), beside);
     if (older_file_beside) {
       EXPECT_EQ(folder.Read("astroclock.ini"), older);
@@ -196,7 +198,8 @@ TEST_F(InstalledProgram, WritesNothingBesideItselfAndLeavesAnOlderFileThere) {
 }
 
 TEST_F(InstalledProgram, TheFirstStartTakesTheSystemsTemplate) {
-  const std::string laid_out = DefaultConfigurationText("/usr/bin/astroclock") + "zoneinfo=Asia/Novosibirsk\r\n";
+  const std::string laid_out =
+      DefaultConfigurationText("/usr/bin/astroclock") + "zoneinfo=Asia/Novosibirsk\r\n";
   struct Case {
     const char* label;
     const char* template_file;  // where the template lies; null: nowhere
@@ -217,7 +220,8 @@ TEST_F(InstalledProgram, TheFirstStartTakesTheSystemsTemplate) {
     SCOPED_TRACE(c.label);
     files.Remove(user / "astroclock.ini");
     files.Remove("/etc/xdg/astroclock/astroclock.ini");
-    if (c.template_file != nullptr) files.Write(c.template_file, c.template_text ? c.template_text : laid_out);
+    if (c.template_file != nullptr)
+      files.Write(c.template_file, c.template_text ? c.template_text : laid_out);
     const ConfigurationOutcome outcome = StartInstalled("UTC", folder.Path(), c.config_folders).Configuration;
     if (c.used) {
       EXPECT_EQ(user.Read("astroclock.ini"), laid_out);
