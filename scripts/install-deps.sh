@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata libgtest-dev libgmock-dev
           libbenchmark-dev tmux faketime util-linux clang clang-format libclang-rt-14-dev desktop-file-utils
-          python3-ephem strace tty-clock lintian man-db)
+          python3-ephem strace tty-clock lintian man-db nlohmann-json3-dev python3-jsonschema)
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata)
+  packages=(build-essential cmake pkg-config libncurses-dev libabsl-dev tzdata nlohmann-json3-dev)
 fi
 
 missing=()

@@ -22,6 +22,7 @@
 #include "church_calendar/holidays_screen.h"
 #include "command_line/command_line.h"
 #include "command_line/help_text.h"
+#include "command_line/json_output.h"
 #include "command_line/one_shot.h"
 #include "command_line/place_option.h"
 #include "command_line/screen_text.h"
@@ -207,8 +208,9 @@ int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine
     date = LocalDateAt(configuration, now.Local, now.ComputerOffset, zones);
   }
   // Only the file's zone counts, as for the sky itself.
-  return WriteOutWithNotices(shown_name, SkyText(configuration, date, zones),
-                             ClockNotices(configuration, zones, {}, std::nullopt));
+  const std::string text =
+      options.Json ? SkyJsonOf(configuration, date, zones) : SkyText(configuration, date, zones);
+  return WriteOutWithNotices(shown_name, text, ClockNotices(configuration, zones, {}, std::nullopt));
 }
 
 int RunClock(FileSystem& files, const std::string& name, const std::string& path,

@@ -13,7 +13,7 @@ namespace astroclock {
 namespace {
 
 // The values getopt_long gives the options that have no letter.
-enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt, kSky, kPlace, kTown, kSave };
+enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt, kSky, kPlace, kTown, kSave, kJson };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -27,6 +27,7 @@ constexpr option kOptions[] = {
     {"place", required_argument, nullptr, kPlace},
     {"town", required_argument, nullptr, kTown},
     {"save", no_argument, nullptr, kSave},
+    {"json", no_argument, nullptr, kJson},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -139,6 +140,7 @@ struct GivenOptions {
   bool Place = false;
   bool Town = false;
   bool Save = false;
+  bool Json = false;
 };
 
 // What the options given together come to.
@@ -149,6 +151,8 @@ std::string CheckCombination(const GivenOptions& given) {
   if (given.At && !given.Print && !given.Holidays && !given.Sky)
     return "--at действует только вместе с --print, --holidays или --sky";
   if (given.Colour && !given.Print) return "--color действует только вместе с --print";
+  if (given.Json && !given.Sky) return "--json действует только вместе с --sky";
+  if (given.Json && given.Colour) return "--color и --json нельзя давать вместе";
   if (given.Save && !given.Place && !given.Town) return "--save действует только вместе с --place или --town";
   if (given.Save && (given.Print || given.Holidays || given.Sky))
     return std::string(given.Print      ? "--print"
@@ -256,6 +260,10 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       case kSave:
         given.Save = true;
+        break;
+      case kJson:
+        given.Json = true;
+        options.Json = true;
         break;
       case ':':
         result.Problem = "у параметра " + OptionName(optopt) + " нет значения";

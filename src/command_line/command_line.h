@@ -41,6 +41,8 @@ struct CommandLine {
   std::string Place;
   // --town=NAME (UTF-8): the town's name for this run, or to save.
   std::optional<std::string> Town;
+  // --json: the output as one JSON object (json_output.h) instead of the screen's text.
+  bool Json = false;
 };
 
 struct CommandLineParse {

@@ -183,6 +183,27 @@ TEST(ParseCommandLine, EveryMistakeIsNamed) {
   }
 }
 
+TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
+  struct Case {
+    std::vector<std::string> arguments;
+    ProgramAction action;
+  };
+  const Case cases[] = {
+      {{"--sky", "--json"}, ProgramAction::PrintSky},
+      {{"--json", "--sky=2002-03-21", "--place=Europe/Moscow"}, ProgramAction::PrintSky},
+      {{"--js", "--sky"}, ProgramAction::PrintSky},  // an abbreviation
+  };
+  for (const Case& c : cases) {
+    const CommandLineParse parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.Problem, "") << c.arguments[0];
+    EXPECT_EQ(parsed.Options.Action, c.action) << c.arguments[0];
+    EXPECT_TRUE(parsed.Options.Json) << c.arguments[0];
+  }
+  EXPECT_FALSE(Parse({"--sky"}).Options.Json);
+  EXPECT_EQ(Parse({"--json"}).Problem, "--json действует только вместе с --sky");
+  EXPECT_EQ(Parse({"--json=yes", "--sky"}).Problem, "параметр --json не принимает значения");
+}
+
 TEST(ParseCommandLine, PlaceAndTownForTheRunOrToSave) {
   struct Case {
     std::vector<std::string> arguments;

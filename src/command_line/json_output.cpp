@@ -1,0 +1,246 @@
+#include "command_line/json_output.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "astronomy/sky_day.h"
+#include "astronomy/sunrise.h"
+#include "calendar_math/text_format.h"
+#include "command_line/one_shot.h"
+#include "cp866/cp866.h"
+#include "data/version.h"
+#include "shell/clock_zones.h"
+#include "shell/sky_place.h"
+
+namespace astroclock {
+namespace {
+
+// Keys in the order the schema and the manual list them.
+using json = nlohmann::ordered_json;
+
+constexpr long long kSecondsPerDay = 86400;
+
+// The whole seconds of a clock value exactly as FormatClock writes them,
+// read back from its text so that its tolerance and carries hold here too.
+long long ClockSeconds(double hours) {
+  const std::string text = FormatClock(hours);
+  const std::size_t first = text.find(':');
+  const std::size_t second = text.find(':', first + 1);
+  const long long h = std::stoll(text.substr(1, first - 1));
+  const long long m = std::stoll(text.substr(first + 1, second - first - 1));
+  const long long s = std::stoll(text.substr(second + 1));
+  return (text[0] == '-' ? -1 : 1) * (3600 * h + 60 * m + s);
+}
+
+std::string YearText(double year) {
+  char text[32];
+  const long long whole = static_cast<long long>(year);
+  if (whole >= 0 && whole <= 9999) {
+    std::snprintf(text, sizeof text, "%04lld", whole);
+  } else {
+    std::snprintf(text, sizeof text, "%c%04lld", whole < 0 ? '-' : '+', whole < 0 ? -whole : whole);
+  }
+  return text;
+}
+
+std::string DateText(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "-%02d-%02d", static_cast<int>(date.Month), static_cast<int>(date.Day));
+  return YearText(date.Year) + text;
+}
+
+std::string OffsetText(long long offset_seconds) {
+  const char sign = offset_seconds < 0 ? '-' : '+';
+  const long long a = std::llabs(offset_seconds);
+  char text[32];
+  if (a % 60 == 0) {
+    std::snprintf(text, sizeof text, "%c%02lld:%02lld", sign, a / 3600, a / 60 % 60);
+  } else {
+    // The local mean times of the zone database's early years.
+    std::snprintf(text, sizeof text, "%c%02lld:%02lld:%02lld", sign, a / 3600, a / 60 % 60, a % 60);
+  }
+  return text;
+}
+
+// `seconds` after the midnight that starts the Julian Day `midnight_jd`
+// (a .5), any number of days before or after it.
+std::string MomentText(double midnight_jd, long long seconds, const std::string& zone_suffix) {
+  long long days = seconds / kSecondsPerDay;
+  seconds %= kSecondsPerDay;
+  if (seconds < 0) {
+    seconds += kSecondsPerDay;
+    --days;
+  }
+  const CalendarDate date = JulianDayToDate(midnight_jd + static_cast<double>(days));
+  char text[16];
+  std::snprintf(text, sizeof text, "T%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return DateText({std::floor(date.Day), date.Month, date.Year}) + text + zone_suffix;
+}
+
+struct LocalClock {
+  double MidnightJd = 0;
+  long long Seconds = 0;
+};
+
+LocalClock LocalClockOf(double local_jd) {
+  const CalendarDate local = JulianDayToDate(local_jd);
+  const double day = std::floor(local.Day);
+  return {DateToJulianDay({day, local.Month, local.Year}), ClockSeconds(24 * (local.Day - day))};
+}
+
+long long OffsetSeconds(const ZonedMoment& moment) {
+  return std::llround((moment.LocalJd - moment.JdUt) * kSecondsPerDay);
+}
+
+json TimeOrNull(const std::optional<ZonedMoment>& moment) {
+  if (!moment) return nullptr;
+  return LocalTimeText(moment->LocalJd, OffsetSeconds(*moment));
+}
+
+// `name` is the phase's or the season's, under `key`.
+json InstantObject(const char* key, const char* name, const ZonedMoment& moment) {
+  return {{key, name},
+          {"time", LocalTimeText(moment.LocalJd, OffsetSeconds(moment))},
+          {"ut", UtTimeText(moment.LocalJd, OffsetSeconds(moment))}};
+}
+
+const char* PolarName(PolarState polar) {
+  return polar == PolarState::PolarDay ? "polar_day" : "polar_night";
+}
+
+// The main screen's sunrise or sunset, as the sky screen shows it.
+void AddSunEvent(json& sun, const char* key, double hours, PolarState polar, bool computed,
+                 const SunriseInputs& inputs, double midnight_jd) {
+  const std::string missing = std::string(key) + "_missing";
+  if (!computed) {
+    sun[key] = nullptr;
+    sun[missing] = "not_computable";
+  } else if (polar != PolarState::None) {
+    sun[key] = nullptr;
+    sun[missing] = PolarName(polar);
+  } else {
+    const long long offset = std::llround((inputs.DstOffset + inputs.TimeZone) * 3600);
+    sun[key] = MomentText(midnight_jd, ClockSeconds(hours), OffsetText(offset));
+  }
+}
+
+json TwilightObject(const Twilight& twilight, double altitude, const SolarDay& day) {
+  json object = {{"begin", TimeOrNull(twilight.MorningBegin)}, {"end", TimeOrNull(twilight.EveningEnd)}};
+  const char* both_missing = day.NoonAltitude > altitude ? "sun_stays_above" : "sun_stays_below";
+  const bool none = !twilight.MorningBegin && !twilight.EveningEnd;
+  if (!twilight.MorningBegin) object["begin_missing"] = none ? both_missing : "not_this_day";
+  if (!twilight.EveningEnd) object["end_missing"] = none ? both_missing : "not_this_day";
+  return object;
+}
+
+const char* MoonMissing(MoonHorizon kind) {
+  if (kind == MoonHorizon::UpAllDay) return "up_all_day";
+  if (kind == MoonHorizon::DownAllDay) return "down_all_day";
+  return "not_this_day";
+}
+
+const char* PhaseName(PrincipalPhase phase) {
+  switch (phase) {
+    case PrincipalPhase::NewMoon:
+      return "new_moon";
+    case PrincipalPhase::FirstQuarter:
+      return "first_quarter";
+    case PrincipalPhase::FullMoon:
+      return "full_moon";
+    case PrincipalPhase::LastQuarter:
+      break;
+  }
+  return "last_quarter";
+}
+
+constexpr const char* kSeasonNames[] = {"march_equinox", "june_solstice", "september_equinox",
+                                        "december_solstice"};
+
+json PlaceObject(const SkyPlace& place, const TimeZone* zone) {
+  json object = {{"latitude", place.Place.Latitude},
+                 {"longitude", place.Place.Longitude},
+                 {"town", nullptr},
+                 {"zone", nullptr},
+                 {"standard_offset_hours", place.TimeZone}};
+  if (!place.Town.empty()) object["town"] = Cp866ToUtf8(place.Town);
+  if (zone != nullptr) object["zone"] = zone->Name();
+  return object;
+}
+
+json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
+  const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
+  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock);
+  const SunriseInputs inputs = SunriseInputsFor(day, place);
+  const SunriseResult rule = SunRiseSet(inputs);
+  const bool computed = !rule.Stop;
+  const double midnight = DateToJulianDay(day);
+
+  json sun = json::object();
+  AddSunEvent(sun, "sunrise", rule.SunriseHours, rule.SunrisePolar, computed, inputs, midnight);
+  AddSunEvent(sun, "sunset", rule.SunsetHours, rule.SunsetPolar, computed, inputs, midnight);
+  sun["polar"] = nullptr;
+  if (computed && rule.SunrisePolar != PolarState::None && rule.SunsetPolar != PolarState::None)
+    sun["polar"] = PolarStateOfDay(rule) == PolarState::PolarDay ? "day" : "night";
+  sun["noon"] = TimeOrNull(sky.Sun.Noon);
+  sun["noon_altitude"] = sky.Sun.NoonAltitude;
+  sun["daylight_hours"] = sky.Sun.DaylightHours;
+  sun["civil_twilight"] = TwilightObject(sky.Sun.Civil, kCivilTwilightAltitude, sky.Sun);
+  sun["nautical_twilight"] = TwilightObject(sky.Sun.Nautical, kNauticalTwilightAltitude, sky.Sun);
+  sun["astronomical_twilight"] = TwilightObject(sky.Sun.Astronomical, kAstronomicalTwilightAltitude, sky.Sun);
+
+  json moon = {{"rise", TimeOrNull(sky.Moon.Rise)},
+               {"set", TimeOrNull(sky.Moon.Set)},
+               {"illuminated_percent_at_noon", 100 * sky.NoonPhase.IlluminatedFraction},
+               {"age_days_at_noon", sky.NoonMoonAge},
+               {"elongation_at_noon", sky.NoonPhase.Elongation}};
+  if (!sky.Moon.Rise) moon["rise_missing"] = MoonMissing(sky.Moon.Kind);
+  if (!sky.Moon.Set) moon["set_missing"] = MoonMissing(sky.Moon.Kind);
+
+  json phases = json::array();
+  for (int i = 0; i < 4; ++i) {
+    phases.push_back(InstantObject("phase", PhaseName(sky.NextPhases[i].Phase), sky.NextPhaseMoments[i]));
+  }
+  json seasons = json::array();
+  for (int i = 0; i < 4; ++i) {
+    seasons.push_back(InstantObject("season", kSeasonNames[i], sky.Seasons[i]));
+  }
+  return {{"date", DateText(day)},
+          {"calendar", DateToJulianDay(day) < DateToJulianDay({15, 10, 1582}) ? "julian" : "gregorian"},
+          {"sun", std::move(sun)},
+          {"moon", std::move(moon)},
+          {"next_phases", std::move(phases)},
+          {"seasons", std::move(seasons)}};
+}
+
+json ProgramFields() { return {{"program", "astroclock"}, {"version", std::string(kVersionNumber)}}; }
+
+}  // namespace
+
+std::string LocalTimeText(double local_jd, long long offset_seconds) {
+  const LocalClock clock = LocalClockOf(local_jd);
+  return MomentText(clock.MidnightJd, clock.Seconds, OffsetText(offset_seconds));
+}
+
+std::string UtTimeText(double local_jd, long long offset_seconds) {
+  const LocalClock clock = LocalClockOf(local_jd);
+  return MomentText(clock.MidnightJd, clock.Seconds - offset_seconds, "Z");
+}
+
+std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
+  json output = ProgramFields();
+  output["place"] = PlaceObject(place, zone);
+  output["sky"] = SkyDayObject(date, place);
+  return output.dump() + "\n";
+}
+
+std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
+                      ZoneDatabase& zones) {
+  // Only the file's zone counts, as for the sky screen.
+  const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
+  const TimeZone* zone = LocalZone(loaded.Zones);
+  return SkyJson(date, SkyPlaceOf(configuration.Values, zone), zone);
+}
+
+}  // namespace astroclock

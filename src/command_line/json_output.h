@@ -1,0 +1,42 @@
+// The one-shot outputs for scripts: JSON objects with English keys that
+// stay, one per output, each with the program's version and the place and
+// zone its figures are for (docs/astroclock.schema.json describes them).
+//
+// Every figure comes from the computations the screens draw from, at the
+// precision the program computes them: a local time is the moment the
+// screen shows cut to the minute, here to the second ("2026-12-26T08:59:12+03:00"),
+// with the same truncation, so that dropping the seconds gives the
+// screen's text.  Dates are those of the clock's calendar (the Julian one
+// up to 4 October 1582, as "calendar" says), years astronomical (0 is 1 BC)
+// with a sign and at least four digits before 0 or beyond 9999.  An event
+// that does not happen is null, and a key beside it says why.
+#pragma once
+
+#include <string>
+
+#include "calendar_math/julian_day.h"
+#include "services/time_zone.h"
+#include "sky_screen/sky_screen.h"
+
+namespace astroclock {
+
+struct ReadOnlyConfiguration;
+
+// The local time of a Julian Day the local clock shows, at `offset_seconds`
+// ahead of UT, to the whole second as the screens' clock texts cut it:
+// LocalTimeText(2452355.0, 10800) == "2002-03-21T12:00:00+03:00".
+std::string LocalTimeText(double local_jd, long long offset_seconds);
+
+// The same moment in UT: UtTimeText(2452355.0, 10800) == "2002-03-21T09:00:00Z".
+std::string UtTimeText(double local_jd, long long offset_seconds);
+
+// The sky of the local date at the place, as the sky screen shows it:
+// one JSON object, a line of its own.  `zone`: the database's zone the clock
+// follows, or null (the file's timezone and dst).
+std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone);
+
+// The same for the configured place (--sky --json).
+std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
+                      ZoneDatabase& zones);
+
+}  // namespace astroclock

@@ -1,0 +1,168 @@
+#include "command_line/json_output.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "calendar_browser/calendar_phase_label.h"
+#include "cp866/cp866.h"
+#include "data/version.h"
+#include "shell/configuration.h"
+#include "shell/sky_place.h"
+
+namespace astroclock {
+namespace {
+
+using nlohmann::json;
+
+TEST(LocalTimeText, TheClockOfTheMomentToTheSecond) {
+  struct Case {
+    double LocalJd;
+    long long Offset;
+    const char* Local;
+    const char* Ut;
+  };
+  const Case cases[] = {
+      {2452355.0, 10800, "2002-03-21T12:00:00+03:00", "2002-03-21T09:00:00Z"},
+      // UT on the day before, and an offset west of Greenwich.
+      {2452354.5 + 1.0 / 24, -18000, "2002-03-21T01:00:00-05:00", "2002-03-21T06:00:00Z"},
+      {2452354.5 + 1.0 / 24, 10800, "2002-03-21T01:00:00+03:00", "2002-03-20T22:00:00Z"},
+      // The seconds cut as the screens cut their minutes: a hair short of
+      // 12:00 is 11:59:59, a hair within the clock's tolerance is 12:00:00.
+      {2452355.0 - 0.01 / 86400, 0, "2002-03-21T11:59:59+00:00", "2002-03-21T11:59:59Z"},
+      {2452355.0 - 0.0001 / 86400, 0, "2002-03-21T12:00:00+00:00", "2002-03-21T12:00:00Z"},
+      // Never 24:00:00 on the day before.
+      {2452355.5 - 0.0001 / 86400, 0, "2002-03-21T23:59:59+00:00", "2002-03-21T23:59:59Z"},
+      // The local mean time of a zone's first years, seconds and all.
+      {2452355.0, 9017, "2002-03-21T12:00:00+02:30:17", "2002-03-21T09:29:43Z"},
+      // Julian dates before the reform; astronomical years, signed outside 0..9999.
+      {DateToJulianDay({31, 12, 0}), 0, "0000-12-31T00:00:00+00:00", "0000-12-31T00:00:00Z"},
+      {DateToJulianDay({31, 12, 0}), 3600, "0000-12-31T00:00:00+01:00", "0000-12-30T23:00:00Z"},
+      {DateToJulianDay({21, 3, -500}), 0, "-0500-03-21T00:00:00+00:00", "-0500-03-21T00:00:00Z"},
+      {DateToJulianDay({1, 1, 10000}), 0, "+10000-01-01T00:00:00+00:00", "+10000-01-01T00:00:00Z"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LocalTimeText(c.LocalJd, c.Offset), c.Local) << c.LocalJd;
+    EXPECT_EQ(UtTimeText(c.LocalJd, c.Offset), c.Ut) << c.LocalJd;
+  }
+}
+
+// The clock text the sky screen shows for a JSON time: "  6:56", or "   нет".
+std::string ShownClock(const json& time) {
+  if (time.is_null()) return "   нет";
+  const std::string text = time.get<std::string>();
+  const std::size_t t = text.find('T');
+  const int hours = std::stoi(text.substr(t + 1, 2));
+  std::string shown = hours < 10 ? "  " : " ";
+  return shown + std::to_string(hours) + ":" + text.substr(t + 4, 2);
+}
+
+// The value column of a row of the sky screen, in UTF-8.
+std::string RowValue(const std::vector<SkyRow>& rows, int row) {
+  for (const SkyRow& r : rows)
+    if (r.Row == row) return Cp866ToUtf8(r.Value);
+  return "(no row)";
+}
+
+SkyPlace MoscowPlace() {
+  Configuration moscow;
+  moscow.Latitude = 55.75;
+  moscow.Longitude = 37.62;
+  moscow.TimeZone = 3;
+  moscow.TownName = Text("Москва"_cp866);
+  return SkyPlaceOf(moscow);
+}
+
+// Every figure of the JSON against the text the sky screen shows for it.
+TEST(SkyJson, EveryFigureIsTheScreens) {
+  SkyPlace murmansk = MoscowPlace();
+  murmansk.Place = {68.97, 33.08};
+  SkyPlace south = MoscowPlace();
+  south.Place = {-77.85, 166.67};
+  struct Case {
+    const char* Name;
+    CalendarDate Date;
+    SkyPlace Place;
+  };
+  const Case cases[] = {
+      {"the README's day at the default place", {21, 3, 2002}, SkyPlaceOf(Configuration())},
+      {"Moscow at the equinox", {21, 3, 2002}, MoscowPlace()},
+      {"Moscow on summer time, white nights", {21, 6, 2002}, MoscowPlace()},
+      {"Moscow in winter", {26, 12, 2026}, MoscowPlace()},
+      {"a day without moonrise", {2, 11, 2026}, MoscowPlace()},
+      {"a polar day", {21, 6, 2026}, murmansk},
+      {"a polar night", {21, 6, 2026}, south},
+      {"501 BC", {21, 3, -500}, MoscowPlace()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<SkyRow> rows = SkyRowsOf(c.Date, c.Place);
+    const json output = json::parse(SkyJson(c.Date, c.Place, nullptr));
+    const json& sky = output["sky"];
+    const json& sun = sky["sun"];
+    const json& moon = sky["moon"];
+    EXPECT_EQ(RowValue(rows, 4), ShownClock(sun["sunrise"]));
+    EXPECT_EQ(RowValue(rows, 5), ShownClock(sun["sunset"]));
+    EXPECT_EQ(RowValue(rows, 6).substr(0, 6), ShownClock(sun["noon"]));
+    const char* twilights[] = {"civil_twilight", "nautical_twilight", "astronomical_twilight"};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(RowValue(rows, 8 + i),
+                ShownClock(sun[twilights[i]]["begin"]) + " -" + ShownClock(sun[twilights[i]]["end"]))
+          << twilights[i];
+    }
+    // The moonrise's row may go on with "весь день над горизонтом".
+    const std::string moonrise = ShownClock(moon["rise"]);
+    EXPECT_EQ(RowValue(rows, 12).substr(0, moonrise.size()), moonrise);
+    EXPECT_EQ(RowValue(rows, 13), ShownClock(moon["set"]));
+    EXPECT_EQ(RowValue(rows, 14),
+              Cp866ToUtf8(MoonPhaseText(moon["illuminated_percent_at_noon"].get<double>() / 100,
+                                        moon["age_days_at_noon"].get<double>())));
+    for (int i = 0; i < 4; ++i) {
+      const std::string phase = RowValue(rows, 16 + i);
+      EXPECT_EQ(phase.substr(phase.size() - 6), ShownClock(sky["next_phases"][i]["time"])) << i;
+      const std::string season = RowValue(rows, 21 + i);
+      EXPECT_EQ(season.substr(season.size() - 6), ShownClock(sky["seasons"][i]["time"])) << i;
+    }
+    EXPECT_EQ(output["program"], "astroclock");
+    EXPECT_EQ(output["version"], std::string(kVersionNumber));
+    EXPECT_EQ(output["place"]["latitude"], c.Place.Place.Latitude);
+  }
+}
+
+TEST(SkyJson, WhyAnEventIsMissing) {
+  SkyPlace murmansk = MoscowPlace();
+  murmansk.Place = {68.97, 33.08};
+  const json polar = json::parse(SkyJson({21, 6, 2026}, murmansk, nullptr))["sky"]["sun"];
+  EXPECT_EQ(polar["polar"], "day");
+  EXPECT_EQ(polar["sunrise_missing"], "polar_day");
+  EXPECT_EQ(polar["civil_twilight"]["end_missing"], "sun_stays_above");
+  const json white_night = json::parse(SkyJson({21, 6, 2002}, MoscowPlace(), nullptr))["sky"]["sun"];
+  EXPECT_TRUE(white_night["polar"].is_null());
+  EXPECT_FALSE(white_night.contains("sunrise_missing"));
+  EXPECT_EQ(white_night["nautical_twilight"]["begin_missing"], "sun_stays_above");
+  const json no_rise = json::parse(SkyJson({2, 11, 2026}, MoscowPlace(), nullptr))["sky"]["moon"];
+  EXPECT_TRUE(no_rise["rise"].is_null());
+  EXPECT_EQ(no_rise["rise_missing"], "not_this_day");
+  EXPECT_FALSE(no_rise.contains("set_missing"));
+}
+
+TEST(SkyJson, ThePlaceAndTheCalendar) {
+  const json output = json::parse(SkyJson({21, 6, 2002}, MoscowPlace(), nullptr));
+  EXPECT_EQ(output["place"]["town"], "Москва");
+  EXPECT_TRUE(output["place"]["zone"].is_null());
+  EXPECT_EQ(output["place"]["standard_offset_hours"], 3);
+  EXPECT_EQ(output["sky"]["date"], "2002-06-21");
+  EXPECT_EQ(output["sky"]["calendar"], "gregorian");
+  // Summer time: the clock four hours ahead in June, three at the winter solstice.
+  EXPECT_TRUE(output["sky"]["sun"]["noon"].get<std::string>().ends_with("+04:00"));
+  EXPECT_TRUE(output["sky"]["seasons"][3]["time"].get<std::string>().ends_with("+03:00"));
+  const json old = json::parse(SkyJson({4, 10, 1582}, MoscowPlace(), nullptr))["sky"];
+  EXPECT_EQ(old["date"], "1582-10-04");
+  EXPECT_EQ(old["calendar"], "julian");
+  EXPECT_EQ(json::parse(SkyJson({15, 10, 1582}, MoscowPlace(), nullptr))["sky"]["calendar"], "gregorian");
+}
+
+}  // namespace
+}  // namespace astroclock

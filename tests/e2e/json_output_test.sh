@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The --json outputs of the built program, each validated against
+# packaging/astroclock.schema.json and read back for the figures that matter
+# at the moments that are hard: the README's, a polar day, a day without
+# moonrise, a year before AD 1.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+sources="$(dirname "$0")/../.."
+schema=$sources/packaging/astroclock.schema.json
+python3 -c 'import jsonschema' 2>/dev/null || e2e_fail "python3-jsonschema is not installed (scripts/install-deps.sh)"
+
+# `name` then the options: the output in $E2E_DIR/NAME.json, which must be
+# one line of JSON and nothing on stderr.
+json_of() {
+  local name=$1
+  shift
+  env -u TERM "HOME=$E2E_DIR/home" LANG=C "$E2E_BINARY" "$@" > "$E2E_DIR/$name.json" 2> "$E2E_DIR/$name.err"
+  local status=$?
+  e2e_expect_eq "$status" 0 "exit status of $*"
+  e2e_expect_eq "$(cat "$E2E_DIR/$name.err")" "" "stderr of $*"
+  e2e_expect_eq "$(wc -l < "$E2E_DIR/$name.json")" 1 "lines of $*"
+}
+
+# A Python expression over the document `d` of NAME.json, and what it must give.
+expect_json() {
+  local name=$1 expression=$2 expected=$3
+  local got
+  got=$(python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print(($expression))" "$E2E_DIR/$name.json") ||
+    e2e_fail "$name.json: cannot read $expression"
+  e2e_expect_eq "$got" "$expected" "$name.json: $expression"
+}
+
+json_of readme_sky --sky=2002-03-21 --json
+json_of moscow_winter --sky=2026-12-26 --json --place=Europe/Moscow
+json_of polar_day --sky=2026-06-21 --json --place=68.97,33.08
+json_of no_moonrise --sky=2026-11-02 --json --place=Europe/Moscow
+json_of before_ad --sky=-0500-03-21 --json --place=Europe/Moscow
+json_of southern --sky=2026-06-21 --json --place=Antarctica/McMurdo
+
+python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR"/*.json > "$E2E_DIR/validate.err" 2>&1 ||
+  e2e_fail "not as the schema says: $(cat "$E2E_DIR/validate.err")"
+
+# The README's sky screen at the default place: sunrise 6:56, sunset 19:05.
+expect_json readme_sky 'd["sky"]["sun"]["sunrise"][:16], d["sky"]["sun"]["sunset"][:16]' \
+  "('2002-03-21T06:56', '2002-03-21T19:05')"
+expect_json readme_sky 'd["program"], d["place"]["town"], d["sky"]["calendar"]' "('astroclock', 'Зареск', 'gregorian')"
+expect_json moscow_winter 'd["sky"]["sun"]["sunrise"], d["place"]["zone"]' \
+  "('2026-12-26T08:59:10+03:00', 'Europe/Moscow')"
+expect_json polar_day 'd["sky"]["sun"]["sunrise"], d["sky"]["sun"]["sunrise_missing"], d["sky"]["sun"]["polar"]' \
+  "(None, 'polar_day', 'day')"
+expect_json polar_day 'd["sky"]["sun"]["civil_twilight"]' \
+  "{'begin': None, 'end': None, 'begin_missing': 'sun_stays_above', 'end_missing': 'sun_stays_above'}"
+expect_json no_moonrise 'd["sky"]["moon"]["rise"], d["sky"]["moon"]["rise_missing"], d["sky"]["moon"]["set"] is None' \
+  "(None, 'not_this_day', False)"
+expect_json southern 'd["sky"]["sun"]["polar"], d["sky"]["sun"]["sunset_missing"]' "('night', 'polar_night')"
+expect_json before_ad 'd["sky"]["date"], d["sky"]["calendar"], d["sky"]["seasons"][0]["season"]' \
+  "('-0500-03-21', 'julian', 'march_equinox')"
+# The local mean time of the zone's first years, to the second.
+expect_json before_ad 'd["sky"]["moon"]["rise"]' "-0500-03-21T23:56:31+02:30:17"
