@@ -162,7 +162,7 @@ int PrintHolidays(FileSystem& files, const std::string& shown_name, const Comman
   SystemZoneDatabase zones;
   const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
   if (!skipped.empty()) return UsageError(shown_name, skipped);
-  return WriteOutWithNotices(shown_name, HolidaysText(year),
+  return WriteOutWithNotices(shown_name, options.Json ? HolidaysJson(year) : HolidaysText(year),
                              ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset));
 }
 

@@ -192,6 +192,7 @@ TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
       {{"--sky", "--json"}, ProgramAction::PrintSky},
       {{"--json", "--sky=2002-03-21", "--place=Europe/Moscow"}, ProgramAction::PrintSky},
       {{"--js", "--sky"}, ProgramAction::PrintSky},  // an abbreviation
+      {{"--holidays=2002", "--json"}, ProgramAction::PrintHolidays},
   };
   for (const Case& c : cases) {
     const CommandLineParse parsed = Parse(c.arguments);
@@ -200,7 +201,7 @@ TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
     EXPECT_TRUE(parsed.Options.Json) << c.arguments[0];
   }
   EXPECT_FALSE(Parse({"--sky"}).Options.Json);
-  EXPECT_EQ(Parse({"--json"}).Problem, "--json действует только вместе с --sky");
+  EXPECT_EQ(Parse({"--json"}).Problem, "--json действует только вместе с --holidays или --sky");
   EXPECT_EQ(Parse({"--json=yes", "--sky"}).Problem, "параметр --json не принимает значения");
 }
 

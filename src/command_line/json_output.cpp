@@ -8,6 +8,8 @@
 #include "astronomy/sky_day.h"
 #include "astronomy/sunrise.h"
 #include "calendar_math/text_format.h"
+#include "church_calendar/easter.h"
+#include "church_calendar/feasts.h"
 #include "command_line/one_shot.h"
 #include "cp866/cp866.h"
 #include "data/version.h"
@@ -158,6 +160,9 @@ const char* PhaseName(PrincipalPhase phase) {
 constexpr const char* kSeasonNames[] = {"march_equinox", "june_solstice", "september_equinox",
                                         "december_solstice"};
 
+// The civil calendar's of the day that starts at `jd`.
+const char* CalendarOf(double jd) { return jd < DateToJulianDay({15, 10, 1582}) ? "julian" : "gregorian"; }
+
 json PlaceObject(const SkyPlace& place, const TimeZone* zone) {
   json object = {{"latitude", place.Place.Latitude},
                  {"longitude", place.Place.Longitude},
@@ -207,11 +212,38 @@ json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
     seasons.push_back(InstantObject("season", kSeasonNames[i], sky.Seasons[i]));
   }
   return {{"date", DateText(day)},
-          {"calendar", DateToJulianDay(day) < DateToJulianDay({15, 10, 1582}) ? "julian" : "gregorian"},
+          {"calendar", CalendarOf(DateToJulianDay(day))},
           {"sun", std::move(sun)},
           {"moon", std::move(moon)},
           {"next_phases", std::move(phases)},
           {"seasons", std::move(seasons)}};
+}
+
+// In the holidays screen's order.
+constexpr const char* kFeastKeys[kFeastCount] = {"nativity",
+                                                 "new_year",
+                                                 "theophany",
+                                                 "meeting_of_the_lord",
+                                                 "maslenitsa",
+                                                 "annunciation",
+                                                 "palm_sunday",
+                                                 "easter",
+                                                 "ascension",
+                                                 "trinity",
+                                                 "transfiguration",
+                                                 "dormition",
+                                                 "nativity_of_the_theotokos",
+                                                 "exaltation_of_the_cross",
+                                                 "presentation_of_the_theotokos"};
+
+std::string DateOfJulianDay(double jd) {
+  const CalendarDate date = JulianDayToDate(jd);
+  return DateText({std::floor(date.Day), date.Month, date.Year});
+}
+
+std::string JulianCalendarDateOf(double jd) {
+  const CalendarDate date = JulianDayToJulianDate(jd);
+  return DateText({std::floor(date.Day), date.Month, date.Year});
 }
 
 json ProgramFields() { return {{"program", "astroclock"}, {"version", std::string(kVersionNumber)}}; }
@@ -232,6 +264,29 @@ std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZ
   json output = ProgramFields();
   output["place"] = PlaceObject(place, zone);
   output["sky"] = SkyDayObject(date, place);
+  return output.dump() + "\n";
+}
+
+std::string HolidaysJson(int year) {
+  json output = ProgramFields();
+  output["year"] = year;
+  json feasts = json::array();
+  const std::array<FeastDay, kFeastCount> days = FeastsOfYear(year);
+  for (std::size_t i = 0; i < kFeastCount; ++i) {
+    feasts.push_back({{"feast", kFeastKeys[i]},
+                      {"name", Cp866ToUtf8(days[i].Name)},
+                      {"date", DateOfJulianDay(days[i].JulianDay)},
+                      {"calendar", CalendarOf(days[i].JulianDay)},
+                      {"julian_calendar_date", JulianCalendarDateOf(days[i].JulianDay)}});
+  }
+  output["feasts"] = std::move(feasts);
+  output["western_easter"] = nullptr;
+  if (year > 1582) {
+    const EasterDate western = GregorianEaster(year);
+    output["western_easter"] = DateText({western.Day, western.Month, static_cast<double>(year)});
+  } else {
+    output["western_easter_missing"] = "before_gregorian_calendar";
+  }
   return output.dump() + "\n";
 }
 

@@ -39,4 +39,10 @@ std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZ
 std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
                       ZoneDatabase& zones);
 
+// The holidays of `year` as the holidays screen lists them: each feast's
+// civil date and its date of the Julian calendar, and the Western Easter
+// from 1583 on.  The feasts keep no place: the object names none.
+// REQUIRES: HolidaysYearProblem(year) is empty.
+std::string HolidaysJson(int year);
+
 }  // namespace astroclock

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "calendar_browser/calendar_phase_label.h"
+#include "calendar_math/text_format.h"
+#include "command_line/one_shot.h"
 #include "cp866/cp866.h"
 #include "data/version.h"
 #include "shell/configuration.h"
@@ -162,6 +164,62 @@ TEST(SkyJson, ThePlaceAndTheCalendar) {
   EXPECT_EQ(old["date"], "1582-10-04");
   EXPECT_EQ(old["calendar"], "julian");
   EXPECT_EQ(json::parse(SkyJson({15, 10, 1582}, MoscowPlace(), nullptr))["sky"]["calendar"], "gregorian");
+}
+
+// The screen's date of an ISO date: "2002-01-07" is " 7 янв 2002".
+std::string ShownDate(const json& date) {
+  const std::string text = date.get<std::string>();
+  const std::size_t month = text.find('-', 1);
+  return Cp866ToUtf8(FormatDate(std::stod(text.substr(month + 4, 2)), std::stod(text.substr(month + 1, 2)),
+                                std::stod(text.substr(0, month))));
+}
+
+// Each feast's date against the line the holidays screen gives it, and the
+// Western Easter against the text beside the list.
+TEST(HolidaysJson, EveryDateIsTheScreens) {
+  for (const int year : {2002, 2024, 1582, 1583, 33, 0, 10000, 32768}) {
+    SCOPED_TRACE(year);
+    const json output = json::parse(HolidaysJson(year));
+    EXPECT_EQ(output["year"], year);
+    const std::string screen = HolidaysText(year);
+    const json& feasts = output["feasts"];
+    ASSERT_EQ(feasts.size(), 15u);
+    for (const json& feast : feasts) {
+      const std::string line = feast["name"].get<std::string>() + ":";
+      const std::size_t at = screen.find("  " + line);
+      ASSERT_NE(at, std::string::npos) << line;
+      const std::string row = screen.substr(at, screen.find('\n', at) - at);
+      EXPECT_NE(row.find(ShownDate(feast["date"])), std::string::npos) << row;
+    }
+    if (year > 1582) {
+      EXPECT_NE(screen.find(ShownDate(output["western_easter"])), std::string::npos);
+    } else {
+      EXPECT_TRUE(output["western_easter"].is_null());
+      EXPECT_EQ(output["western_easter_missing"], "before_gregorian_calendar");
+    }
+  }
+}
+
+TEST(HolidaysJson, KeysAndBothCalendars) {
+  const json output = json::parse(HolidaysJson(2024));
+  EXPECT_EQ(output["program"], "astroclock");
+  const json& easter = output["feasts"][7];
+  EXPECT_EQ(easter["feast"], "easter");
+  EXPECT_EQ(easter["date"], "2024-05-05");
+  EXPECT_EQ(easter["julian_calendar_date"], "2024-04-22");
+  EXPECT_EQ(easter["calendar"], "gregorian");
+  EXPECT_EQ(output["western_easter"], "2024-03-31");
+  // The feasts of 1582 before the reform are dated in the Julian calendar,
+  // Christmas on 25 December of the year before; those after it are not.
+  const json old = json::parse(HolidaysJson(1582))["feasts"];
+  EXPECT_EQ(old[0]["date"], "1581-12-25");
+  EXPECT_EQ(old[14]["feast"], "presentation_of_the_theotokos");
+  EXPECT_EQ(old[14]["date"], "1582-12-01");
+  EXPECT_EQ(old[14]["julian_calendar_date"], "1582-11-21");
+  EXPECT_EQ(old[14]["calendar"], "gregorian");
+  EXPECT_EQ(old[0]["calendar"], "julian");
+  EXPECT_EQ(old[0]["date"], old[0]["julian_calendar_date"]);
+  EXPECT_EQ(json::parse(HolidaysJson(0))["feasts"][0]["date"], "-0001-12-25");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The --json outputs of the built program, each validated against
+# The --json outputs of the built program (--sky, --holidays), each validated against
 # packaging/astroclock.schema.json and read back for the figures that matter
 # at the moments that are hard: the README's, a polar day, a day without
 # moonrise, a year before AD 1.
@@ -14,7 +14,7 @@ python3 -c 'import jsonschema' 2>/dev/null || e2e_fail "python3-jsonschema is no
 json_of() {
   local name=$1
   shift
-  env -u TERM "HOME=$E2E_DIR/home" LANG=C "$E2E_BINARY" "$@" > "$E2E_DIR/$name.json" 2> "$E2E_DIR/$name.err"
+  env -u TERM "HOME=$E2E_DIR/home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" "$E2E_BINARY" "$@" > "$E2E_DIR/$name.json" 2> "$E2E_DIR/$name.err"
   local status=$?
   e2e_expect_eq "$status" 0 "exit status of $*"
   e2e_expect_eq "$(cat "$E2E_DIR/$name.err")" "" "stderr of $*"
@@ -36,6 +36,10 @@ json_of polar_day --sky=2026-06-21 --json --place=68.97,33.08
 json_of no_moonrise --sky=2026-11-02 --json --place=Europe/Moscow
 json_of before_ad --sky=-0500-03-21 --json --place=Europe/Moscow
 json_of southern --sky=2026-06-21 --json --place=Antarctica/McMurdo
+json_of holidays_2002 --holidays=2002 --json
+json_of holidays_1582 --holidays=1582 --json
+json_of holidays_0 --holidays=0 --json
+json_of holidays_32768 --holidays=32768 --json
 
 python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR"/*.json > "$E2E_DIR/validate.err" 2>&1 ||
   e2e_fail "not as the schema says: $(cat "$E2E_DIR/validate.err")"
@@ -55,5 +59,10 @@ expect_json no_moonrise 'd["sky"]["moon"]["rise"], d["sky"]["moon"]["rise_missin
 expect_json southern 'd["sky"]["sun"]["polar"], d["sky"]["sun"]["sunset_missing"]' "('night', 'polar_night')"
 expect_json before_ad 'd["sky"]["date"], d["sky"]["calendar"], d["sky"]["seasons"][0]["season"]' \
   "('-0500-03-21', 'julian', 'march_equinox')"
+expect_json holidays_2002 'd["feasts"][7]["feast"], d["feasts"][7]["date"], d["western_easter"]' \
+  "('easter', '2002-05-05', '2002-03-31')"
+expect_json holidays_0 'd["feasts"][0]["date"], d["western_easter"], d["western_easter_missing"]' \
+  "('-0001-12-25', None, 'before_gregorian_calendar')"
+expect_json holidays_32768 'd["feasts"][7]["date"]' "+32768-11-24"
 # The local mean time of the zone's first years, to the second.
 expect_json before_ad 'd["sky"]["moon"]["rise"]' "-0500-03-21T23:56:31+02:30:17"
