@@ -66,9 +66,14 @@ std::string AbsolutePath(const std::string& file) {
   return here.ends_with('/') ? here + file : here + "/" + file;
 }
 
+// With --json a mistake is also told to the script as a JSON object, on a
+// line of its own after the line for the user; set once, before the parse.
+bool mistakes_as_json = false;
+
 int UsageError(const std::string& shown_name, const std::string& problem) {
   std::fprintf(stderr, "%s: %s; справка: %s --help\n", shown_name.c_str(), problem.c_str(),
                shown_name.c_str());
+  if (mistakes_as_json) std::fputs(ErrorJson(problem, kUsageError).c_str(), stderr);
   return kUsageError;
 }
 
@@ -268,7 +273,9 @@ int main(int argc, char** argv) {
   const std::string name = NamesOfProgram(path.empty() ? std::string(argv[0]) : path).FileName;
   const std::string shown_name = VisibleText(name);
 
-  const CommandLineParse parsed = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  const std::vector<std::string> arguments(argv, argv + argc);
+  mistakes_as_json = AsksForJson(arguments);
+  const CommandLineParse parsed = ParseCommandLine(arguments);
   if (!parsed.Problem.empty()) return UsageError(shown_name, parsed.Problem);
   const CommandLine& options = parsed.Options;
   if (options.Action == ProgramAction::Help) return WriteOut(shown_name, HelpText(name));

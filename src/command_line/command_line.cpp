@@ -173,6 +173,18 @@ std::string HolidaysYearProblem(int year) {
   return {};
 }
 
+bool AsksForJson(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--") break;
+    if (!argument.starts_with("--")) continue;
+    const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    const std::vector<std::string> names = LongOptionsStartingWith(name);
+    if (!name.empty() && names.size() == 1 && names[0] == "--json") return true;
+  }
+  return false;
+}
+
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLineParse result;
   CommandLine& options = result.Options;

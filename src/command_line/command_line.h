@@ -55,6 +55,11 @@ struct CommandLineParse {
 // `arguments` as main() gets them, the program's name first.
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 
+// Whether the line asks for --json (or an abbreviation of it) anywhere
+// before a "--", so that even a mistake that stops the parse before it is
+// reported to a script as JSON too.
+bool AsksForJson(const std::vector<std::string>& arguments);
+
 // Why the holidays of `year` cannot be listed (empty: they can): the
 // holidays screen opens for year 0 (1 BC) up to the calendar's last year.
 std::string HolidaysYearProblem(int year);

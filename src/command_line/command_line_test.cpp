@@ -205,6 +205,28 @@ TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
   EXPECT_EQ(Parse({"--json=yes", "--sky"}).Problem, "параметр --json не принимает значения");
 }
 
+TEST(AsksForJson, EvenWhenTheParseStopsBeforeIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool json;
+  };
+  const Case cases[] = {
+      {{"astroclock", "--sky", "--json"}, true},
+      {{"astroclock", "--nope", "--json"}, true},
+      {{"astroclock", "--jso"}, true},
+      {{"astroclock", "--j=1"}, true},  // a mistake of its own, but told as JSON
+      {{"astroclock", "--sky"}, false},
+      {{"astroclock", "--", "--json"}, false},
+      {{"astroclock", "json"}, false},
+      {{"astroclock", "--"}, false},
+      {{"astroclock", "-json"}, false},
+      {{"--json"}, false},  // the program's own name
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AsksForJson(c.arguments), c.json) << c.arguments.back();
+  }
+}
+
 TEST(ParseCommandLine, PlaceAndTownForTheRunOrToSave) {
   struct Case {
     std::vector<std::string> arguments;

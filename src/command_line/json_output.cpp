@@ -267,6 +267,15 @@ std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZ
   return output.dump() + "\n";
 }
 
+std::string ErrorJson(const std::string& problem, int exit_status) {
+  json output = ProgramFields();
+  // What comes from the command line may be anything: bytes that are not
+  // UTF-8 are written as U+FFFD rather than stopping the report.
+  output["error"] = problem;
+  output["exit_status"] = exit_status;
+  return output.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 std::string HolidaysJson(int year) {
   json output = ProgramFields();
   output["year"] = year;

@@ -39,6 +39,10 @@ std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZ
 std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
                       ZoneDatabase& zones);
 
+// A mistake of the command line (the Russian line's `problem`, UTF-8) for
+// a script: {"program": ..., "version": ..., "error": problem, "exit_status": 2}.
+std::string ErrorJson(const std::string& problem, int exit_status);
+
 // The holidays of `year` as the holidays screen lists them: each feast's
 // civil date and its date of the Julian calendar, and the Western Easter
 // from 1583 on.  The feasts keep no place: the object names none.

@@ -166,6 +166,17 @@ TEST(SkyJson, ThePlaceAndTheCalendar) {
   EXPECT_EQ(json::parse(SkyJson({15, 10, 1582}, MoscowPlace(), nullptr))["sky"]["calendar"], "gregorian");
 }
 
+TEST(ErrorJson, TheMistakeForAScript) {
+  const json error = json::parse(ErrorJson("неизвестный параметр «--nope»", 2));
+  EXPECT_EQ(error["program"], "astroclock");
+  EXPECT_EQ(error["version"], std::string(kVersionNumber));
+  EXPECT_EQ(error["error"], "неизвестный параметр «--nope»");
+  EXPECT_EQ(error["exit_status"], 2);
+  // Bytes from the command line that are not UTF-8 still give a document.
+  EXPECT_EQ(json::parse(ErrorJson("файл «\xff»", 2))["error"], "файл «\xef\xbf\xbd»");
+  EXPECT_TRUE(ErrorJson("x", 2).ends_with("}\n"));
+}
+
 // The screen's date of an ISO date: "2002-01-07" is " 7 янв 2002".
 std::string ShownDate(const json& date) {
   const std::string text = date.get<std::string>();

@@ -158,7 +158,6 @@ mistakes=(
   "--place=Moskva|место «Moskva» для --place не найдено; похожие: Москва (Europe/Moscow), Омск (Asia/Omsk)"
   "--print --place=Novosibirks|место «Novosibirks» для --place не найдено; похожие: Новосибирск (Asia/Novosibirsk)"
   "--save|--save действует только вместе с --place или --town"
-  "--json|--json действует только вместе с --holidays или --sky"
   "--place=Asia/Tokyo --save --print|--print и --save нельзя давать вместе"
   "--town=г.Оскол --save|название «г.Оскол» для --town: точка закончила бы его раньше времени"
 )

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The --json outputs of the built program (--sky, --holidays), each validated against
+# The --json outputs of the built program (--sky, --holidays, mistakes), each validated against
 # packaging/astroclock.schema.json and read back for the figures that matter
 # at the moments that are hard: the README's, a polar day, a day without
 # moonrise, a year before AD 1.
@@ -40,6 +40,21 @@ json_of holidays_2002 --holidays=2002 --json
 json_of holidays_1582 --holidays=1582 --json
 json_of holidays_0 --holidays=0 --json
 json_of holidays_32768 --holidays=32768 --json
+
+# A mistake: the line for the user as ever, then the same as JSON, exit 2.
+mistake=1
+for arguments in "--json" "--json --nope" "--sky=2002-02-30 --json" "--json --print" "--holidays=-1 --js" \
+  "--sky --json --place=Moskva" "--json --sky --config=$E2E_DIR/home"; do
+  read -r -a words <<< "$arguments"
+  env -u TERM "HOME=$E2E_DIR/home" LANG=C "$E2E_BINARY" "${words[@]}" > "$E2E_DIR/out" 2> "$E2E_DIR/err"
+  e2e_expect_eq "$?" 2 "exit status of $arguments"
+  e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $arguments"
+  e2e_expect_eq "$(wc -l < "$E2E_DIR/err")" 2 "lines on stderr of $arguments"
+  line=$(sed -n 1p "$E2E_DIR/err")
+  sed -n 2p "$E2E_DIR/err" > "$E2E_DIR/mistake_$mistake.json"
+  expect_json "mistake_$mistake" '"astroclock: " + d["error"] + "; справка: astroclock --help"' "$line"
+  mistake=$((mistake + 1))
+done
 
 python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR"/*.json > "$E2E_DIR/validate.err" 2>&1 ||
   e2e_fail "not as the schema says: $(cat "$E2E_DIR/validate.err")"
