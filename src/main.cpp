@@ -191,7 +191,8 @@ int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const C
                                                 zones, ColoursOf(options.Colour));
   std::string notices = ClockNotices(*read.Configuration, zones, moment.Local, moment.ComputerOffset);
   if (!printed.Result.Message.empty()) notices = printed.Result.Message + "\n" + notices;
-  return WriteOutWithNotices(shown_name, printed.Text, notices, printed.Result.ExitStatus);
+  const std::string text = options.Json ? MainScreenJson(*read.Configuration, printed, zones) : printed.Text;
+  return WriteOutWithNotices(shown_name, text, notices, printed.Result.ExitStatus);
 }
 
 int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine& options,

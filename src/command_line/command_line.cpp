@@ -151,8 +151,8 @@ std::string CheckCombination(const GivenOptions& given) {
   if (given.At && !given.Print && !given.Holidays && !given.Sky)
     return "--at действует только вместе с --print, --holidays или --sky";
   if (given.Colour && !given.Print) return "--color действует только вместе с --print";
-  if (given.Json && !given.Sky && !given.Holidays)
-    return "--json действует только вместе с --holidays или --sky";
+  if (given.Json && !given.Print && !given.Sky && !given.Holidays)
+    return "--json действует только вместе с --print, --holidays или --sky";
   if (given.Json && given.Colour) return "--color и --json нельзя давать вместе";
   if (given.Save && !given.Place && !given.Town) return "--save действует только вместе с --place или --town";
   if (given.Save && (given.Print || given.Holidays || given.Sky))

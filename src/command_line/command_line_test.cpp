@@ -193,6 +193,7 @@ TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
       {{"--json", "--sky=2002-03-21", "--place=Europe/Moscow"}, ProgramAction::PrintSky},
       {{"--js", "--sky"}, ProgramAction::PrintSky},  // an abbreviation
       {{"--holidays=2002", "--json"}, ProgramAction::PrintHolidays},
+      {{"--print", "--json", "--at=2002-03-21 21:30:17"}, ProgramAction::PrintMainScreen},
   };
   for (const Case& c : cases) {
     const CommandLineParse parsed = Parse(c.arguments);
@@ -201,8 +202,9 @@ TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
     EXPECT_TRUE(parsed.Options.Json) << c.arguments[0];
   }
   EXPECT_FALSE(Parse({"--sky"}).Options.Json);
-  EXPECT_EQ(Parse({"--json"}).Problem, "--json действует только вместе с --holidays или --sky");
+  EXPECT_EQ(Parse({"--json"}).Problem, "--json действует только вместе с --print, --holidays или --sky");
   EXPECT_EQ(Parse({"--json=yes", "--sky"}).Problem, "параметр --json не принимает значения");
+  EXPECT_EQ(Parse({"--print", "--color", "--json"}).Problem, "--color и --json нельзя давать вместе");
 }
 
 TEST(AsksForJson, EvenWhenTheParseStopsBeforeIt) {

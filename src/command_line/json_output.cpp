@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "astronomy/horizon.h"
+#include "astronomy/moon_phase.h"
 #include "astronomy/sky_day.h"
 #include "astronomy/sunrise.h"
 #include "calendar_math/text_format.h"
@@ -274,6 +276,79 @@ std::string ErrorJson(const std::string& problem, int exit_status) {
   output["error"] = problem;
   output["exit_status"] = exit_status;
   return output.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// Moscow time's lead on UT at the pass, to the second (its zone's local
+// mean time of the early years has seconds).
+long long MoscowOffsetSeconds(const PassTimes& t) {
+  double lead = t.MoscowHours - t.UtHours;
+  if (lead < -12) lead += 24;
+  if (lead > 14) lead -= 24;
+  return std::llround(lead * 3600);
+}
+
+std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const PrintedScreen& printed,
+                           ZoneDatabase& zones) {
+  const MainScreenFigures& f = printed.Figures;
+  const PassTimes& t = f.Time;
+  const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
+  const TimeZone* zone = LocalZone(loaded.Zones);
+  const SkyPlace place = SkyPlaceOf(configuration.Values, zone);
+  json output = ProgramFields();
+  output["place"] = PlaceObject(place, zone);
+
+  const long long offset = std::llround((t.StandardOffset + t.DstOffset) * 3600);
+  const double midnight = DateToJulianDay(t.LocalDate);
+  // The hundredths the clock reads are kept: they are the screen's seconds' own.
+  const long long whole_seconds = static_cast<long long>(3600 * t.LocalHour + 60 * t.LocalMinute) +
+                                  static_cast<long long>(std::floor(t.LocalSeconds));
+  json clock = {
+      {"local", MomentText(midnight, whole_seconds, OffsetText(offset))},
+      {"local_seconds", t.LocalSeconds},
+      {"weekday", static_cast<int>(t.Weekday)},
+      {"standard_offset_hours", t.StandardOffset},
+      {"summer_time_hours", t.DstOffset},
+      {"ut", MomentText(DateToJulianDay({std::floor(t.UtDate.Day), t.UtDate.Month, t.UtDate.Year}),
+                        ClockSeconds(t.UtHours), "Z")},
+      {"jd_ut", t.JdUt},
+      {"moscow",
+       MomentText(DateToJulianDay({std::floor(t.MoscowDate.Day), t.MoscowDate.Month, t.MoscowDate.Year}),
+                  ClockSeconds(t.MoscowHours), OffsetText(MoscowOffsetSeconds(t)))},
+      {"mean_local_time_hours", t.MeanLocalTime},
+      {"local_sidereal_time_hours", f.Sky.LocalSiderealTime}};
+  output["clock"] = std::move(clock);
+
+  json sun = {
+      {"altitude", ShownAltitude(f.Sky.SunTrueAltitude)},    {"true_altitude", f.Sky.SunTrueAltitude},
+      {"azimuth", ShownAzimuth(f.Sky.SunAzimuthFromSouth)},  {"ecliptic_longitude", f.Sky.SunLongitude},
+      {"right_ascension_hours", f.Sky.SunRightAscension},    {"declination", f.Sky.SunDeclination},
+      {"equation_of_time_hours", f.Sky.EquationOfTimeHours}, {"solar_time_hours", f.Sky.SolarTime}};
+  SunriseInputs inputs;
+  inputs.DstOffset = t.DstOffset;
+  inputs.TimeZone = t.StandardOffset;
+  AddSunEvent(sun, "sunrise", f.Daily.Sun.SunriseHours, f.Daily.Sun.SunrisePolar, !printed.Result.ExitStatus,
+              inputs, midnight);
+  AddSunEvent(sun, "sunset", f.Daily.Sun.SunsetHours, f.Daily.Sun.SunsetPolar, !printed.Result.ExitStatus,
+              inputs, midnight);
+  output["sun"] = std::move(sun);
+
+  // The quarter's own offset, as its line tells it.
+  const ZonedMoment quarter = ToLocal(f.Daily.Quarter.Jd, place.Clock);
+  output["moon"] = {{"ecliptic_longitude", f.Moon.Longitude},
+                    {"illuminated_percent", 100 * f.Moon.IlluminatedFraction},
+                    {"age_days", MoonAge(t.JdUt, f.Moon.LastNewMoonJd)},
+                    {"last_new_moon_ut", UtTimeText(f.Moon.LastNewMoonJd, 0)},
+                    {"nearest_phase",
+                     {{"phase", PhaseName(f.Daily.Quarter.Phase)},
+                      {"time", LocalTimeText(quarter.LocalJd, OffsetSeconds(quarter))},
+                      {"ut", UtTimeText(quarter.LocalJd, OffsetSeconds(quarter))}}}};
+  const MoonPhase calendar_phase = PhaseOfCalendarDate(f.CalendarJd);
+  output["calendar"] = {{"date", DateOfJulianDay(f.CalendarJd)},
+                        {"moon_illuminated_percent", 100 * calendar_phase.IlluminatedFraction},
+                        {"moon_elongation", calendar_phase.Elongation},
+                        {"moon_phase_class", PhaseName(PhaseClassOf(calendar_phase.Elongation).Phase)},
+                        {"principal_phase_ahead", PrincipalPhaseAhead(calendar_phase.Elongation)}};
+  return output.dump() + "\n";
 }
 
 std::string HolidaysJson(int year) {

@@ -21,6 +21,7 @@
 namespace astroclock {
 
 struct ReadOnlyConfiguration;
+struct PrintedScreen;
 
 // The local time of a Julian Day the local clock shows, at `offset_seconds`
 // ahead of UT, to the whole second as the screens' clock texts cut it:
@@ -42,6 +43,11 @@ std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const Calendar
 // A mistake of the command line (the Russian line's `problem`, UTF-8) for
 // a script: {"program": ..., "version": ..., "error": problem, "exit_status": 2}.
 std::string ErrorJson(const std::string& problem, int exit_status);
+
+// Every figure of the main screen at the first pass after start, as
+// --print draws it (`printed`), for the configured place.
+std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const PrintedScreen& printed,
+                           ZoneDatabase& zones);
 
 // The holidays of `year` as the holidays screen lists them: each feast's
 // civil date and its date of the Julian calendar, and the Western Easter

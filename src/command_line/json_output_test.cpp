@@ -11,8 +11,10 @@
 #include "command_line/one_shot.h"
 #include "cp866/cp866.h"
 #include "data/version.h"
+#include "fakes/temp_folder.h"
 #include "shell/configuration.h"
 #include "shell/sky_place.h"
+#include "system_files/system_file_system.h"
 
 namespace astroclock {
 namespace {
@@ -183,6 +185,70 @@ std::string ShownDate(const json& date) {
   const std::size_t month = text.find('-', 1);
   return Cp866ToUtf8(FormatDate(std::stod(text.substr(month + 4, 2)), std::stod(text.substr(month + 1, 2)),
                                 std::stod(text.substr(0, month))));
+}
+
+// The date of an ISO time.
+json DateOf(const json& time) {
+  const std::string text = time.get<std::string>();
+  return text.substr(0, text.find('T'));
+}
+
+// The clock text with seconds of an ISO time, as the time lines write it: "  2:00:00".
+std::string ShownSeconds(const json& time) {
+  const std::string text = time.get<std::string>();
+  const std::size_t t = text.find('T');
+  const double hours = std::stod(text.substr(t + 1, 2)) + std::stod(text.substr(t + 4, 2)) / 60 +
+                       std::stod(text.substr(t + 7, 2)) / 3600;
+  return Cp866ToUtf8(FormatClock(hours));
+}
+
+// Every figure of --print --json against the main screen the same pass drew.
+TEST(MainScreenJson, EveryFigureIsTheScreens) {
+  SystemFileSystem disk;
+  NoZoneDatabase no_zones;
+  TempFolder folder;
+  const ReadOnlyConfiguration configuration =
+      ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock");
+  struct Case {
+    const char* Name;
+    LocalDateTime Moment;
+  };
+  const Case cases[] = {
+      {"the README's pass", {2002, 3, 21, 4, 21, 30, 17, 0}},
+      {"a summer night", {2026, 6, 21, 0, 2, 5, 9, 0}},
+      {"501 BC", {-500, 3, 21, 0, 12, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const PrintedScreen printed =
+        PrintMainScreen(configuration, c.Moment, std::nullopt, no_zones, TextColours::None);
+    ASSERT_EQ(printed.Result.ExitStatus, 0);
+    const std::string& screen = printed.Text;
+    const json output = json::parse(MainScreenJson(configuration, printed, no_zones));
+    const auto shows = [&screen](const std::string& text) {
+      EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
+    };
+    shows("Восход солнца: " + ShownClock(output["sun"]["sunrise"]));
+    shows("Заход солнца:  " + ShownClock(output["sun"]["sunset"]));
+    shows("Всемирное: " + ShownDate(DateOf(output["clock"]["ut"])) + " " +
+          ShownSeconds(output["clock"]["ut"]));
+    // In years BC the sidereal time's label covers the Moscow line's seconds.
+    shows("Московское: " + ShownDate(DateOf(output["clock"]["moscow"])) + " " +
+          ShownSeconds(output["clock"]["moscow"]).substr(0, 6));
+    shows("Местное звездное время:   " +
+          Cp866ToUtf8(FormatClock(output["clock"]["local_sidereal_time_hours"].get<double>())));
+    shows("Высота:" + Cp866ToUtf8(FormatAngle(output["sun"]["altitude"].get<double>())));
+    shows("Азимут:" + Cp866ToUtf8(FormatAngle(output["sun"]["azimuth"].get<double>())));
+    shows("Фаза луны:     " +
+          Cp866ToUtf8(MoonPhaseText(output["moon"]["illuminated_percent"].get<double>() / 100,
+                                    output["moon"]["age_days"].get<double>())));
+    const json& quarter = output["moon"]["nearest_phase"];
+    shows(ShownDate(json(
+              quarter["time"].get<std::string>().substr(0, quarter["time"].get<std::string>().find('T')))) +
+          " " + ShownClock(quarter["time"]));
+    shows("Фаза луны: " +
+          Cp866ToUtf8(MoonPercentText(output["calendar"]["moon_illuminated_percent"].get<double>() / 100)));
+  }
 }
 
 // Each feast's date against the line the holidays screen gives it, and the

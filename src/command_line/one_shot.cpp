@@ -211,6 +211,8 @@ PrintedScreen PrintMainScreen(const ReadOnlyConfiguration& configuration, const 
 
   PrintedScreen printed;
   printed.Result = RunMainLoop(program);
+  // The clock stands still: a later pass would have read the same moment.
+  printed.Figures = {program.Time, program.Sky, program.Moon, program.Daily, program.Calendar.SelectedJd};
   printed.Text = ScreenRowsText(display.First().value_or(screen), 1, TextScreen::kRows, colours);
   return printed;
 }

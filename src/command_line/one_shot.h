@@ -20,7 +20,10 @@
 #include "services/file_system.h"
 #include "services/time_zone.h"
 #include "shell/configuration.h"
+#include "shell/daily_sky.h"
+#include "shell/pass_times.h"
 #include "shell/run_program.h"
+#include "shell/sky_now.h"
 
 namespace astroclock {
 
@@ -90,8 +93,18 @@ std::string ClockNotices(const ReadOnlyConfiguration& configuration, ZoneDatabas
 std::string AtMomentProblem(const ReadOnlyConfiguration& configuration, const LocalDateTime& moment,
                             ZoneDatabase& zones);
 
+// What the first pass drew the main screen from.
+struct MainScreenFigures {
+  PassTimes Time;
+  SkyNow Sky;
+  MoonNow Moon;
+  DailySky Daily;
+  double CalendarJd = 0;  // the calendar's selected day, whose phase its foot shows
+};
+
 struct PrintedScreen {
   std::string Text;  // 25 lines, UTF-8, with ANSI colours when asked
+  MainScreenFigures Figures;
   // 0, or 1 with its message when the pass stopped the program (the
   // "Illegal sinus" stop of a sunrise that cannot be computed).
   ProgramResult Result;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The --json outputs of the built program (--sky, --holidays, mistakes), each validated against
+# The --json outputs of the built program (--print, --sky, --holidays, mistakes), each validated against
 # packaging/astroclock.schema.json and read back for the figures that matter
 # at the moments that are hard: the README's, a polar day, a day without
 # moonrise, a year before AD 1.
@@ -37,13 +37,17 @@ json_of no_moonrise --sky=2026-11-02 --json --place=Europe/Moscow
 json_of before_ad --sky=-0500-03-21 --json --place=Europe/Moscow
 json_of southern --sky=2026-06-21 --json --place=Antarctica/McMurdo
 json_of holidays_2002 --holidays=2002 --json
+json_of print_readme --print --json --at='2002-03-21 21:30:17'
+json_of print_moscow --print --json --at='2026-12-26 08:00' --place=Europe/Moscow
+json_of print_polar --print --json --at='2026-06-21 12:00' --place=68.97,33.08
+json_of print_before_ad --print --json --at='-0500-03-21 12:00'
 json_of holidays_1582 --holidays=1582 --json
 json_of holidays_0 --holidays=0 --json
 json_of holidays_32768 --holidays=32768 --json
 
 # A mistake: the line for the user as ever, then the same as JSON, exit 2.
 mistake=1
-for arguments in "--json" "--json --nope" "--sky=2002-02-30 --json" "--json --print" "--holidays=-1 --js" \
+for arguments in "--json" "--json --nope" "--sky=2002-02-30 --json" "--json --print --color" "--holidays=-1 --js" \
   "--sky --json --place=Moskva" "--json --sky --config=$E2E_DIR/home"; do
   read -r -a words <<< "$arguments"
   env -u TERM "HOME=$E2E_DIR/home" LANG=C "$E2E_BINARY" "${words[@]}" > "$E2E_DIR/out" 2> "$E2E_DIR/err"
@@ -79,5 +83,9 @@ expect_json holidays_2002 'd["feasts"][7]["feast"], d["feasts"][7]["date"], d["w
 expect_json holidays_0 'd["feasts"][0]["date"], d["western_easter"], d["western_easter_missing"]' \
   "('-0001-12-25', None, 'before_gregorian_calendar')"
 expect_json holidays_32768 'd["feasts"][7]["date"]' "+32768-11-24"
+expect_json print_readme 'd["clock"]["local"], d["clock"]["ut"], d["sun"]["sunrise"][:16]' \
+  "('2002-03-21T21:30:17+10:00', '2002-03-21T11:30:17Z', '2002-03-21T06:56')"
+expect_json print_moscow 'd["place"]["zone"], d["sun"]["sunrise"][:16]' "('Europe/Moscow', '2026-12-26T08:59')"
+expect_json print_polar 'd["sun"]["sunrise"], d["sun"]["sunrise_missing"]' "(None, 'polar_day')"
 # The local mean time of the zone's first years, to the second.
 expect_json before_ad 'd["sky"]["moon"]["rise"]' "-0500-03-21T23:56:31+02:30:17"
