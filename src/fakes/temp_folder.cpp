@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "system_files/system_file_system.h"
 
 namespace astroclock {
 
@@ -35,23 +35,23 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+// The files through the program's own file system, so that the tests' files
+// meet the same calls the program's do.
 void TempFolder::Write(std::string_view name, std::string_view content) const {
-  std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (!out) throw std::runtime_error("cannot write " + (*this / name));
+  SystemFileSystem files;
+  const std::string path = *this / name;
+  if (files.LookUp(path).Kind == NameKind::File) files.Remove(path);
+  if (!files.CreateNew(path, content)) throw std::runtime_error("cannot write " + path);
 }
 
 std::string TempFolder::Read(std::string_view name) const {
-  std::ifstream in(*this / name, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + (*this / name));
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  FileStart start = SystemFileSystem().ReadStart(*this / name, std::size_t{1} << 30);
+  if (!start.Result) throw std::runtime_error("cannot read " + (*this / name));
+  return std::move(start.Bytes);
 }
 
 bool TempFolder::Exists(std::string_view name) const {
-  struct stat status {};
-  return ::lstat((*this / name).c_str(), &status) == 0;
+  return SystemFileSystem().LookUp(*this / name).Kind != NameKind::Absent;
 }
 
 void TempFolder::SetMode(std::string_view name, unsigned mode) const {
