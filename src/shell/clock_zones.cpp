@@ -83,7 +83,7 @@ const TimeZone* LocalZone(const ClockZones& zones) { return zones.Local ? &zones
 
 LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, const LocalDateTime& reading,
                            std::optional<std::chrono::seconds> computer_offset,
-                           std::string_view computer_zone) {
+                           const std::function<std::string()>& computer_zone) {
   LoadedZones loaded;
   loaded.Zones.Moscow = MoscowTime(database);
   if (!config.ZoneInfo.empty()) {
@@ -110,7 +110,8 @@ LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, 
     const std::string computer_text = DatabaseZoneText(*computer_offset);
     const std::string file_text = ZoneText(file);
     // Only a name the database spells its zones with goes into the line.
-    const std::string_view zone = IsZoneName(std::string(computer_zone)) ? computer_zone : std::string_view();
+    const std::string named = computer_zone ? computer_zone() : std::string();
+    const std::string_view zone = IsZoneName(named) ? std::string_view(named) : std::string_view();
     loaded.Notice = MismatchNotice(computer_text, file_text, zone);
     loaded.Report = MismatchReport(computer_text, file_text, zone, config.FileName);
   }

@@ -9,6 +9,7 @@
 // the database has it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,10 @@ const TimeZone* LocalZone(const ClockZones& zones);
 // The zones at start, and what to tell the user about them: a zoneinfo
 // value that did not load (the file's timezone and dst then stand), or a
 // computer whose own offset from UT differs from the file's when the file
-// names no zone, with the zoneinfo line to add: `computer_zone`, the zone of
-// the computer's town, when it has one (a computer on UTC says nothing of
-// the place's zone).  `reading` and `computer_offset` are one reading of the
+// names no zone, with the zoneinfo line to add: `computer_zone` gives the
+// zone of the computer's town, when it has one (a computer on UTC says
+// nothing of the place's zone); it is asked only for that notice, since
+// finding the town reads the database's tables.  `reading` and `computer_offset` are one reading of the
 // computer's clock; a clock that tells no offset is not compared.
 struct LoadedZones {
   ClockZones Zones;
@@ -48,7 +50,7 @@ struct LoadedZones {
 };
 LoadedZones LoadClockZones(ZoneDatabase& database, const Configuration& config, const LocalDateTime& reading,
                            std::optional<std::chrono::seconds> computer_offset,
-                           std::string_view computer_zone = {});
+                           const std::function<std::string()>& computer_zone = {});
 
 // The UTC instant of a UT Julian Day, to the hundredth of a second that the
 // clock's times keep (so that a moment on a switch is not a hair before it).

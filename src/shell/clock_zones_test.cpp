@@ -229,13 +229,14 @@ TEST(LoadClockZones, AComputerOnAnotherOffsetIsToldTheLineToAdd) {
       {10, hours(0), "../etc/x", "Пояс компьютера UT+0, файла UT+10: добавьте строку zoneinfo=..."},
   };
   for (const Case& c : cases) {
-    const LoadedZones zones = LoadClockZones(database, Place(c.file, true),
-                                             LocalMoment(2002, 3, 21, 21, 30, 17), c.computer, c.zone);
+    const LoadedZones zones =
+        LoadClockZones(database, Place(c.file, true), LocalMoment(2002, 3, 21, 21, 30, 17), c.computer,
+                       [&c] { return std::string(c.zone); });
     EXPECT_EQ(Cp866ToUtf8(zones.Notice), c.notice) << c.zone;
     EXPECT_LE(zones.Notice.size(), static_cast<std::size_t>(kNoticeWidth)) << c.zone;
   }
   const LoadedZones moscow = LoadClockZones(database, Place(10, true), LocalMoment(2002, 3, 21, 21, 30, 17),
-                                            hours(3), "Europe/Moscow");
+                                            hours(3), [] { return std::string("Europe/Moscow"); });
   EXPECT_EQ(
       Cp866ToUtf8(moscow.Report),
       "Пояс компьютера UT+3 не совпадает с UT+10 файла настроек /opt/clock/astroclock.ini: добавьте в него "

@@ -40,8 +40,9 @@ ProgramResult RunProgram(ProgramEnvironment& environment) {
   NoZoneDatabase no_database;
   // The zoneinfo line a file of an earlier version lacks, for the notice of
   // a computer on another offset; the tables are read for such a file only.
-  const std::string computer_zone =
-      values.ZoneInfo.empty() ? ComputerPlaceZone(environment.Files, environment.Paths) : std::string();
+  const auto computer_zone = [&environment] {
+    return ComputerPlaceZone(environment.Files, environment.Paths);
+  };
   LoadedZones zones = LoadClockZones(environment.Zones != nullptr ? *environment.Zones : no_database, values,
                                      reading, computer_offset, computer_zone);
   Program program =
