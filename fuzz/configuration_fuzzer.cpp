@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ConfigurationOutcome outcome = LoadConfiguration(file_system, files, screen, display, clock);
   if (outcome.Fatal) Fail("a fresh folder has no read-only backup: " + Cp866ToUtf8(outcome.FatalMessage));
   // A file of another version is kept as the backup, and the user is told.
-  if (!IsOfThisVersion(ConfigurationTextToCp866(file.substr(0, kConfigurationReadLimit)))) {
+  if (!FileIsOfThisVersion(file.substr(0, kConfigurationReadLimit))) {
     if (file_system.Read(files.OldName) != file)
       Fail("the file of another version was not kept as the backup");
     if (!Cp866ToUtf8(outcome.Notice).starts_with("Настройки по умолчанию: файл другой версии"))

@@ -144,7 +144,7 @@ ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const s
   result.Values = outcome.Values;
   result.Notice = outcome.Notice;
   result.Report = outcome.ValueReport;
-  if (!IsOfThisVersion(ConfigurationTextToCp866(start.Bytes))) {
+  if (!FileIsOfThisVersion(start.Bytes)) {
     // What the clock would do with it: the same backup name as its own.
     ProgramFiles files;
     UseConfigurationFile(files, file);

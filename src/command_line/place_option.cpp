@@ -122,7 +122,7 @@ SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::stri
       std::any_of(before.begin(), before.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   FileEncoding encoding = has_non_ascii && IsValidUtf8(before) ? FileEncoding::Utf8 : FileEncoding::Cp866;
   std::string base = before;
-  if (missing || !IsOfThisVersion(ConfigurationTextToCp866(before))) {
+  if (missing || !FileIsOfThisVersion(before)) {
     base = DefaultConfigurationText(Utf8ToCp866(program_path));
     encoding = FileEncoding::Cp866;
   }

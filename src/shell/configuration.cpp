@@ -107,7 +107,7 @@ SettingAside SetFileAside(FileSystem& file_system, const ProgramFiles& files, co
   const std::string& bytes = read.Bytes;
   if (!read.Result)
     return {Result::Failed, read.Result.Error, PutBack(file_system, aside.Name, files.IniName)};
-  if (IsOfThisVersion(ConfigurationTextToCp866(bytes))) {
+  if (FileIsOfThisVersion(bytes)) {
     // Another copy's fresh file, which a third may have replaced already.
     std::string left = PutBack(file_system, aside.Name, files.IniName);
     if (!left.empty() && (bytes == default_text || bytes == first_start_text)) {
@@ -159,9 +159,8 @@ ConfigurationOutcome ConfigurationOfFile(const FileStart& start, const std::stri
                                          std::string_view default_text) {
   // The signature is looked for in all that was read: a first line longer
   // than the limit may still hold it.
-  const std::string text = IsOfThisVersion(ConfigurationTextToCp866(start.Bytes))
-                               ? ConfigurationTextToCp866(WholeLinesOf(start))
-                               : std::string(default_text);
+  const std::string text = FileIsOfThisVersion(start.Bytes) ? ConfigurationTextToCp866(WholeLinesOf(start))
+                                                            : std::string(default_text);
   std::vector<std::string_view> lines = SplitLines(text);
   if (!lines.empty()) lines.erase(lines.begin());  // the signature line is never an entry
   const std::string shown = Utf8ToCp866(file_name);
@@ -256,7 +255,7 @@ ConfigurationOutcome LoadConfiguration(FileSystem& file_system, const ProgramFil
       return said(OnDefaults(files, defaults, "Настройки по умолчанию: файл не читается"_cp866,
                              Text("Не могу прочитать файл настроек "_cp866) + ini_shown, read.Result.Error));
     }
-    if (!IsOfThisVersion(ConfigurationTextToCp866(read.Bytes))) {
+    if (!FileIsOfThisVersion(read.Bytes)) {
       if (kept_as_backup || attempt >= kAttempts) {
         return said(OnDefaults(files, default_text, "Настройки по умолчанию: файл не обновлен"_cp866,
                                Text("Не могу заменить файл настроек "_cp866) + ini_shown, 0));

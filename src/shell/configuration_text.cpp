@@ -94,6 +94,8 @@ bool IsOfThisVersion(std::string_view text) {
   return lines.empty() || lines.front().find(kConfigSignature) != std::string_view::npos;
 }
 
+bool FileIsOfThisVersion(std::string_view bytes) { return IsOfThisVersion(ConfigurationTextToCp866(bytes)); }
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {

@@ -28,6 +28,9 @@ std::string ConfigurationTextToCp866(std::string_view bytes);
 // the signature, or the file is empty.
 bool IsOfThisVersion(std::string_view text);
 
+// The same for a file's bytes as read, in either of its encodings.
+bool FileIsOfThisVersion(std::string_view bytes);
+
 // The lines of a text; LF, CR LF or a bare CR end a line, and a last line
 // without an end counts too.  SplitLines("a\r\nb\nc\rd") == {"a", "b", "c", "d"}
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -18,8 +18,7 @@ std::optional<std::string> SystemTemplate(FileSystem& file_system, std::string_v
     const std::string name = folder + std::string(kSystemTemplateName);
     if (file_system.Probe(name) == FileState::Absent) continue;
     FileStart read = file_system.ReadStart(name, kConfigurationReadLimit);
-    if (!read.Result || read.Bytes.empty() || !IsOfThisVersion(ConfigurationTextToCp866(read.Bytes)))
-      return std::nullopt;
+    if (!read.Result || read.Bytes.empty() || !FileIsOfThisVersion(read.Bytes)) return std::nullopt;
     return std::move(read.Bytes);
   }
   return std::nullopt;
