@@ -1,21 +1,132 @@
 #include "astronomy/apparent_sun.h"
 
+#include <cmath>
+
 #include "astronomy/altitude_events.h"
+#include "astronomy/earth_orbit_series.h"
 #include "astronomy/horizon.h"
 #include "astronomy/observed_delta_t.h"
-#include "astronomy/sun.h"
+#include "astronomy/refraction.h"
 
 namespace astroclock {
+namespace {
 
-// A stand-in until the apparent theory lands: the short theory on the
-// Terrestrial Time scale.
-ApparentSun ApparentSunAt(double jd_ut) {
-  const SunCoordinates sun = SunPosition(jd_ut + ObservedDeltaTDays(jd_ut));
-  return {sun.Longitude, sun.RightAscension, sun.Declination, 1};
+constexpr double kPiFull = 3.14159265358979323846;
+constexpr double kRadian = kPiFull / 180;  // radians per degree
+constexpr double kArcsecond = kRadian / 3600;
+
+// The constant of aberration: the Sun's apparent place trails its
+// geometric one by this over the distance in astronomical units.
+constexpr double kAberrationArcseconds = 20.4898;
+// From the theory's dynamical equinox to the catalogue's (FK5) one.
+constexpr double kToCatalogueEquinoxArcseconds = -0.09033;
+// The Sun's equatorial horizontal parallax at one astronomical unit.
+constexpr double kParallaxArcseconds = 8.794;
+
+template <std::size_t N>
+double SumOf(const PeriodicTerm (&terms)[N], double tau) {
+  double sum = 0;
+  for (const PeriodicTerm& term : terms) sum += term.A * std::cos(term.B + term.C * tau);
+  return sum;
 }
 
-double TrueEquationOfTimeHours(double jd_ut) { return EquationOfTime(ApparentSunAt(jd_ut).Longitude); }
+struct Nutation {
+  double InLongitude = 0;  // radians
+  double TrueObliquity = 0;  // radians
+};
 
-double ApparentSiderealDegrees(double jd_ut) { return GreenwichSiderealDegrees(jd_ut); }
+// T in Julian centuries of TT from J2000.0.  The mean obliquity is the
+// IAU's cubic; the nutation keeps the Moon's node, the Sun's and the Moon's
+// mean longitudes.
+Nutation NutationAt(double t) {
+  const double node = (125.04452 - 1934.136261 * t) * kRadian;
+  const double sun = (280.4665 + 36000.7698 * t) * kRadian;
+  const double moon = (218.3165 + 481267.8813 * t) * kRadian;
+  const double in_longitude =
+      -17.20 * std::sin(node) - 1.32 * std::sin(2 * sun) - 0.23 * std::sin(2 * moon) + 0.21 * std::sin(2 * node);
+  const double in_obliquity =
+      9.20 * std::cos(node) + 0.57 * std::cos(2 * sun) + 0.10 * std::cos(2 * moon) - 0.09 * std::cos(2 * node);
+  const double mean_obliquity = 23.43929111 - t * (46.8150 + t * (0.00059 - 0.001813 * t)) / 3600;
+  return {in_longitude * kArcsecond, mean_obliquity * kRadian + in_obliquity * kArcsecond};
+}
+
+double CenturiesOfTerrestrialTime(double jd_ut) {
+  return (jd_ut + ObservedDeltaTDays(jd_ut) - 2451545) / 36525;
+}
+
+double Reduce360(double degrees) {
+  const double reduced = std::fmod(degrees, 360.0);
+  return reduced < 0 ? reduced + 360 : reduced;
+}
+
+double SiderealFrom(double jd_ut, const Nutation& nutation) {
+  return Reduce360(GreenwichSiderealDegrees(jd_ut) +
+                   nutation.InLongitude * std::cos(nutation.TrueObliquity) / kRadian);
+}
+
+}  // namespace
+
+ApparentSun ApparentSunAt(double jd_ut) {
+  const double t = CenturiesOfTerrestrialTime(jd_ut);
+  const double tau = t / 10;
+  const double earth_longitude = SumOf(kEarthLongitude0, tau) +
+                                 tau * (SumOf(kEarthLongitude1, tau) + tau * SumOf(kEarthLongitude2, tau));
+  const double latitude = -SumOf(kEarthLatitude0, tau);
+  const double distance = SumOf(kEarthDistance0, tau) +
+                          tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
+  const Nutation nutation = NutationAt(t);
+  const double longitude =
+      earth_longitude + kPiFull + nutation.InLongitude +
+      (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
+
+  const double sin_l = std::sin(longitude);
+  const double cos_e = std::cos(nutation.TrueObliquity);
+  const double sin_e = std::sin(nutation.TrueObliquity);
+  const double sin_b = std::sin(latitude);
+  const double cos_b = std::cos(latitude);
+  const double right_ascension = std::atan2(sin_l * cos_e * cos_b - sin_b * sin_e, std::cos(longitude) * cos_b);
+  const double declination = std::asin(sin_b * cos_e + cos_b * sin_e * sin_l);
+
+  ApparentSun sun;
+  sun.Longitude = Reduce360(longitude / kRadian);
+  sun.RightAscension = Reduce360(right_ascension / kRadian) / 15;
+  sun.Declination = declination / kRadian;
+  sun.Distance = distance;
+  return sun;
+}
+
+double ApparentSiderealDegrees(double jd_ut) { return SiderealFrom(jd_ut, NutationAt(CenturiesOfTerrestrialTime(jd_ut))); }
+
+double TrueEquationOfTimeHours(double jd_ut) { return TrueEquationOfTimeHours(ApparentSunAt(jd_ut), jd_ut); }
+
+double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut) {
+  // The Greenwich sundial reads the Sun's hour angle from noon; the mean
+  // time is the UT of the moment, hours from midnight.
+  const double sundial_hours = (ApparentSiderealDegrees(jd_ut) / 15 - sun.RightAscension) + 12;
+  const double ut_hours = 24 * (jd_ut - 0.5 - std::floor(jd_ut - 0.5));
+  const double difference = std::fmod(ut_hours - sundial_hours, 24.0);
+  if (difference > 12) return difference - 24;
+  if (difference <= -12) return difference + 24;
+  return difference;
+}
+
+double SurfaceAltitude(double geocentric_altitude, double distance) {
+  return geocentric_altitude - kParallaxArcseconds / 3600 / distance * std::cos(geocentric_altitude * kRadian);
+}
+
+ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place) {
+  return ApparentSunHorizon(ApparentSunAt(jd_ut), jd_ut, place);
+}
+
+ApparentHorizon ApparentSunHorizon(const ApparentSun& sun, double jd_ut, const GeographicPlace& place) {
+  const double local_sidereal = ApparentSiderealDegrees(jd_ut) + place.Longitude;
+  const double hour_angle = Reduce360(local_sidereal - 15 * sun.RightAscension) / 15;
+  const HorizonPosition geocentric = HorizonCoordinates(sun.Declination, hour_angle, place.Latitude);
+  ApparentHorizon horizon;
+  horizon.AzimuthFromSouth = geocentric.Azimuth;
+  horizon.TrueAltitude = SurfaceAltitude(geocentric.Altitude, sun.Distance);
+  horizon.ShownAltitude = RefractedAltitude(horizon.TrueAltitude);
+  return horizon;
+}
 
 }  // namespace astroclock

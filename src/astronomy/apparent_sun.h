@@ -2,9 +2,18 @@
 // equinox of the date, the true equation of time and the apparent sidereal
 // time, for the precise setting of the clock.
 //
-// Moments are UT Julian Days; the theory is evaluated on Terrestrial Time
-// (observed_delta_t.h).
+// Moments are UT Julian Days; the solar theory is evaluated on Terrestrial
+// Time (observed_delta_t.h).  The Earth's orbit is the planetary theory's
+// series cut to some 2" (earth_orbit_series.h), turned to the Sun's apparent
+// place by the nutation (its four largest terms: 0.5" in longitude, 0.1" in
+// obliquity) and the annual aberration.  Against python3-ephem over
+// 1600..2500 the longitude keeps within 2.5", the right ascension within
+// 0.15 s, the declination within 1", the sidereal time within 0.03 s (the
+// unit tests hold each to its tolerance, apparent_sun_test.cpp).  One place
+// costs about a microsecond.
 #pragma once
+
+#include "astronomy/local_day.h"
 
 namespace astroclock {
 
@@ -15,14 +24,39 @@ struct ApparentSun {
   double Distance = 1;        // from the Earth's centre, astronomical units
 };
 
+// 21 March 2002, 9:00 UT:
+// ApparentSunAt(2452354.875) ~ {0.5863, 0.02254, 0.2541, 0.99596}
 ApparentSun ApparentSunAt(double jd_ut);
 
 // Mean solar time minus apparent (sundial) time at the moment, in hours, of
-// the true Sun of that year (the same sign as EquationOfTime in sun.h).
+// the true Sun of that year (the same sign as EquationOfTime in sun.h):
+// the Universal Time less the Greenwich sundial's time, -12 up to 12 hours.
+// TrueEquationOfTimeHours(2452354.875) ~ 0.1218  (7 min 18 s)
 double TrueEquationOfTimeHours(double jd_ut);
+// The same of a Sun already computed for that moment, sparing its theory.
+double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut);
 
-// Greenwich apparent sidereal time (the mean one plus the equation of the
-// equinoxes), degrees, 0 up to 360.
+// Greenwich apparent sidereal time (the mean one, GreenwichSiderealDegrees
+// in altitude_events.h, plus the equation of the equinoxes), degrees, 0 up
+// to 360.
+// ApparentSiderealDegrees(2451545.0) ~ 280.45917
 double ApparentSiderealDegrees(double jd_ut);
+
+// The altitude of the Sun's centre seen from the surface, degrees, from the
+// one seen from the Earth's centre at `distance` astronomical units: lower
+// by the parallax, 8.8" at the horizon.
+double SurfaceAltitude(double geocentric_altitude, double distance);
+
+// Where the apparent Sun stands in the sky of a place at a moment: its
+// centre seen from the surface (the 8.8" of the Sun's parallax taken off),
+// with the altitude the precise setting shows beside it.
+struct ApparentHorizon {
+  double AzimuthFromSouth = 0;  // degrees, 0 up to 360, through the west
+  double TrueAltitude = 0;      // degrees, without refraction
+  double ShownAltitude = 0;     // RefractedAltitude (refraction.h) of TrueAltitude
+};
+ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place);
+// The same of a Sun already computed for that moment.
+ApparentHorizon ApparentSunHorizon(const ApparentSun& sun, double jd_ut, const GeographicPlace& place);
 
 }  // namespace astroclock

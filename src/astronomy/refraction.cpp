@@ -1,10 +1,26 @@
 #include "astronomy/refraction.h"
 
-#include "astronomy/horizon.h"
+#include <cmath>
 
 namespace astroclock {
+namespace {
 
-// A stand-in until the refraction to the horizon lands.
-double RefractedAltitude(double altitude) { return ShownAltitude(altitude); }
+constexpr double kRadian = 3.14159265358979323846 / 180;
+
+// The lowest geometric altitude that is refracted.
+constexpr double kLowestRefracted = -1;
+
+// The formula's air is 1010 hPa at 10 degrees C; the standard air is as
+// dense over 283/288 of the temperature.
+constexpr double kAirDensity = 283.0 / 288.0;
+
+}  // namespace
+
+double RefractedAltitude(double altitude) {
+  if (altitude < kLowestRefracted) return altitude;
+  const double refraction_minutes = kAirDensity * 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadian);
+  // Within 0.1 degree of the zenith the formula's tangent turns negative.
+  return altitude + std::fmax(0.0, refraction_minutes) / 60;
+}
 
 }  // namespace astroclock

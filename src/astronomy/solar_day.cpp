@@ -37,8 +37,10 @@ Twilight TwilightOf(const BodyAt& sun, const BodyGrid& grid, double altitude, co
 }  // namespace
 
 SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset) {
-  const LocalDay day = LocalDayOf(date, offset);
-  const BodyAt sun = SunSeenFrom(place);
+  return SolarDayOfSun(LocalDayOf(date, offset), SunSeenFrom(place), kSunriseAltitude, offset);
+}
+
+SolarDay SolarDayOfSun(const LocalDay& day, const BodyAt& sun, double sunrise_altitude, const ZoneOffset& offset) {
   const BodyGrid grid = SampleBody(sun, day.StartUt, day.EndUt, kGridStep);
 
   SolarDay result;
@@ -49,8 +51,8 @@ SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, cons
   }
 
   // Daylight: the stretches above the sunrise altitude, from crossing to crossing.
-  const std::vector<AltitudeCrossing> crossings = AltitudeCrossings(sun, grid, kSunriseAltitude);
-  bool above = grid.Points.front().Body.Altitude >= kSunriseAltitude;
+  const std::vector<AltitudeCrossing> crossings = AltitudeCrossings(sun, grid, sunrise_altitude);
+  bool above = grid.Points.front().Body.Altitude >= sunrise_altitude;
   double since = day.StartUt;
   double daylight = 0;
   for (const AltitudeCrossing& crossing : crossings) {

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "astronomy/altitude_events.h"
 #include "astronomy/local_day.h"
 
 namespace astroclock {
@@ -61,5 +62,10 @@ struct SolarDay {
 // the Sun 34.49 degrees high, 12.25 hours of daylight, civil twilight from
 // 5:53:17 to 19:21:40.
 SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);
+
+// The day of any account of the Sun: `sun` gives its hour angle and the
+// geometric altitude of its centre, and the daylight counts the time above
+// `sunrise_altitude`; the twilights count the centre at their own altitudes.
+SolarDay SolarDayOfSun(const LocalDay& day, const BodyAt& sun, double sunrise_altitude, const ZoneOffset& offset);
 
 }  // namespace astroclock
