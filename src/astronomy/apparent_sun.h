@@ -25,13 +25,13 @@ struct ApparentSun {
 };
 
 // 21 March 2002, 9:00 UT:
-// ApparentSunAt(2452354.875) ~ {0.5863, 0.02254, 0.2541, 0.99596}
+// ApparentSunAt(2452354.875) ~ {0.56831, 0.034760, 0.22610, 0.996153}
 ApparentSun ApparentSunAt(double jd_ut);
 
 // Mean solar time minus apparent (sundial) time at the moment, in hours, of
 // the true Sun of that year (the same sign as EquationOfTime in sun.h):
 // the Universal Time less the Greenwich sundial's time, -12 up to 12 hours.
-// TrueEquationOfTimeHours(2452354.875) ~ 0.1218  (7 min 18 s)
+// TrueEquationOfTimeHours(2452354.875) ~ 0.120929  (7 min 15 s)
 double TrueEquationOfTimeHours(double jd_ut);
 // The same of a Sun already computed for that moment, sparing its theory.
 double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut);
@@ -39,7 +39,7 @@ double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut);
 // Greenwich apparent sidereal time (the mean one, GreenwichSiderealDegrees
 // in altitude_events.h, plus the equation of the equinoxes), degrees, 0 up
 // to 360.
-// ApparentSiderealDegrees(2451545.0) ~ 280.45917
+// ApparentSiderealDegrees(2451545.0) ~ 280.457042
 double ApparentSiderealDegrees(double jd_ut);
 
 // The altitude of the Sun's centre seen from the surface, degrees, from the
@@ -50,6 +50,8 @@ double SurfaceAltitude(double geocentric_altitude, double distance);
 // Where the apparent Sun stands in the sky of a place at a moment: its
 // centre seen from the surface (the 8.8" of the Sun's parallax taken off),
 // with the altitude the precise setting shows beside it.
+// Moscow (55.75, 37.62), 21 March 2002, 9:00 UT:
+//   ApparentSunHorizon(2452354.875, {55.75, 37.62}) ~ {348.8915, 33.9730, 33.9976}
 struct ApparentHorizon {
   double AzimuthFromSouth = 0;  // degrees, 0 up to 360, through the west
   double TrueAltitude = 0;      // degrees, without refraction

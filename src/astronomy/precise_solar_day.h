@@ -22,10 +22,12 @@ namespace astroclock {
 inline constexpr double kHorizonRefraction = 34.0 / 60;
 
 // The Sun's semi-diameter, degrees, at `distance` astronomical units.
-// SunSemiDiameter(1) ~ 0.26656
+// SunSemiDiameter(1) ~ 0.266564
 double SunSemiDiameter(double distance);
 
-// Moscow (55.75, 37.62, zone 3), 21 March 2002: sunrise at 6:32:..., sunset at 18:45:...
+// Moscow (55.75, 37.62, zone 3), 21 March 2002: sunrise at 6:30:08, sunset at
+// 18:44:35, 12.2408 hours of daylight, noon at 12:36:46 with the centre
+// 34.484 degrees high.
 SolarDay PreciseSolarDayOf(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);
 
 }  // namespace astroclock

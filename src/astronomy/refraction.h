@@ -13,8 +13,8 @@ namespace astroclock {
 // seen at: refracted by a formula that holds down to the horizon; below
 // -1 degree (no body is seen there) the geometric altitude itself.  At the
 // zenith the refraction vanishes.
-// RefractedAltitude(0) ~ 0.4738, RefractedAltitude(45) ~ 45.0166,
-// RefractedAltitude(-1) ~ -0.3542, RefractedAltitude(-1.01) == -1.01
+// RefractedAltitude(0) ~ 0.47465, RefractedAltitude(45) ~ 45.01659,
+// RefractedAltitude(-1) ~ -0.36465, RefractedAltitude(-1.01) == -1.01
 double RefractedAltitude(double altitude);
 
 }  // namespace astroclock
