@@ -43,8 +43,10 @@ void BM_PreciseSolarDay(benchmark::State& state, CalendarDate date, GeographicPl
   const ZoneOffset offset = FixedOffset(3);
   for (auto _ : state) benchmark::DoNotOptimize(PreciseSolarDayOf(date, place, offset));
 }
-BENCHMARK_CAPTURE(BM_PreciseSolarDay, Moscow, CalendarDate{21, 3, 2002}, kMoscow)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PreciseSolarDay, MurmanskPolarDay, CalendarDate{21, 6, 2026}, GeographicPlace{68.96, 33.08})
+BENCHMARK_CAPTURE(BM_PreciseSolarDay, Moscow, CalendarDate{21, 3, 2002}, kMoscow)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PreciseSolarDay, MurmanskPolarDay, CalendarDate{21, 6, 2026},
+                  GeographicPlace{68.96, 33.08})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

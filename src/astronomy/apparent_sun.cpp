@@ -1,6 +1,7 @@
 #include "astronomy/apparent_sun.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "astronomy/altitude_events.h"
 #include "astronomy/earth_orbit_series.h"
@@ -31,7 +32,7 @@ double SumOf(const PeriodicTerm (&terms)[N], double tau) {
 }
 
 struct Nutation {
-  double InLongitude = 0;  // radians
+  double InLongitude = 0;    // radians
   double TrueObliquity = 0;  // radians
 };
 
@@ -42,10 +43,10 @@ Nutation NutationAt(double t) {
   const double node = (125.04452 - 1934.136261 * t) * kRadian;
   const double sun = (280.4665 + 36000.7698 * t) * kRadian;
   const double moon = (218.3165 + 481267.8813 * t) * kRadian;
-  const double in_longitude =
-      -17.20 * std::sin(node) - 1.32 * std::sin(2 * sun) - 0.23 * std::sin(2 * moon) + 0.21 * std::sin(2 * node);
-  const double in_obliquity =
-      9.20 * std::cos(node) + 0.57 * std::cos(2 * sun) + 0.10 * std::cos(2 * moon) - 0.09 * std::cos(2 * node);
+  const double in_longitude = -17.20 * std::sin(node) - 1.32 * std::sin(2 * sun) - 0.23 * std::sin(2 * moon) +
+                              0.21 * std::sin(2 * node);
+  const double in_obliquity = 9.20 * std::cos(node) + 0.57 * std::cos(2 * sun) + 0.10 * std::cos(2 * moon) -
+                              0.09 * std::cos(2 * node);
   const double mean_obliquity = 23.43929111 - t * (46.8150 + t * (0.00059 - 0.001813 * t)) / 3600;
   return {in_longitude * kArcsecond, mean_obliquity * kRadian + in_obliquity * kArcsecond};
 }
@@ -54,9 +55,12 @@ double CenturiesOfTerrestrialTime(double jd_ut) {
   return (jd_ut + ObservedDeltaTDays(jd_ut) - 2451545) / 36525;
 }
 
+// Into 0 <= result < 360: a hair below 0 would round up to 360 itself.
 double Reduce360(double degrees) {
-  const double reduced = std::fmod(degrees, 360.0);
-  return reduced < 0 ? reduced + 360 : reduced;
+  double reduced = std::fmod(degrees, 360.0);
+  if (reduced < 0) reduced += 360;
+  if (reduced >= 360) reduced -= 360;
+  return reduced;
 }
 
 double SiderealFrom(double jd_ut, const Nutation& nutation) {
@@ -72,19 +76,19 @@ ApparentSun ApparentSunAt(double jd_ut) {
   const double earth_longitude = SumOf(kEarthLongitude0, tau) +
                                  tau * (SumOf(kEarthLongitude1, tau) + tau * SumOf(kEarthLongitude2, tau));
   const double latitude = -SumOf(kEarthLatitude0, tau);
-  const double distance = SumOf(kEarthDistance0, tau) +
-                          tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
+  const double distance =
+      SumOf(kEarthDistance0, tau) + tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
   const Nutation nutation = NutationAt(t);
-  const double longitude =
-      earth_longitude + kPiFull + nutation.InLongitude +
-      (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
+  const double longitude = earth_longitude + kPiFull + nutation.InLongitude +
+                           (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
 
   const double sin_l = std::sin(longitude);
   const double cos_e = std::cos(nutation.TrueObliquity);
   const double sin_e = std::sin(nutation.TrueObliquity);
   const double sin_b = std::sin(latitude);
   const double cos_b = std::cos(latitude);
-  const double right_ascension = std::atan2(sin_l * cos_e * cos_b - sin_b * sin_e, std::cos(longitude) * cos_b);
+  const double right_ascension =
+      std::atan2(sin_l * cos_e * cos_b - sin_b * sin_e, std::cos(longitude) * cos_b);
   const double declination = std::asin(sin_b * cos_e + cos_b * sin_e * sin_l);
 
   ApparentSun sun;
@@ -95,7 +99,9 @@ ApparentSun ApparentSunAt(double jd_ut) {
   return sun;
 }
 
-double ApparentSiderealDegrees(double jd_ut) { return SiderealFrom(jd_ut, NutationAt(CenturiesOfTerrestrialTime(jd_ut))); }
+double ApparentSiderealDegrees(double jd_ut) {
+  return SiderealFrom(jd_ut, NutationAt(CenturiesOfTerrestrialTime(jd_ut)));
+}
 
 double TrueEquationOfTimeHours(double jd_ut) { return TrueEquationOfTimeHours(ApparentSunAt(jd_ut), jd_ut); }
 
@@ -111,7 +117,8 @@ double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut) {
 }
 
 double SurfaceAltitude(double geocentric_altitude, double distance) {
-  return geocentric_altitude - kParallaxArcseconds / 3600 / distance * std::cos(geocentric_altitude * kRadian);
+  return geocentric_altitude -
+         kParallaxArcseconds / 3600 / distance * std::cos(geocentric_altitude * kRadian);
 }
 
 ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place) {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "astronomy/horizon.h"
 #include "astronomy/apparent_sun_reference.h"
+#include "astronomy/horizon.h"
 
 namespace astroclock {
 namespace {
@@ -58,7 +58,8 @@ TEST(ApparentSunReference, ApparentPlace) {
 TEST(ApparentSunReference, EquationOfTimeAndSiderealTime) {
   for (const SunMomentRow& row : kSunMomentRows) {
     EXPECT_NEAR(TrueEquationOfTimeHours(row.Jd), row.EquationOfTime, 2.0 / 3600) << Describe(row);
-    EXPECT_NEAR(Wrap(ApparentSiderealDegrees(row.Jd) - row.Sidereal), 0, 0.5 * kSecondOfTime) << Describe(row);
+    EXPECT_NEAR(Wrap(ApparentSiderealDegrees(row.Jd) - row.Sidereal), 0, 0.5 * kSecondOfTime)
+        << Describe(row);
   }
 }
 
@@ -73,7 +74,8 @@ TEST(ApparentSunReference, AltitudeAndAzimuthAtAPlace) {
     EXPECT_NEAR(horizon.ShownAltitude, seen, kArcminute) << Describe(row);
     EXPECT_NEAR(horizon.TrueAltitude, row.GeometricAltitude, 0.1 * kArcminute) << Describe(row);
     const double azimuth = Wrap(ShownAzimuth(horizon.AzimuthFromSouth) - row.Azimuth);
-    EXPECT_NEAR(azimuth * std::cos(row.GeometricAltitude * 3.14159265358979 / 180), 0, kArcminute) << Describe(row);
+    EXPECT_NEAR(azimuth * std::cos(row.GeometricAltitude * 3.14159265358979 / 180), 0, kArcminute)
+        << Describe(row);
     if (row.GeometricAltitude < 80) {
       EXPECT_NEAR(azimuth, 0, kArcminute) << Describe(row);
     }
@@ -86,7 +88,8 @@ TEST(ApparentSun, AComputedSunGivesTheSameFigures) {
     const ApparentSun sun = ApparentSunAt(row.Jd);
     EXPECT_EQ(TrueEquationOfTimeHours(sun, row.Jd), TrueEquationOfTimeHours(row.Jd)) << Describe(row);
     const GeographicPlace place{row.Latitude, row.Longitude};
-    EXPECT_EQ(ApparentSunHorizon(sun, row.Jd, place).ShownAltitude, ApparentSunHorizon(row.Jd, place).ShownAltitude);
+    EXPECT_EQ(ApparentSunHorizon(sun, row.Jd, place).ShownAltitude,
+              ApparentSunHorizon(row.Jd, place).ShownAltitude);
   }
 }
 

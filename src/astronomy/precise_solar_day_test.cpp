@@ -32,7 +32,8 @@ std::string Describe(const SunDayRow& row) {
 }
 
 SolarDay Compute(const SunDayRow& row) {
-  return PreciseSolarDayOf({row.Day, row.Month, row.Year}, {row.Latitude, row.Longitude}, FixedOffset(row.Zone));
+  return PreciseSolarDayOf({row.Day, row.Month, row.Year}, {row.Latitude, row.Longitude},
+                           FixedOffset(row.Zone));
 }
 
 // An event present on both sides agrees within the tolerance; one on one

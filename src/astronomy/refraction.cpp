@@ -18,7 +18,8 @@ constexpr double kAirDensity = 283.0 / 288.0;
 
 double RefractedAltitude(double altitude) {
   if (altitude < kLowestRefracted) return altitude;
-  const double refraction_minutes = kAirDensity * 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadian);
+  const double refraction_minutes =
+      kAirDensity * 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadian);
   // Within 0.1 degree of the zenith the formula's tangent turns negative.
   return altitude + std::fmax(0.0, refraction_minutes) / 60;
 }

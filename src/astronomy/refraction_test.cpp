@@ -24,7 +24,8 @@ TEST(RefractionReference, SeenAltitudeOfTheSun) {
       EXPECT_EQ(RefractedAltitude(h), h);
       continue;
     }
-    EXPECT_NEAR(RefractedAltitude(h), row.RefractedAltitude, 1.0 / 60) << row.Place << " " << row.Jd << " at " << h;
+    EXPECT_NEAR(RefractedAltitude(h), row.RefractedAltitude, 1.0 / 60)
+        << row.Place << " " << row.Jd << " at " << h;
     worst = std::max(worst, std::fabs(RefractedAltitude(h) - row.RefractedAltitude) * 60);
   }
   RecordProperty("worst_arcminutes", std::to_string(worst));

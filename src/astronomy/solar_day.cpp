@@ -40,7 +40,8 @@ SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, cons
   return SolarDayOfSun(LocalDayOf(date, offset), SunSeenFrom(place), kSunriseAltitude, offset);
 }
 
-SolarDay SolarDayOfSun(const LocalDay& day, const BodyAt& sun, double sunrise_altitude, const ZoneOffset& offset) {
+SolarDay SolarDayOfSun(const LocalDay& day, const BodyAt& sun, double sunrise_altitude,
+                       const ZoneOffset& offset) {
   const BodyGrid grid = SampleBody(sun, day.StartUt, day.EndUt, kGridStep);
 
   SolarDay result;

@@ -66,6 +66,7 @@ SolarDay SolarDayOf(const CalendarDate& date, const GeographicPlace& place, cons
 // The day of any account of the Sun: `sun` gives its hour angle and the
 // geometric altitude of its centre, and the daylight counts the time above
 // `sunrise_altitude`; the twilights count the centre at their own altitudes.
-SolarDay SolarDayOfSun(const LocalDay& day, const BodyAt& sun, double sunrise_altitude, const ZoneOffset& offset);
+SolarDay SolarDayOfSun(const LocalDay& day, const BodyAt& sun, double sunrise_altitude,
+                       const ZoneOffset& offset);
 
 }  // namespace astroclock
