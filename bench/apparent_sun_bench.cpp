@@ -4,7 +4,10 @@
 // screen's walk through the days.
 //
 // Last figures (g++ 12 Release, one core of 15, medians of 3, 26 December 2026):
-//   BM_ApparentSunAt                       (filled in below)
+//   BM_ApparentSunAt                       0.68-0.74 us
+//   BM_ApparentSunPass                     1.09 us   (the short theory's BM_SunAndHorizon: 0.20 us)
+//   BM_PreciseSolarDay/Moscow              125 us    (BM_SolarDay: 18 us)
+//   BM_PreciseSolarDay/MurmanskPolarDay    72-77 us
 #include <benchmark/benchmark.h>
 
 #include "astronomy/apparent_sun.h"

@@ -6,11 +6,15 @@
 // Time (observed_delta_t.h).  The Earth's orbit is the planetary theory's
 // series cut to some 2" (earth_orbit_series.h), turned to the Sun's apparent
 // place by the nutation (its four largest terms: 0.5" in longitude, 0.1" in
-// obliquity) and the annual aberration.  Against python3-ephem over
-// 1600..2500 the longitude keeps within 2.5", the right ascension within
-// 0.15 s, the declination within 1", the sidereal time within 0.03 s (the
-// unit tests hold each to its tolerance, apparent_sun_test.cpp).  One place
-// costs about a microsecond.
+// obliquity) and the annual aberration.  Against python3-ephem at 800
+// random moments of 1600..2500 the longitude kept within 3" (1.3" at the
+// 95th percentile), the right ascension within 0.18 s, the declination
+// within 1", the equation of time within 0.17 s and the sidereal time
+// within 0.02 s; the altitude seen at a place within 0.4' (0.16' at the
+// 95th percentile), its azimuth within 0.11'.  The unit tests hold each to
+// its tolerance (apparent_sun_test.cpp).  One place costs 0.7 microseconds,
+// everything a pass of the main loop shows of the Sun 1.1
+// (bench/apparent_sun_bench.cpp).
 #pragma once
 
 #include "astronomy/local_day.h"

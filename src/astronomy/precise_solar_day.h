@@ -6,10 +6,15 @@
 // line.  Noon and the twilights count the centre without refraction, as in
 // SolarDayOf (solar_day.h), whose searches these are.
 //
-// Against python3-ephem (precise_solar_day_test.cpp) sunrise and sunset keep
-// within seconds up to the polar circles, and the kind of every day of the
-// table, the first and last days of polar day and night among them, is the
-// reference's.  A day costs about 0.1 ms.
+// Against python3-ephem over 1740 random place-days of 1600..2500, all
+// latitudes, sunrise and sunset kept within 0.25 s up to 66 degrees, 0.4 s
+// up to 72 and 2 s beyond, noon within 0.13 s and the twilights within
+// 1.6 s; over 1154 days on both sides of the edges of polar day and night
+// (where the Sun grazes the line and the times answer to arcseconds) within
+// 14 s, with the kind of every day the reference's.  The unit tests hold the
+// table of precise_solar_day_test.cpp to 30 s up to 66 degrees and a minute
+// beyond.  A day costs about 0.13 ms, six times SolarDayOf's: the apparent
+// Sun is computed afresh at every sample of the searches.
 #pragma once
 
 #include "astronomy/local_day.h"

@@ -4,7 +4,8 @@
 // Saemundsson's formula of the refraction at a geometric altitude, which
 // holds down to the horizon, for the air of 1010 hPa and 15 degrees C that
 // the ephemerides take as standard.  Against python3-ephem's refraction it
-// keeps within 0.3' from the horizon down to -1 degree and within 0.2' above.
+// keeps within 0.3' from the horizon down to -1 degree and within 0.2'
+// above (refraction_test.cpp).
 #pragma once
 
 namespace astroclock {
