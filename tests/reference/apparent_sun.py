@@ -96,7 +96,7 @@ for year in YEARS:
 for place, year, month, day in (("Moscow", 2024, 1, 15), ("Sydney", 2024, 5, 5), ("NewYork", 2024, 11, 3),
                                 ("Quito", 1700, 8, 1), ("Murmansk", 2024, 2, 1), ("Murmansk", 2400, 8, 15)):
     PLACE_DAYS.append((place, year, month, day))
-# place, year, months searched for the edges of the polar day or night.
+# Places and the years whose every edge of polar day or night the table holds, a day on each side.
 POLAR_EDGES = (("Murmansk", 2024), ("Longyearbyen", 1700), ("McMurdo", 2024), ("ArcticCircle", 2400),
                ("AntarcticCircle", 2024))
 
