@@ -19,7 +19,21 @@ namespace {
 using namespace apparent_sun_reference;
 
 constexpr double kArcminute = 1.0 / 60;
+constexpr double kArcsecond = 1.0 / 3600;
 constexpr double kSecondOfTime = 1.0 / 240;  // degrees
+
+// The precise setting's targets are 0.2' for the Sun's longitude and
+// declination, 0.5 s for the sidereal time, 2 s for the equation of time and
+// 1' for the altitude and azimuth shown.  The table keeps far inside them,
+// and is held to its own figures with some room, so that a lost correction
+// (the nutation, a term of the aberration or of the parallax) shows.
+constexpr double kPlaceTolerance = 3 * kArcsecond;                // worst of the table 0.8"
+constexpr double kRightAscensionTolerance = 0.2 * kSecondOfTime;  // 0.05 s
+constexpr double kEquationOfTimeTolerance = 0.5 / 3600;           // hours
+constexpr double kSiderealTolerance = 0.1 * kSecondOfTime;
+constexpr double kShownAltitudeTolerance = 0.5 * kArcminute;  // 0.27', the refraction's
+constexpr double kTrueAltitudeTolerance = 3 * kArcsecond;
+constexpr double kAzimuthTolerance = 0.2 * kArcminute;
 
 std::string Describe(const SunMomentRow& row) {
   char text[96];
@@ -29,18 +43,16 @@ std::string Describe(const SunMomentRow& row) {
 
 double Wrap(double degrees) { return std::remainder(degrees, 360.0); }
 
-// Within 0.2' in longitude and declination, the right ascension as close
-// as an arc (0.8 s of time), the distance within 1e-4 AU (0.1" of the
-// semi-diameter).
+// The distance within 1e-4 AU, 0.1" of the semi-diameter.
 TEST(ApparentSunReference, ApparentPlace) {
   double worst_longitude = 0, worst_declination = 0, worst_ra = 0;
   for (const SunMomentRow& row : kSunMomentRows) {
     const ApparentSun sun = ApparentSunAt(row.Jd);
     const double longitude = Wrap(sun.Longitude - row.SunLongitude);
     const double ra = Wrap(15 * (sun.RightAscension - row.RightAscension));
-    EXPECT_NEAR(longitude, 0, 0.2 * kArcminute) << Describe(row);
-    EXPECT_NEAR(ra, 0, 0.2 * kArcminute) << Describe(row);
-    EXPECT_NEAR(sun.Declination, row.Declination, 0.2 * kArcminute) << Describe(row);
+    EXPECT_NEAR(longitude, 0, kPlaceTolerance) << Describe(row);
+    EXPECT_NEAR(ra, 0, kRightAscensionTolerance) << Describe(row);
+    EXPECT_NEAR(sun.Declination, row.Declination, kPlaceTolerance) << Describe(row);
     EXPECT_NEAR(sun.Distance, row.Distance, 1e-4) << Describe(row);
     EXPECT_GE(sun.Longitude, 0);
     EXPECT_LT(sun.Longitude, 360);
@@ -57,9 +69,9 @@ TEST(ApparentSunReference, ApparentPlace) {
 
 TEST(ApparentSunReference, EquationOfTimeAndSiderealTime) {
   for (const SunMomentRow& row : kSunMomentRows) {
-    EXPECT_NEAR(TrueEquationOfTimeHours(row.Jd), row.EquationOfTime, 2.0 / 3600) << Describe(row);
-    EXPECT_NEAR(Wrap(ApparentSiderealDegrees(row.Jd) - row.Sidereal), 0, 0.5 * kSecondOfTime)
+    EXPECT_NEAR(TrueEquationOfTimeHours(row.Jd), row.EquationOfTime, kEquationOfTimeTolerance)
         << Describe(row);
+    EXPECT_NEAR(Wrap(ApparentSiderealDegrees(row.Jd) - row.Sidereal), 0, kSiderealTolerance) << Describe(row);
   }
 }
 
@@ -71,13 +83,13 @@ TEST(ApparentSunReference, AltitudeAndAzimuthAtAPlace) {
   for (const SunMomentRow& row : kSunMomentRows) {
     const ApparentHorizon horizon = ApparentSunHorizon(row.Jd, {row.Latitude, row.Longitude});
     const double seen = row.GeometricAltitude >= -1 ? row.RefractedAltitude : row.GeometricAltitude;
-    EXPECT_NEAR(horizon.ShownAltitude, seen, kArcminute) << Describe(row);
-    EXPECT_NEAR(horizon.TrueAltitude, row.GeometricAltitude, 0.1 * kArcminute) << Describe(row);
+    EXPECT_NEAR(horizon.ShownAltitude, seen, kShownAltitudeTolerance) << Describe(row);
+    EXPECT_NEAR(horizon.TrueAltitude, row.GeometricAltitude, kTrueAltitudeTolerance) << Describe(row);
     const double azimuth = Wrap(ShownAzimuth(horizon.AzimuthFromSouth) - row.Azimuth);
-    EXPECT_NEAR(azimuth * std::cos(row.GeometricAltitude * 3.14159265358979 / 180), 0, kArcminute)
+    EXPECT_NEAR(azimuth * std::cos(row.GeometricAltitude * 3.14159265358979 / 180), 0, kAzimuthTolerance)
         << Describe(row);
     if (row.GeometricAltitude < 80) {
-      EXPECT_NEAR(azimuth, 0, kArcminute) << Describe(row);
+      EXPECT_NEAR(azimuth, 0, kAzimuthTolerance) << Describe(row);
     }
   }
 }

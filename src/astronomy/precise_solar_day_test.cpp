@@ -21,9 +21,12 @@ using namespace apparent_sun_reference;
 
 constexpr double kSecond = 1.0 / 86400;
 
-// Sunrise and sunset within 30 s up to 66 degrees of latitude and a
-// minute beyond, where the Sun meets the horizon at a slant.
-double Tolerance(const SunDayRow& row) { return std::fabs(row.Latitude) <= 66 ? 30 * kSecond : 60 * kSecond; }
+// The precise setting's targets are 30 s up to 66 degrees of latitude and a
+// minute beyond, where the Sun meets the horizon at a slant.  The table
+// keeps within 1 s and is held to 3 s, so that an arcminute lost at the
+// horizon (4 s at the equator) shows; beyond 66 degrees, where the days by
+// the edges of the polar day answer to arcseconds, to 30 s.
+double Tolerance(const SunDayRow& row) { return std::fabs(row.Latitude) <= 66 ? 3 * kSecond : 30 * kSecond; }
 
 std::string Describe(const SunDayRow& row) {
   char text[96];
@@ -77,8 +80,8 @@ TEST(PreciseSolarDayReference, NoonAndTwilights) {
   for (const SunDayRow& row : kSunDayRows) {
     const SolarDay sun = Compute(row);
     const LocalDay day = LocalDayOf({row.Day, row.Month, row.Year}, FixedOffset(row.Zone));
-    ExpectSameEvent(sun.Noon, row.Noon, 5 * kSecond, day, Describe(row) + " noon", worst);
-    EXPECT_NEAR(sun.NoonAltitude, row.NoonAltitude, 0.001) << Describe(row);
+    ExpectSameEvent(sun.Noon, row.Noon, kSecond, day, Describe(row) + " noon", worst);
+    EXPECT_NEAR(sun.NoonAltitude, row.NoonAltitude, 3.0 / 3600) << Describe(row);
     const Twilight* twilights[] = {&sun.Civil, &sun.Nautical, &sun.Astronomical};
     const char* names[] = {" civil", " nautical", " astronomical"};
     for (int i = 0; i < 3; ++i) {
