@@ -2,22 +2,27 @@
 
 #include <cmath>
 
+#include "astronomy/precise_moon_phase.h"
+#include "astronomy/precise_solar_day.h"
 #include "astronomy/principal_phases.h"
 #include "astronomy/seasons.h"
 
 namespace astroclock {
 
-SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset) {
+SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset,
+                    Ephemeris ephemeris) {
+  const bool precise = ephemeris == Ephemeris::Precise;
   SkyOfDay sky;
   sky.Day = LocalDayOf(date, offset);
-  sky.Sun = SolarDayOf(date, place, offset);
+  sky.Sun = precise ? PreciseSolarDayOf(date, place, offset) : SolarDayOf(date, place, offset);
   sky.Moon = MoonRiseSetOf(date, place, offset);
 
   const double noon = UtOfLocal(DateToJulianDay({std::floor(date.Day), date.Month, date.Year}) + 0.5, offset);
-  sky.NoonPhase = MoonPhaseAt(noon);
-  sky.NoonMoonAge = MoonAge(noon, LastNewMoonSearch(noon));
+  sky.NoonPhase = precise ? PreciseMoonPhaseAt(noon) : MoonPhaseAt(noon);
+  sky.NoonMoonAge = MoonAge(noon, precise ? PreciseLastNewMoon(noon) : LastNewMoonSearch(noon));
 
-  sky.NextPhases = NextPrincipalPhases(sky.Day.StartUt);
+  sky.NextPhases =
+      precise ? PreciseNextPrincipalPhases(sky.Day.StartUt) : NextPrincipalPhases(sky.Day.StartUt);
   for (int i = 0; i < 4; ++i) sky.NextPhaseMoments[i] = ToLocal(sky.NextPhases[i].Jd, offset);
   const std::array<double, 4> seasons = SeasonsOfYear(date.Year);
   for (int i = 0; i < 4; ++i) sky.Seasons[i] = ToLocal(seasons[i], offset);

@@ -15,6 +15,7 @@
 
 #include <array>
 
+#include "astronomy/ephemeris.h"
 #include "astronomy/local_day.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/moon_rise_set.h"
@@ -35,6 +36,11 @@ struct SkyOfDay {
   std::array<ZonedMoment, 4> Seasons;           // of the date's year, indexed by Season
 };
 
-SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset);
+// Classic: the Sun's day of solar_day.h, the main screen's classic Moon.
+// Precise: the apparent Sun's day (precise_solar_day.h) and the precise
+// Moon's phase, age and phases (precise_moon_phase.h).  Moonrise, moonset
+// and the seasons are the same under both.
+SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset,
+                    Ephemeris ephemeris = Ephemeris::Classic);
 
 }  // namespace astroclock

@@ -45,7 +45,11 @@ struct SunriseInputs {
 
 // Whether the Sun crosses the horizon at all: at polar day it stays above,
 // at polar night below.
-enum class PolarState { None, PolarDay, PolarNight };
+//
+// OtherDay is the precise setting's (sunrise_of_solar_day.h): the event
+// falls on the day before or after although the Sun crosses the horizon
+// within the date the other way, so the day is neither.
+enum class PolarState { None, PolarDay, PolarNight, OtherDay };
 
 struct SunriseResult {
   // Local clock times, not reduced (below 0 or from 24 up means the day

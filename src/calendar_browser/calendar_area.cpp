@@ -1,6 +1,7 @@
 #include "calendar_browser/calendar_area.h"
 
 #include "astronomy/moon_phase.h"
+#include "astronomy/precise_moon_phase.h"
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_browser/month_grid.h"
 #include "calendar_math/text_format.h"
@@ -43,8 +44,9 @@ void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
   screen.WriteAt(24, 45, line);
 }
 
-void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
-  const MoonPhase phase = PhaseOfCalendarDate(calendar.SelectedJd);
+void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar, Ephemeris ephemeris) {
+  const MoonPhase phase = ephemeris == Ephemeris::Precise ? PrecisePhaseOfCalendarDate(calendar.SelectedJd)
+                                                          : PhaseOfCalendarDate(calendar.SelectedJd);
   constexpr std::string_view kTitle = "Фаза луны: "_cp866;
   std::string line = std::string(kTitle) + MoonPercentText(phase.IlluminatedFraction) + " " +
                      CalendarPhaseLabel(phase.Elongation);
@@ -58,10 +60,10 @@ void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar) {
 
 }  // namespace
 
-CalendarLayout DrawCalendarArea(TextScreen& screen, const CalendarState& calendar) {
+CalendarLayout DrawCalendarArea(TextScreen& screen, const CalendarState& calendar, Ephemeris ephemeris) {
   const CalendarLayout layout = DrawGrids(screen, calendar);
   DrawJulianDayLine(screen, calendar);
-  DrawPhaseLine(screen, calendar);
+  DrawPhaseLine(screen, calendar, ephemeris);
   screen.SetForeground(kWhite);
   return layout;
 }

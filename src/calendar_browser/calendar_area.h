@@ -10,6 +10,7 @@
 // overwrites the last one in place.
 #pragma once
 
+#include "astronomy/ephemeris.h"
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
 #include "text_screen/text_screen.h"
@@ -19,8 +20,11 @@ namespace astroclock {
 // Draws the calendar area and the phase line for the selection (as the
 // calendar keys leave it: normalised, OldStyle with it) and returns the
 // layout drawn; the rectangle is blanked first when `calendar.Layout`, the
-// layout on the screen, is another.  Leaves the foreground white.
-CalendarLayout DrawCalendarArea(TextScreen& screen, const CalendarState& calendar);
+// layout on the screen, is another.  Leaves the foreground white.  The
+// phase line's Moon is the classic one (PhaseOfCalendarDate) or the precise
+// one (PrecisePhaseOfCalendarDate), as the configuration chooses.
+CalendarLayout DrawCalendarArea(TextScreen& screen, const CalendarState& calendar,
+                                Ephemeris ephemeris = Ephemeris::Classic);
 
 // Today's month on the main screen: the civil grid at row 17, column 4, in
 // white, today marked.

@@ -7,6 +7,7 @@
 
 #include "astronomy/horizon.h"
 #include "astronomy/moon_phase.h"
+#include "astronomy/precise_moon_phase.h"
 #include "astronomy/sky_day.h"
 #include "astronomy/sunrise.h"
 #include "calendar_math/text_format.h"
@@ -111,7 +112,12 @@ json InstantObject(const char* key, const char* name, const ZonedMoment& moment)
 }
 
 const char* PolarName(PolarState polar) {
+  if (polar == PolarState::OtherDay) return "not_this_day";
   return polar == PolarState::PolarDay ? "polar_day" : "polar_night";
+}
+
+const char* EphemerisName(Ephemeris ephemeris) {
+  return ephemeris == Ephemeris::Precise ? "precise" : "classic";
 }
 
 // The main screen's sunrise or sunset, as the sky screen shows it.
@@ -178,9 +184,9 @@ json PlaceObject(const SkyPlace& place, const TimeZone* zone) {
 
 json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
   const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
-  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock);
+  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock, place.Sky);
   const SunriseInputs inputs = SunriseInputsFor(day, place);
-  const SunriseResult rule = SunRiseSet(inputs);
+  const SunriseResult rule = SunriseOfSkyDay(day, place, sky);
   const bool computed = !rule.Stop;
   const double midnight = DateToJulianDay(day);
 
@@ -265,6 +271,7 @@ std::string UtTimeText(double local_jd, long long offset_seconds) {
 std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
   json output = ProgramFields();
   output["place"] = PlaceObject(place, zone);
+  output["ephemeris"] = EphemerisName(place.Sky);
   output["sky"] = SkyDayObject(date, place);
   return output.dump() + "\n";
 }
@@ -296,6 +303,7 @@ std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const Pri
   const SkyPlace place = SkyPlaceOf(configuration.Values, zone);
   json output = ProgramFields();
   output["place"] = PlaceObject(place, zone);
+  output["ephemeris"] = EphemerisName(place.Sky);
 
   const long long offset = std::llround((t.StandardOffset + t.DstOffset) * 3600);
   const double midnight = DateToJulianDay(t.LocalDate);
@@ -318,11 +326,14 @@ std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const Pri
       {"local_sidereal_time_hours", f.Sky.LocalSiderealTime}};
   output["clock"] = std::move(clock);
 
-  json sun = {
-      {"altitude", ShownAltitude(f.Sky.SunTrueAltitude)},    {"true_altitude", f.Sky.SunTrueAltitude},
-      {"azimuth", ShownAzimuth(f.Sky.SunAzimuthFromSouth)},  {"ecliptic_longitude", f.Sky.SunLongitude},
-      {"right_ascension_hours", f.Sky.SunRightAscension},    {"declination", f.Sky.SunDeclination},
-      {"equation_of_time_hours", f.Sky.EquationOfTimeHours}, {"solar_time_hours", f.Sky.SolarTime}};
+  json sun = {{"altitude", ShownSunAltitude(f.Sky)},
+              {"true_altitude", f.Sky.SunTrueAltitude},
+              {"azimuth", ShownAzimuth(f.Sky.SunAzimuthFromSouth)},
+              {"ecliptic_longitude", f.Sky.SunLongitude},
+              {"right_ascension_hours", f.Sky.SunRightAscension},
+              {"declination", f.Sky.SunDeclination},
+              {"equation_of_time_hours", f.Sky.EquationOfTimeHours},
+              {"solar_time_hours", f.Sky.SolarTime}};
   SunriseInputs inputs;
   inputs.DstOffset = t.DstOffset;
   inputs.TimeZone = t.StandardOffset;
@@ -342,7 +353,8 @@ std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const Pri
                      {{"phase", PhaseName(f.Daily.Quarter.Phase)},
                       {"time", LocalTimeText(quarter.LocalJd, OffsetSeconds(quarter))},
                       {"ut", UtTimeText(quarter.LocalJd, OffsetSeconds(quarter))}}}};
-  const MoonPhase calendar_phase = PhaseOfCalendarDate(f.CalendarJd);
+  const MoonPhase calendar_phase = place.Sky == Ephemeris::Precise ? PrecisePhaseOfCalendarDate(f.CalendarJd)
+                                                                   : PhaseOfCalendarDate(f.CalendarJd);
   output["calendar"] = {{"date", DateOfJulianDay(f.CalendarJd)},
                         {"moon_illuminated_percent", 100 * calendar_phase.IlluminatedFraction},
                         {"moon_elongation", calendar_phase.Elongation},

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astronomy/ephemeris.h"
 #include "services/clock.h"
 #include "services/display.h"
 #include "services/file_system.h"
@@ -33,6 +34,11 @@ struct Configuration {
   // "system" for the computer's own; empty when the file names none, and
   // then timezone and dst make the local clock.
   std::string ZoneInfo;
+  // The ephemeris value's word as the file writes it (CP866), empty when
+  // no line sets one; and the computation it chooses, Classic without it
+  // (a file written before the key keeps showing what it showed).
+  std::string EphemerisText;
+  Ephemeris Sky = Ephemeris::Classic;
   std::string TownName;    // the town value up to its first "." (CP866); empty without a "."
   std::string StatusLine;  // row 1 of the main screen, at most 80 characters (CP866)
   // The configuration file actually used, as on disk, in CP866 for the

@@ -27,6 +27,7 @@ const ValueRange kRanges[] = {
 // a failed constant evaluation (it crashes on them).
 constexpr std::string_view kOutside = " вне "_cp866;
 constexpr std::string_view kTooLarge = " слишком велико"_cp866;
+constexpr std::string_view kNotAChoice = " не "_cp866;
 constexpr std::string_view kDefaultTaken = "взято значение по умолчанию"_cp866;
 constexpr std::string_view kSeveralWrong = "Неверны "_cp866;
 constexpr std::string_view kSeveralTaken = ": взяты по умолчанию"_cp866;
@@ -35,6 +36,8 @@ constexpr std::string_view kReportStart = "Файл настроек "_cp866;
 // What is wrong with the value, after its number: " вне -90..+90".
 std::string Complaint(const RejectedValue& value) {
   if (value.Reason == RejectionReason::NotFinite) return std::string(kTooLarge);
+  if (value.Reason == RejectionReason::NotAChoice)
+    return std::string(kNotAChoice) + std::string(value.RangeText);
   return std::string(kOutside) + std::string(value.RangeText);
 }
 
@@ -69,6 +72,13 @@ std::vector<RejectedValue> RestoreDefaultsOfWrongValues(Configuration& configura
     value = defaults.*range.Field;
     rejected.push_back({range.Key, written.*range.Written, reason, range.RangeText, value});
   }
+  const std::string& word = configuration.EphemerisText;
+  configuration.Sky = defaults.Sky;
+  if (word == kPreciseWord) {
+    configuration.Sky = Ephemeris::Precise;
+  } else if (!word.empty() && word != kClassicWord) {
+    rejected.push_back({"ephemeris", word, RejectionReason::NotAChoice, "precise/classic", 0, kClassicWord});
+  }
   return rejected;
 }
 
@@ -97,7 +107,8 @@ std::vector<std::string> RejectionReport(const std::vector<RejectedValue>& rejec
   for (const RejectedValue& value : rejected) {
     report.push_back(std::string(kReportStart) + std::string(file_name) + ": " +
                      Named(value, kReportedDigits) + ", " + std::string(kDefaultTaken) + " " +
-                     ZoneText(value.Default) + ".");
+                     (value.DefaultWord.empty() ? ZoneText(value.Default) : std::string(value.DefaultWord)) +
+                     ".");
   }
   return report;
 }

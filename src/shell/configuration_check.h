@@ -28,27 +28,38 @@ struct WrittenNumbers {
 enum class RejectionReason {
   NotFinite,   // only an infinity comes from the file: hundreds of digits
   OutOfRange,  // outside the key's range, its ends included in the range
+  NotAChoice,  // a word that is none of the key's words
 };
 
 struct RejectedValue {
-  std::string_view Key;  // "latitude", "longitude" or "timezone"
-  std::string Written;   // the number as the file writes it
+  std::string_view Key;  // "latitude", "longitude", "timezone" or "ephemeris"
+  std::string Written;   // the number or the word as the file writes it
   RejectionReason Reason;
-  std::string_view RangeText;  // "-90..+90", "-180..+180" or "-12..+14"
+  std::string_view RangeText;  // "-90..+90", "-180..+180", "-12..+14" or "precise/classic"
   double Default = 0;          // the value the key keeps
+  // The same for a key of words ("classic"); empty for a number.
+  std::string_view DefaultWord = {};
 };
 
 // Puts the default back into every value that is not finite or lies
 // outside its range (latitude -90..+90, longitude -180..+180, timezone
 // -12..+14), and says which, in the order latitude, longitude, timezone.
+// Then the ephemeris: its word (configuration.EphemerisText) chooses
+// Precise or Classic; any other word keeps Classic and is said too.
 std::vector<RejectedValue> RestoreDefaultsOfWrongValues(Configuration& configuration,
                                                         const WrittenNumbers& written);
+
+// The key's words, as the file writes them (the case counts, as in the
+// other keys).
+inline constexpr std::string_view kPreciseWord = "precise";
+inline constexpr std::string_view kClassicWord = "classic";
 
 // The key line's notice, CP866, at most kNoticeWidth characters; empty when
 // nothing was rejected.  One key is named with its value, cut with "..."
 // when long:
 //   "latitude=95 вне -90..+90: взято значение по умолчанию"
 //   "longitude=999999... слишком велико: взято значение по умолчанию"
+//   "ephemeris=exact не precise/classic: взято значение по умолчанию"
 // several keys by name only:
 //   "Неверны latitude, timezone: взяты по умолчанию"
 std::string RejectionNotice(const std::vector<RejectedValue>& rejected);

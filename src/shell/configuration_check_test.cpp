@@ -127,5 +127,69 @@ TEST(ConfigurationCheck, ANumberThatIsNoNumberIsRejectedToo) {
   EXPECT_EQ(configuration.TimeZone, 10);
 }
 
+TEST(ConfigurationCheck, TheEphemerisWordChoosesAndAnyOtherKeepsClassic) {
+  struct Case {
+    std::vector<std::string> lines;
+    Ephemeris sky;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {{}, Ephemeris::Classic, ""},  // a file written before the key
+      {{"ephemeris=precise"}, Ephemeris::Precise, ""},
+      {{"ephemeris=classic"}, Ephemeris::Classic, ""},
+      // Blanks and a comment as the other keys take them.
+      {{"ephemeris=  precise\t ;точный"}, Ephemeris::Precise, ""},
+      {{"ephemeris=precise;x"}, Ephemeris::Precise, ""},
+      {{" ephemeris =precise"}, Ephemeris::Precise, ""},
+      // No word is no choice, as an empty zoneinfo names no zone.
+      {{"ephemeris="}, Ephemeris::Classic, ""},
+      {{"ephemeris=   ;nothing"}, Ephemeris::Classic, ""},
+      // The case counts, as in the keys and the other words.
+      {{"ephemeris=Precise"},
+       Ephemeris::Classic,
+       "ephemeris=Pre... не precise/classic: взято значение по умолчанию"},
+      {{"ephemeris=exact"},
+       Ephemeris::Classic,
+       "ephemeris=exact не precise/classic: взято значение по умолчанию"},
+      {{"ephemeris=precise2"},
+       Ephemeris::Classic,
+       "ephemeris=pre... не precise/classic: взято значение по умолчанию"},
+      {{"ephemeris=точно"},
+       Ephemeris::Classic,
+       "ephemeris=точно не precise/classic: взято значение по умолчанию"},
+      // The last line counts: a wrong word after a right one brings the default back.
+      {{"ephemeris=classic", "ephemeris=precise"}, Ephemeris::Precise, ""},
+      {{"ephemeris=precise", "ephemeris=exact"},
+       Ephemeris::Classic,
+       "ephemeris=exact не precise/classic: взято значение по умолчанию"},
+      {{"ephemeris=exact", "ephemeris=precise"}, Ephemeris::Precise, ""},
+      // Named with the numbers when several are wrong.
+      {{"latitude=95", "ephemeris=yes"},
+       Ephemeris::Classic,
+       "Неверны latitude, ephemeris: взяты по умолчанию"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    for (const std::string& line : c.lines) lines.push_back(Utf8ToCp866(line));
+    const CheckedConfiguration checked = Read(lines);
+    const std::string label = c.lines.empty() ? "(none)" : c.lines.back();
+    EXPECT_EQ(checked.Values.Sky, c.sky) << label;
+    const std::string notice = RejectionNotice(checked.Rejected);
+    EXPECT_EQ(Cp866ToUtf8(notice), c.notice) << label;
+    EXPECT_LE(notice.size(), static_cast<std::size_t>(kNoticeWidth)) << label;
+  }
+}
+
+TEST(ConfigurationCheck, TheReportNamesTheEphemerisWordAndTheDefaultWord) {
+  const CheckedConfiguration checked = Read({"ephemeris=Precise ;точный"});
+  const std::vector<std::string> report = RejectionReport(checked.Rejected, "/x/astroclock.ini");
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_EQ(Cp866ToUtf8(report[0]),
+            "Файл настроек /x/astroclock.ini: ephemeris=Precise не precise/classic, "
+            "взято значение по умолчанию classic.");
+  // The other values stay as the file has them.
+  EXPECT_EQ(checked.Values.Latitude, kDefaults.Latitude);
+}
+
 }  // namespace
 }  // namespace astroclock

@@ -86,6 +86,7 @@ const Key kTimeZone{"timezone", NumberSpan, 20, ";разница поясног�
 const Key kTown{"town", TownSpan, 20, ";название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!"_cp866};
 const Key kDst{"dst", WordSpan, 20, ";использовать летнее/зимнее время (yes/no)"_cp866};
 const Key kZoneInfo{"zoneinfo", WordSpan, 20, ";пояс из базы часовых поясов (tzdata)"_cp866};
+const Key kEphemeris{"ephemeris", WordSpan, 20, ";расчет неба: precise - точный, classic - прежний"_cp866};
 
 // The index of the line that sets the key last; none when no line does.
 std::optional<std::size_t> LineSetting(std::string_view text, const std::vector<Line>& lines,
@@ -138,19 +139,14 @@ std::string EntryNumber(double value) {
   return number;
 }
 
-std::string WithEntries(std::string_view text, FileEncoding encoding, const PlaceEntries& entries) {
-  struct Change {
-    const Key* What;
-    std::string Value;  // CP866
-  };
-  std::vector<Change> changes;
-  if (entries.Latitude) changes.push_back({&kLatitude, EntryNumber(*entries.Latitude)});
-  if (entries.Longitude) changes.push_back({&kLongitude, EntryNumber(*entries.Longitude)});
-  if (entries.TimeZone) changes.push_back({&kTimeZone, ZoneText(*entries.TimeZone)});
-  if (entries.Town) changes.push_back({&kTown, *entries.Town + "."});
-  if (entries.Dst) changes.push_back({&kDst, *entries.Dst ? "yes" : "no"});
-  if (entries.ZoneInfo) changes.push_back({&kZoneInfo, *entries.ZoneInfo});
+namespace {
 
+struct Change {
+  const Key* What;
+  std::string Value;  // CP866
+};
+
+std::string WithChanges(std::string_view text, FileEncoding encoding, const std::vector<Change>& changes) {
   const auto encoded = [encoding](std::string_view cp866) {
     return encoding == FileEncoding::Utf8 ? Cp866ToUtf8(cp866) : std::string(cp866);
   };
@@ -175,6 +171,24 @@ std::string WithEntries(std::string_view text, FileEncoding encoding, const Plac
     result += appended;
   }
   return result;
+}
+
+}  // namespace
+
+std::string WithEntries(std::string_view text, FileEncoding encoding, const PlaceEntries& entries) {
+  std::vector<Change> changes;
+  if (entries.Latitude) changes.push_back({&kLatitude, EntryNumber(*entries.Latitude)});
+  if (entries.Longitude) changes.push_back({&kLongitude, EntryNumber(*entries.Longitude)});
+  if (entries.TimeZone) changes.push_back({&kTimeZone, ZoneText(*entries.TimeZone)});
+  if (entries.Town) changes.push_back({&kTown, *entries.Town + "."});
+  if (entries.Dst) changes.push_back({&kDst, *entries.Dst ? "yes" : "no"});
+  if (entries.ZoneInfo) changes.push_back({&kZoneInfo, *entries.ZoneInfo});
+  return WithChanges(text, encoding, changes);
+}
+
+std::string WithEphemeris(std::string_view text, FileEncoding encoding, Ephemeris ephemeris) {
+  const std::string_view word = ephemeris == Ephemeris::Precise ? kPreciseWord : kClassicWord;
+  return WithChanges(text, encoding, {{&kEphemeris, std::string(word)}});
 }
 
 }  // namespace astroclock

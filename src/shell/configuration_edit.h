@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "astronomy/ephemeris.h"
+
 namespace astroclock {
 
 // The entries a place sets; those left empty are not touched.
@@ -28,6 +30,10 @@ enum class FileEncoding { Cp866, Utf8 };
 // that no line sets gets a line of its own at the end, with a comment.
 // The first line is the signature's and never changes.
 std::string WithEntries(std::string_view text, FileEncoding encoding, const PlaceEntries& entries);
+
+// The same for the ephemeris entry: `text` with ephemeris=precise or
+// ephemeris=classic.
+std::string WithEphemeris(std::string_view text, FileEncoding encoding, Ephemeris ephemeris);
 
 // A number as an entry writes it: its sign always, at most ten decimals,
 // no trailing zeros.  EntryNumber(55.0333333333333) == "+55.0333333333",

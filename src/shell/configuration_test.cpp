@@ -255,11 +255,13 @@ TEST_F(FirstStartFolder, AComputerWithoutAPlaceGetsTheDefaultTownAndAHint) {
     const ConfigurationOutcome outcome = StartIn(computer_zone).Configuration;
     EXPECT_EQ(Cp866ToUtf8(outcome.Values.StatusLine), kDefaultStatus) << computer_zone;
     EXPECT_EQ(outcome.Values.ZoneInfo, "Asia/Vladivostok") << computer_zone;
-    // The default file as it was, and the zone's line after it.
+    // The default file as it was, and the zone's line and the ephemeris line after it.
     const std::string written = folder.Read("astroclock.ini");
     EXPECT_TRUE(written.starts_with(DefaultConfigurationText(program) + "zoneinfo=Asia/Vladivostok "))
         << computer_zone;
-    EXPECT_EQ(SplitLines(written).size(), SplitLines(DefaultConfigurationText(program)).size() + 1);
+    EXPECT_EQ(SplitLines(written).size(), SplitLines(DefaultConfigurationText(program)).size() + 2);
+    EXPECT_TRUE(SplitLines(written).back().starts_with("ephemeris=precise ")) << computer_zone;
+    EXPECT_EQ(outcome.Values.Sky, Ephemeris::Precise) << computer_zone;
     EXPECT_EQ(Cp866ToUtf8(outcome.Notice), "Свое место: astroclock --place=Город --save") << computer_zone;
     EXPECT_LE(outcome.Notice.size(), static_cast<std::size_t>(kNoticeWidth));
     const std::string detail = Cp866ToUtf8(outcome.NoticeDetail);

@@ -189,12 +189,14 @@ void ParseConfigurationLine(std::string_view line, Configuration& configuration,
   if (has("timezone")) number(configuration.TimeZone, written.TimeZone);
   if (has("town")) configuration.TownText = std::string(value);
   if (has("dst")) configuration.DstText = std::string(value);
-  if (has("zoneinfo")) {
-    // The name alone: it ends at the first blank or ";", so a comment may follow.
+  // A name or a word alone: it ends at the first blank or ";", so a comment may follow.
+  const auto word = [&value] {
     const std::size_t begin = std::min(value.find_first_not_of(" \t"), value.size());
     const std::size_t end = std::min(value.find_first_of(" \t;\r\n", begin), value.size());
-    configuration.ZoneInfo = std::string(value.substr(begin, end - begin));
-  }
+    return std::string(value.substr(begin, end - begin));
+  };
+  if (has("zoneinfo")) configuration.ZoneInfo = word();
+  if (has("ephemeris")) configuration.EphemerisText = word();
 }
 
 std::string ZoneText(double time_zone) {

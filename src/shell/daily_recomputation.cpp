@@ -1,6 +1,9 @@
 #include "shell/daily_recomputation.h"
 
 #include "astronomy/phase_search.h"
+#include "astronomy/precise_moon_phase.h"
+#include "astronomy/precise_solar_day.h"
+#include "astronomy/sunrise_of_solar_day.h"
 #include "calendar_browser/calendar_area.h"
 #include "shell/local_clock.h"
 #include "shell/main_screen.h"
@@ -18,11 +21,29 @@ double OnTheClockOfItsMoment(double hours, const PassTimes& time, double compute
   return hours + (offset(jd_ut) - computed_offset);
 }
 
+// The precise setting's: the apparent Sun's crossings of the local date and
+// the phase nearest in time, each told on the clock of its moment.
+void PreciseDailyRecomputation(TextScreen& screen, const PassTimes& time, const Configuration& config,
+                               const TimeZone* zone, DailySky& daily) {
+  const ZoneOffset offset = LocalClockOffset(config, zone);
+  const GeographicPlace place{config.Latitude, config.Longitude};
+  daily.Sun = SunriseOfSolarDay(PreciseSolarDayOf(time.LocalDate, place, offset), time.LocalDate);
+  DrawSunriseSunset(screen, daily.Sun);
+  daily.Quarter = PreciseNearestPhase(time.JdUt);
+  DrawQuarterLine(screen, daily.Quarter, offset(daily.Quarter.Jd));
+}
+
 }  // namespace
 
 std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const PassTimes& time,
                                                   const Configuration& config, const TimeZone* zone,
                                                   DailySky& daily, CalendarState& calendar) {
+  if (config.Sky == Ephemeris::Precise) {
+    PreciseDailyRecomputation(screen, time, config, zone, daily);
+    DrawTodaysMonth(screen, time.LocalDate);
+    calendar.SelectTodayOnce(time.LocalDate);
+    return std::nullopt;
+  }
   SunriseInputs inputs;
   inputs.JdLocalMidnight = time.JdLocalMidnight;
   inputs.DstOffset = time.DstOffset;

@@ -21,6 +21,8 @@ namespace astroclock {
 // instead, with nothing drawn: the program ends with it.  With a zone of
 // the database (may be null) every time is told with the offset in force at
 // its own moment; without, the day's offset tells sunrise and sunset.
+// Precise (config.Sky): the apparent Sun's crossings of the local date
+// (sunrise_of_solar_day.h) and the phase nearest in time, which never stop.
 std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const PassTimes& time,
                                                   const Configuration& config, const TimeZone* zone,
                                                   DailySky& daily, CalendarState& calendar);

@@ -30,11 +30,15 @@ bool KeepsSummerTime(const TimeZone& zone, UtcInstant now) {
   return false;
 }
 
+// A new file is precise.
+std::string Precise(const std::string& text) {
+  return WithEphemeris(text, FileEncoding::Cp866, Ephemeris::Precise);
+}
+
 FirstStartFile DefaultPlaceFile(std::string_view default_text, ZoneDatabase& zones) {
-  if (!zones.Load(kDefaultPlaceZone)) return {std::string(default_text), true};
   PlaceEntries entries;
-  entries.ZoneInfo = std::string(kDefaultPlaceZone);
-  return {WithEntries(default_text, FileEncoding::Cp866, entries), true};
+  if (zones.Load(kDefaultPlaceZone)) entries.ZoneInfo = std::string(kDefaultPlaceZone);
+  return {Precise(WithEntries(default_text, FileEncoding::Cp866, entries)), true};
 }
 
 }  // namespace
@@ -51,7 +55,7 @@ FirstStartFile FirstStartText(std::string_view default_text, std::string_view co
                              .Town = Utf8ToCp866(place->Town),
                              .Dst = KeepsSummerTime(*zone, now),
                              .ZoneInfo = place->Zone};
-  return {WithEntries(default_text, FileEncoding::Cp866, entries), false};
+  return {Precise(WithEntries(default_text, FileEncoding::Cp866, entries)), false};
 }
 
 }  // namespace astroclock

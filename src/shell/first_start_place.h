@@ -32,7 +32,9 @@ struct FirstStartFile {
 // town, timezone its standard offset at `now`, dst yes when it keeps summer
 // time within half a year either side of `now`, the town and zoneinfo.
 // Without a place, the default town with zoneinfo=Asia/Vladivostok; without
-// that zone in the database either, `default_text` as it is.
+// that zone in the database either, the default town alone.  A new file is
+// precise: every one of them holds ephemeris=precise (a file without the
+// key, written before it, keeps the classic figures).
 FirstStartFile FirstStartText(std::string_view default_text, std::string_view computer_zone,
                               const ZoneTable& table, ZoneDatabase& zones, UtcInstant now);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -152,15 +153,47 @@ TEST(FirstStartText, AComputerWithoutAPlaceGetsTheDefaultTownInItsZone) {
 
 TEST(FirstStartText, WithoutTheDatabaseTheDefaultFileAsItIs) {
   const std::string default_text = DefaultConfigurationText("/usr/bin/astroclock");
+  // A new file all the same: precise.
+  const std::string precise_default =
+      default_text + Text("ephemeris=precise  ;расчет неба: precise - точный, classic - прежний\r\n"_cp866);
   NoZoneDatabase none;
   for (const char* setting : {"Asia/Novosibirsk", "UTC", ""}) {
     const FirstStartFile empty_tables = FirstStartText(default_text, setting, ZoneTable(), none, {});
-    EXPECT_EQ(empty_tables.Text, default_text) << setting;
+    EXPECT_EQ(empty_tables.Text, precise_default) << setting;
     EXPECT_TRUE(empty_tables.DefaultPlace) << setting;
     const FirstStartFile no_zones =
         FirstStartText(default_text, setting, ZoneTable(kZone1970, "", kLinks), none, {});
-    EXPECT_EQ(no_zones.Text, default_text) << setting;
+    EXPECT_EQ(no_zones.Text, precise_default) << setting;
     EXPECT_TRUE(no_zones.DefaultPlace) << setting;
+  }
+}
+
+TEST(FirstStartText, EveryFileOfAFirstStartIsPreciseAndTheDefaultFileClassic) {
+  const std::string default_text = DefaultConfigurationText("/usr/bin/astroclock");
+  EXPECT_EQ(ParseConfigurationBody(LinesAfterFirst(default_text)).Sky, Ephemeris::Classic);
+  const ZoneTable table(kZone1970, "", kLinks);
+  NoZoneDatabase none;
+  struct Case {
+    const char* setting;
+    bool with_zones;
+  };
+  // A town's zone, the default town in its zone, and no database at all.
+  for (const Case c : {Case{"Asia/Novosibirsk", true}, Case{"UTC", true}, Case{"Asia/Novosibirsk", false}}) {
+    FakeZoneDatabase zones = Zones();
+    const FirstStartFile file = c.with_zones ? FirstStartText(default_text, c.setting, table, zones, {})
+                                             : FirstStartText(default_text, c.setting, table, none, {});
+    const CheckedConfiguration read = ReadConfigurationBody(LinesAfterFirst(file.Text));
+    EXPECT_EQ(read.Values.Sky, Ephemeris::Precise) << c.setting;
+    EXPECT_TRUE(read.Rejected.empty()) << c.setting;
+    // Its own line, at the end, with its comment in the column of the others.
+    const std::vector<std::string_view> lines = SplitLines(file.Text);
+    EXPECT_EQ(Cp866ToUtf8(lines.back()),
+              "ephemeris=precise  ;расчет неба: precise - точный, classic - прежний")
+        << c.setting;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](std::string_view line) { return line.find("ephemeris") != line.npos; }),
+              1)
+        << c.setting;
   }
 }
 

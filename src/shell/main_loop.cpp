@@ -128,7 +128,8 @@ PassOutcome RunPass(Program& program) {
   program.Sky = SkyAt(time, config);
   DrawSiderealLine(screen, program.Sky.LocalSiderealTime);
 
-  program.Moon = MoonAt(program.Moon, time.JdUt, program.Sky.SunLongitude, loop.NewMoonSearchPending);
+  program.Moon =
+      MoonAt(program.Moon, time.JdUt, program.Sky.SunLongitude, loop.NewMoonSearchPending, config.Sky);
   loop.NewMoonSearchPending = false;
   DrawMoonPhaseLine(screen, program.Moon, time.JdUt);
 
@@ -144,7 +145,7 @@ PassOutcome RunPass(Program& program) {
   // The calendar area, whole, once after every (re)start.
   if (loop.CalendarRedrawPending) {
     loop.CalendarRedrawPending = false;
-    ApplyCalendarKey(screen, program.Calendar, loop.LastKey, time.LocalDate);
+    ApplyCalendarKey(screen, program.Calendar, loop.LastKey, time.LocalDate, config.Sky);
   }
 
   const bool sundial_shown = SundialTimeShown(program.Sky, time.LocalTimeOfDay, program.Daily.Sun);

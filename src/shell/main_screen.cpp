@@ -39,6 +39,7 @@ std::string_view PolarNote(PolarState polar) {
     case PolarState::PolarNight:
       return "(полярная ночь)"_cp866;
     case PolarState::None:
+    case PolarState::OtherDay:  // a crossing the other way is today's: neither
       break;
   }
   return "                ";
@@ -189,7 +190,7 @@ void DrawSunLines(TextScreen& screen, const SkyNow& sky, bool sundial_shown) {
 void DrawAltitudeAzimuth(TextScreen& screen, const SkyNow& sky) {
   screen.SetForeground(kLightGrey);
   screen.WriteAt(5, 40, "Высота:"_cp866);
-  screen.Write(FormatAngle(ShownAltitude(sky.SunTrueAltitude)));
+  screen.Write(FormatAngle(ShownSunAltitude(sky)));
   screen.Write(" ");
   screen.PadTo(57);
   screen.WriteAt(5, 57, "Азимут:"_cp866);

@@ -76,8 +76,8 @@ void DrawSunriseSunset(TextScreen& screen, const SunriseResult& sun);
 // ahead of UT at the phase's moment (quarter_line.h).
 void DrawQuarterLine(TextScreen& screen, const NearestPhase& quarter, double offset_hours);
 
-// Row 5: the Sun's altitude corrected for refraction and its azimuth counted
-// from the north, in light grey.
+// Row 5: the Sun's altitude corrected for refraction (ShownSunAltitude) and
+// its azimuth counted from the north, in light grey.
 void DrawAltitudeAzimuth(TextScreen& screen, const SkyNow& sky);
 
 }  // namespace astroclock

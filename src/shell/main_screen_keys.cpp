@@ -70,10 +70,10 @@ bool IsCalendarKey(const std::string& key) {
 }
 
 void ApplyCalendarKey(TextScreen& screen, CalendarState& calendar, std::string& key,
-                      const CalendarDate& today) {
+                      const CalendarDate& today, Ephemeris ephemeris) {
   if (calendar.HasSelection) {
     calendar.ApplyKey(key, today);
-    calendar.Layout = DrawCalendarArea(screen, calendar);
+    calendar.Layout = DrawCalendarArea(screen, calendar, ephemeris);
   }
   key.clear();
 }
@@ -81,7 +81,7 @@ void ApplyCalendarKey(TextScreen& screen, CalendarState& calendar, std::string& 
 KeyOutcome HandleMainScreenKey(const MainScreenKeyParts& parts) {
   const std::string& key = parts.Loop.LastKey;
   if (IsCalendarKey(key)) {
-    ApplyCalendarKey(parts.Io.Screen, parts.Calendar, parts.Loop.LastKey, parts.Today);
+    ApplyCalendarKey(parts.Io.Screen, parts.Calendar, parts.Loop.LastKey, parts.Today, parts.Config.Sky);
     return KeyOutcome::Continue;
   }
   if (key == keys::kCtrlBackspace) return RoundTheClock(parts.SystemClock, parts.Notice);

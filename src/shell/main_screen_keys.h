@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "astronomy/ephemeris.h"
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
 #include "modal_screen/modal_screen.h"
@@ -52,8 +53,9 @@ KeyOutcome HandleMainScreenKey(const MainScreenKeyParts& parts);
 // The calendar area after a calendar key, or in the first pass after a
 // (re)start with whatever key it holds: `key` applied to the selected date,
 // the area redrawn, `key` emptied.  Before the first daily recomputation
-// there is no selection yet to move, and nothing is drawn.
+// there is no selection yet to move, and nothing is drawn.  `ephemeris`:
+// the configuration's, for the selected day's phase.
 void ApplyCalendarKey(TextScreen& screen, CalendarState& calendar, std::string& key,
-                      const CalendarDate& today);
+                      const CalendarDate& today, Ephemeris ephemeris);
 
 }  // namespace astroclock

@@ -1,15 +1,67 @@
 #include "shell/sky_now.h"
 
+#include <cmath>
+
 #include "astronomy/angles.h"
+#include "astronomy/apparent_sun.h"
 #include "astronomy/horizon.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
+#include "astronomy/precise_moon_phase.h"
+#include "astronomy/refraction.h"
 #include "astronomy/sun.h"
 
 namespace astroclock {
+namespace {
+
+SkyNow PreciseSkyAt(const PassTimes& times, const Configuration& config) {
+  const ApparentSun sun = ApparentSunAt(times.JdUt);
+  SkyNow now;
+  now.Sky = Ephemeris::Precise;
+  now.SunLongitude = sun.Longitude;
+  now.SunRightAscension = sun.RightAscension;
+  now.SunDeclination = sun.Declination;
+  now.EquationOfTimeHours = TrueEquationOfTimeHours(times.JdUt);
+  now.SolarTime = SolarTime(times.MeanLocalTime, now.EquationOfTimeHours);
+  const double sidereal_time = (ApparentSiderealDegrees(times.JdUt) + config.Longitude) / 15;
+  now.LocalSiderealTime = ReduceHours(sidereal_time);
+  const HorizonPosition horizon =
+      HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), config.Latitude);
+  now.SunAzimuthFromSouth = horizon.Azimuth;
+  now.SunTrueAltitude = horizon.Altitude;
+  return now;
+}
+
+// Days after a new moon within which no other can come (the shortest
+// lunation is some 29.27 days), and after which one has come (the longest
+// is some 29.83).
+constexpr double kNoNewMoonWithinDays = 25;
+constexpr double kNewMoonAfterDays = 30;
+
+MoonNow PreciseMoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending) {
+  MoonNow now = previous;
+  const MoonPhase phase = PreciseMoonPhaseAt(jd_ut);
+  now.Longitude = std::fmod(sun_longitude + phase.Elongation, 360.0);
+  now.IlluminatedFraction = phase.IlluminatedFraction;
+  now.LastSearch.reset();
+  const double since = jd_ut - previous.LastNewMoonJd;
+  // Short of the next new moon the elongation is past 180 degrees still.
+  const bool kept_serves =
+      since >= 0 && (since < kNoNewMoonWithinDays || (since < kNewMoonAfterDays && phase.Elongation >= 180));
+  if (search_pending || !kept_serves) now.LastNewMoonJd = PreciseLastNewMoon(jd_ut);
+  return now;
+}
+
+}  // namespace
+
+double ShownSunAltitude(const SkyNow& sky) {
+  if (sky.Sky == Ephemeris::Precise) return RefractedAltitude(sky.SunTrueAltitude);
+  return ShownAltitude(sky.SunTrueAltitude);
+}
 
 SkyNow SkyAt(const PassTimes& times, const Configuration& config) {
+  if (config.Sky == Ephemeris::Precise) return PreciseSkyAt(times, config);
   const SunCoordinates sun = SunPosition(times.JdUt);
   SkyNow now;
   now.SunLongitude = sun.Longitude;
@@ -29,7 +81,9 @@ SkyNow SkyAt(const PassTimes& times, const Configuration& config) {
   return now;
 }
 
-MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending) {
+MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending,
+               Ephemeris ephemeris) {
+  if (ephemeris == Ephemeris::Precise) return PreciseMoonAt(previous, jd_ut, sun_longitude, search_pending);
   MoonNow now = previous;
   // Of the Moon's position only the longitude is shown: its own series, bit
   // for bit the full position's, without the latitude and the parallax.

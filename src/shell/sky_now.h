@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "astronomy/ephemeris.h"
 #include "shell/configuration.h"
 #include "shell/new_moon_reuse.h"
 #include "shell/pass_times.h"
@@ -25,12 +26,21 @@ struct SkyNow {
   // west, the altitude without refraction.  The screen shows them otherwise.
   double SunAzimuthFromSouth = 0;
   double SunTrueAltitude = 0;
+  // What the figures came from, which also says how the altitude is shown.
+  Ephemeris Sky = Ephemeris::Classic;
 };
 
 // The sidereal time and the Sun, the sidereal time reduced completely into
 // 0..24 h (east of the zone's meridian, just before midnight, one turn of
-// 24 h would leave «24:31:24»).
+// 24 h would leave «24:31:24»).  Classic: the short solar theory read at
+// UT, the mean sidereal time.  Precise: the apparent Sun, the true equation
+// of time, the local apparent sidereal time (apparent_sun.h).
 SkyNow SkyAt(const PassTimes& times, const Configuration& config);
+
+// The Sun's altitude as the screens show it: classic with the clock's own
+// refraction (ShownAltitude), precise with the one that holds down to the
+// horizon and none below (RefractedAltitude).
+double ShownSunAltitude(const SkyNow& sky);
 
 struct MoonNow {
   double Longitude = 0;            // degrees
@@ -48,6 +58,13 @@ struct MoonNow {
 // falls (the waning half) unless the last search serves: it found the very
 // new moon kept, and a new one could show no other age.  Otherwise the kept
 // new moon stays.
-MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending);
+//
+// Precise (`sun_longitude` the apparent Sun's): the apparent Moon's fraction
+// at every pass, and the last new moon searched again only when asked, when
+// the clock was set back past it, or when a new one may have come: from 25
+// days after the kept one (a lunation lasts 29.2 days at least) once the
+// elongation is below 180 degrees again, and always from 30 days on.
+MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending,
+               Ephemeris ephemeris = Ephemeris::Classic);
 
 }  // namespace astroclock

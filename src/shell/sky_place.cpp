@@ -16,6 +16,7 @@ SkyPlace SkyPlaceOf(const Configuration& config, const TimeZone* zone) {
     };
   }
   place.Town = config.TownName;
+  place.Sky = config.Sky;
   return place;
 }
 

@@ -9,7 +9,7 @@ namespace astroclock {
 
 // The configured latitude, longitude and zone, the local clock of
 // local_clock.h (on `zone` of the database when not null), and the town's
-// name as the status line shows it.
+// name as the status line shows it, and the configured computation.
 SkyPlace SkyPlaceOf(const Configuration& config, const TimeZone* zone = nullptr);
 
 }  // namespace astroclock

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astronomy/sky_day.h"
+#include "astronomy/sunrise_of_solar_day.h"
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
@@ -65,10 +66,15 @@ SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place) 
   return inputs;
 }
 
+SunriseResult SunriseOfSkyDay(const CalendarDate& date, const SkyPlace& place, const SkyOfDay& sky) {
+  if (place.Sky == Ephemeris::Precise) return SunriseOfSolarDay(sky.Sun, date);
+  return SunRiseSet(SunriseInputsFor(date, place));
+}
+
 std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
-  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock);
-  const SunriseResult sun = SunRiseSet(SunriseInputsFor(day, place));
+  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock, place.Sky);
+  const SunriseResult sun = SunriseOfSkyDay(day, place, sky);
   // The main screen would stop on an argument its searches cannot take; here
   // the day simply has no sunrise or sunset to show.
   const bool sun_times = !sun.Stop;
@@ -86,7 +92,15 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   std::string noon = ClockOrNone(sky.Sun.Noon);
   if (sky.Sun.Noon) noon += Text("   высота "_cp866) + FormatAngle(sky.Sun.NoonAltitude);
   add(6, "Полдень:"_cp866, noon);
-  add(7, "Долгота дня:"_cp866, sun_times ? DayLengthText(sun, sky.Sun.DaylightHours) : ClockOrNone({}));
+  // Precise: the real daylight, which two crossings of one date need not
+  // bound (a sunset just after midnight and a sunrise just before the next).
+  std::string day_length = ClockOrNone({});
+  if (place.Sky == Ephemeris::Precise) {
+    day_length = DaylightText(sky.Sun);
+  } else if (sun_times) {
+    day_length = DayLengthText(sun, sky.Sun.DaylightHours);
+  }
+  add(7, "Долгота дня:"_cp866, day_length);
   add(8, "Гражданские сумерки:"_cp866, TwilightText(sky.Sun.Civil));
   add(9, "Навигационные сумерки:"_cp866, TwilightText(sky.Sun.Nautical));
   add(10, "Астрономические сумерки:"_cp866, TwilightText(sky.Sun.Astronomical));

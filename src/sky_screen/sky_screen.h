@@ -25,7 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include "astronomy/ephemeris.h"
 #include "astronomy/local_day.h"
+#include "astronomy/sky_day.h"
 #include "astronomy/sunrise.h"
 #include "calendar_browser/calendar_state.h"
 #include "calendar_math/julian_day.h"
@@ -43,6 +45,7 @@ struct SkyPlace {
   // A zone of the time-zone database may change its standard hours over
   // the years: then they are asked for at the moment (empty: TimeZone).
   ZoneOffset StandardHours;
+  Ephemeris Sky = Ephemeris::Classic;  // the configuration's computation
 };
 
 // The main screen's sunrise and sunset rule asked for the date: the local
@@ -50,6 +53,12 @@ struct SkyPlace {
 // its noon (the summer hour held to whole seconds, so that the zone and it
 // add up to the clock's lead exactly).
 SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place);
+
+// The sunrise and sunset the screen shows for the date, as the main screen
+// shows them: classic, by the main screen's rule for the date; precise,
+// the crossings of the date's own Sun (`sky`, SkyOfDayAt for the date and
+// place), which the main screen takes too.
+SunriseResult SunriseOfSkyDay(const CalendarDate& date, const SkyPlace& place, const SkyOfDay& sky);
 
 // Rows and columns of the screen.
 inline constexpr int kSkyLabelColumn = 3;

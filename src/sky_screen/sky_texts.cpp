@@ -14,6 +14,17 @@ constexpr std::size_t kClockWidth = 6;  // sign, two hours, colon, two minutes
 
 std::string NoTime() { return std::string(kClockWidth - 3, ' ') + Text("нет"_cp866); }
 
+// " 12 ч 13 мин" of a whole number of minutes.
+std::string HoursAndMinutesText(double minutes) {
+  const double hours = std::floor(minutes / 60);
+  std::string text = PadBlanks(hours, 2);
+  text.insert(text.begin(), ' ');
+  text += " ч "_cp866;
+  text += PadZeros(minutes - 60 * hours, 2);
+  text += " мин"_cp866;
+  return text;
+}
+
 }  // namespace
 
 std::string MomentClockText(const ZonedMoment& moment) {
@@ -64,13 +75,13 @@ std::string DayLengthText(const SunriseResult& sun, double daylight_hours) {
     // its sunrise: the daylight runs from the sunrise to the next sunset.
     if (minutes < 0) minutes += 24 * 60;
   }
-  const double hours = std::floor(minutes / 60);
-  std::string text = PadBlanks(hours, 2);
-  text.insert(text.begin(), ' ');
-  text += " ч "_cp866;
-  text += PadZeros(minutes - 60 * hours, 2);
-  text += " мин"_cp866;
-  return text;
+  return HoursAndMinutesText(minutes);
+}
+
+std::string DaylightText(const SolarDay& day) {
+  if (day.Kind == Daylight::PolarDay) return Text("полярный день"_cp866);
+  if (day.Kind == Daylight::PolarNight) return Text("полярная ночь"_cp866);
+  return HoursAndMinutesText(RoundHalfEven(60 * day.DaylightHours));
 }
 
 }  // namespace astroclock

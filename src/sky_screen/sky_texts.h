@@ -48,4 +48,9 @@ double ShownMinutes(double hours);
 // rises at 0:15 and sets at 23:31).
 std::string DayLengthText(const SunriseResult& sun, double daylight_hours);
 
+// The precise setting's day length: the time the Sun spends above the
+// sunrise altitude within the date, to the nearest minute, " 12 ч 13 мин";
+// "полярный день" or "полярная ночь" on a day without a crossing.
+std::string DaylightText(const SolarDay& day);
+
 }  // namespace astroclock
