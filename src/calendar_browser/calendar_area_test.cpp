@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "astronomy/precise_moon_phase.h"
+#include "calendar_browser/calendar_phase_label.h"
 #include "cp866/cp866.h"
 #include "fakes/screen_rows.h"
 #include "services/keyboard.h"
@@ -274,6 +276,32 @@ TEST(Navigation, TodaysMonthOnTheMainScreen) {
   EXPECT_EQ(screen.CellAt(15, 4).Foreground, kWhite);
   EXPECT_EQ(screen.CellAt(17, 4).Foreground, kWhite);
   EXPECT_EQ(MarkedText(screen, 4), " 21");
+}
+
+// The precise setting's phase line: the precise Moon of the selected day.
+// In 500 BC the two settings' Moons stand hours apart (TT - UT).
+TEST(Navigation, PhaseLineOfThePreciseSetting) {
+  const auto line = [](const CalendarDate& date, Ephemeris ephemeris) {
+    TextScreen screen;
+    CalendarState calendar = Selected(date);
+    calendar.ApplyKey("", kToday);
+    calendar.Layout = DrawCalendarArea(screen, calendar, ephemeris);
+    return Trimmed(Text(screen, 13, 40, 41));
+  };
+  for (const CalendarDate date :
+       {CalendarDate{21, 3, -500}, CalendarDate{8, 4, 2024}, CalendarDate{1, 1, 2400}}) {
+    CalendarState calendar = Selected(date);
+    calendar.ApplyKey("", kToday);
+    const MoonPhase precise = PrecisePhaseOfCalendarDate(calendar.SelectedJd);
+    EXPECT_EQ(line(date, Ephemeris::Precise),
+              Trimmed("Фаза луны: " + Cp866ToUtf8(MoonPercentText(precise.IlluminatedFraction)) + " " +
+                      Cp866ToUtf8(CalendarPhaseLabel(precise.Elongation))))
+        << date.Year;
+    TextScreen screen;
+    Navigate(screen, calendar, "");
+    EXPECT_EQ(line(date, Ephemeris::Classic), Trimmed(Text(screen, 13, 40, 41))) << "classic is the default";
+  }
+  EXPECT_NE(line({21, 3, -500}, Ephemeris::Precise), line({21, 3, -500}, Ephemeris::Classic));
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "astronomy/apparent_sun.h"
 #include "astronomy/horizon.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
+#include "astronomy/precise_moon_phase.h"
+#include "astronomy/refraction.h"
 #include "astronomy/sun.h"
 #include "calendar_math/text_format.h"
 #include "fakes/fake_clock.h"
@@ -112,6 +117,76 @@ TEST(MoonAt, SearchesOnlyWhenTheKeptNewMoonMayBeOutOfDate) {
     previous.IlluminatedFraction = c.previous_fraction;
     const MoonNow moon = MoonAt(previous, kWaxing, kSunLongitude, c.pending);
     EXPECT_NEAR(moon.LastNewMoonJd, c.expected, 1e-9) << c.why;
+  }
+}
+
+// Precise: every figure of the pass from the precise functions, the local
+// apparent sidereal time from the Greenwich one and the longitude.
+TEST(SkyAt, PreciseTakesTheApparentSunAndSiderealTime) {
+  struct Case {
+    double latitude, longitude, zone;
+    LocalDateTime moment;
+  };
+  const Case cases[] = {
+      {55.75, 37.62, 3, {2002, 3, 21, 4, 12, 0, 0, 0}},
+      {66.56, 33.08, 3, {2024, 12, 21, 6, 12, 30, 0, 0}},  // the polar circle at noon in winter
+      {-33.87, 151.21, 10, {1700, 6, 1, 2, 23, 59, 59, 0}},
+      {0, -179.9, -12, {2400, 1, 1, 6, 0, 0, 1, 0}},
+      {50.2, 136.9, 10, {2002, 3, 21, 4, 23, 59, 0, 0}},  // east of the zone's meridian before midnight
+  };
+  for (const Case& c : cases) {
+    Configuration place = Place(c.latitude, c.longitude, c.zone);
+    const PassTimes time = TimesAt(c.moment, place);
+    place.Sky = Ephemeris::Precise;
+    const SkyNow sky = SkyAt(time, place);
+    const ApparentSun sun = ApparentSunAt(time.JdUt);
+    const double label = time.JdUt;
+    EXPECT_EQ(sky.Sky, Ephemeris::Precise);
+    EXPECT_EQ(sky.SunLongitude, sun.Longitude) << label;
+    EXPECT_EQ(sky.SunRightAscension, sun.RightAscension) << label;
+    EXPECT_EQ(sky.SunDeclination, sun.Declination) << label;
+    EXPECT_EQ(sky.EquationOfTimeHours, TrueEquationOfTimeHours(time.JdUt)) << label;
+    EXPECT_EQ(sky.SolarTime, SolarTime(time.MeanLocalTime, sky.EquationOfTimeHours)) << label;
+    const double sidereal = (ApparentSiderealDegrees(time.JdUt) + c.longitude) / 15;
+    EXPECT_NEAR(sky.LocalSiderealTime, ReduceHours(sidereal), 1e-12) << label;
+    EXPECT_GE(sky.LocalSiderealTime, 0) << label;
+    EXPECT_LT(sky.LocalSiderealTime, 24) << label;
+    const HorizonPosition horizon =
+        HorizonCoordinates(sun.Declination, HourAngle(sidereal, sun.RightAscension), c.latitude);
+    EXPECT_EQ(sky.SunAzimuthFromSouth, horizon.Azimuth) << label;
+    EXPECT_EQ(sky.SunTrueAltitude, horizon.Altitude) << label;
+    EXPECT_EQ(ShownSunAltitude(sky), RefractedAltitude(horizon.Altitude)) << label;
+    // Classic from the same pass: the clock's own theory and refraction.
+    place.Sky = Ephemeris::Classic;
+    const SkyNow classic = SkyAt(time, place);
+    EXPECT_EQ(classic.Sky, Ephemeris::Classic);
+    EXPECT_EQ(ShownSunAltitude(classic), ShownAltitude(classic.SunTrueAltitude)) << label;
+    EXPECT_EQ(classic.SunLongitude, SunPosition(time.JdUt).Longitude) << label;
+  }
+}
+
+// Hour by hour over two lunations, as passes of a running clock would go:
+// the precise Moon's fraction at each, and the last new moon the search
+// would find, though the search runs only near a new moon (the interval
+// holds two new moons).
+TEST(MoonAt, PreciseKeepsTheLastNewMoonOnlyWhileNoOtherCanHaveCome) {
+  MoonNow moon;
+  bool pending = true;
+  for (double jd = 2460300.0; jd < 2460360.0; jd += 1.0 / 24) {
+    const double sun_longitude = ApparentSunAt(jd).Longitude;
+    moon = MoonAt(moon, jd, sun_longitude, pending, Ephemeris::Precise);
+    pending = false;
+    const MoonPhase phase = PreciseMoonPhaseAt(jd);
+    EXPECT_EQ(moon.IlluminatedFraction, phase.IlluminatedFraction) << jd;
+    EXPECT_NEAR(moon.Longitude, std::fmod(sun_longitude + phase.Elongation, 360.0), 1e-9) << jd;
+    // The same new moon, within the search's last step.
+    ASSERT_NEAR(moon.LastNewMoonJd, PreciseLastNewMoon(jd), 2e-6) << jd;
+  }
+  // A clock set a month forward, or back before the kept new moon.
+  for (const double jump : {29.6, 45.0, -3.0, -40.0}) {
+    const double jd = 2460359.0 + jump;
+    const MoonNow after = MoonAt(moon, jd, ApparentSunAt(jd).Longitude, false, Ephemeris::Precise);
+    EXPECT_NEAR(after.LastNewMoonJd, PreciseLastNewMoon(jd), 2e-6) << jump;
   }
 }
 

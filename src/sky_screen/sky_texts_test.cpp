@@ -105,5 +105,27 @@ TEST(SkyTexts, DayLengthOfPolarDaysAndOfDaysWithOneEvent) {
   for (const Case& c : cases) EXPECT_EQ(Utf8(DayLengthText(c.sun, c.daylight)), c.text) << c.daylight;
 }
 
+TEST(SkyTexts, DaylightOfThePreciseSettingIsTheTimeAboveTheHorizon) {
+  struct Case {
+    Daylight kind;
+    double hours;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Daylight::RisesAndSets, 12.2178, " 12 ч 13 мин"},
+      {Daylight::RisesAndSets, 0.8333, "  0 ч 50 мин"},  // a sunset after midnight, a sunrise before the next
+      {Daylight::RisesAndSets, 23.9999, " 24 ч 00 мин"},
+      {Daylight::RisesAndSets, 6.0 + 0.5 / 60, "  6 ч 00 мин"},  // to the nearest minute, halves to even
+      {Daylight::PolarDay, 24, "полярный день"},
+      {Daylight::PolarNight, 0, "полярная ночь"},
+  };
+  for (const Case& c : cases) {
+    SolarDay day;
+    day.Kind = c.kind;
+    day.DaylightHours = c.hours;
+    EXPECT_EQ(Utf8(DaylightText(day)), c.text) << c.hours;
+  }
+}
+
 }  // namespace
 }  // namespace astroclock
