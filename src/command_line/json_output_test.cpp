@@ -13,6 +13,7 @@
 #include "data/version.h"
 #include "fakes/temp_folder.h"
 #include "shell/configuration.h"
+#include "shell/configuration_text.h"
 #include "shell/sky_place.h"
 #include "system_files/system_file_system.h"
 
@@ -85,6 +86,10 @@ TEST(SkyJson, EveryFigureIsTheScreens) {
   murmansk.Place = {68.97, 33.08};
   SkyPlace south = MoscowPlace();
   south.Place = {-77.85, 166.67};
+  SkyPlace north = MoscowPlace();
+  north.Place = {70, 0};
+  north.TimeZone = 0;
+  north.Clock = FixedOffset(0);
   struct Case {
     const char* Name;
     CalendarDate Date;
@@ -99,40 +104,46 @@ TEST(SkyJson, EveryFigureIsTheScreens) {
       {"a polar day", {21, 6, 2026}, murmansk},
       {"a polar night", {21, 6, 2026}, south},
       {"501 BC", {21, 3, -500}, MoscowPlace()},
+      // The precise Sun's days of one crossing.
+      {"70 N, a sunset only", {26, 7, 2024}, north},
+      {"70 N, a sunrise only", {15, 5, 2024}, north},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const std::vector<SkyRow> rows = SkyRowsOf(c.Date, c.Place);
-    const json output = json::parse(SkyJson(c.Date, c.Place, nullptr));
-    const json& sky = output["sky"];
-    const json& sun = sky["sun"];
-    const json& moon = sky["moon"];
-    EXPECT_EQ(RowValue(rows, 4), ShownClock(sun["sunrise"]));
-    EXPECT_EQ(RowValue(rows, 5), ShownClock(sun["sunset"]));
-    EXPECT_EQ(RowValue(rows, 6).substr(0, 6), ShownClock(sun["noon"]));
-    const char* twilights[] = {"civil_twilight", "nautical_twilight", "astronomical_twilight"};
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(RowValue(rows, 8 + i),
-                ShownClock(sun[twilights[i]]["begin"]) + " -" + ShownClock(sun[twilights[i]]["end"]))
-          << twilights[i];
+  for (const Ephemeris ephemeris : {Ephemeris::Classic, Ephemeris::Precise})
+    for (Case c : cases) {
+      SCOPED_TRACE(c.Name + std::string(ephemeris == Ephemeris::Precise ? " (precise)" : " (classic)"));
+      c.Place.Sky = ephemeris;
+      const std::vector<SkyRow> rows = SkyRowsOf(c.Date, c.Place);
+      const json output = json::parse(SkyJson(c.Date, c.Place, nullptr));
+      EXPECT_EQ(output["ephemeris"], ephemeris == Ephemeris::Precise ? "precise" : "classic");
+      const json& sky = output["sky"];
+      const json& sun = sky["sun"];
+      const json& moon = sky["moon"];
+      EXPECT_EQ(RowValue(rows, 4), ShownClock(sun["sunrise"]));
+      EXPECT_EQ(RowValue(rows, 5), ShownClock(sun["sunset"]));
+      EXPECT_EQ(RowValue(rows, 6).substr(0, 6), ShownClock(sun["noon"]));
+      const char* twilights[] = {"civil_twilight", "nautical_twilight", "astronomical_twilight"};
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RowValue(rows, 8 + i),
+                  ShownClock(sun[twilights[i]]["begin"]) + " -" + ShownClock(sun[twilights[i]]["end"]))
+            << twilights[i];
+      }
+      // The moonrise's row may go on with "весь день над горизонтом".
+      const std::string moonrise = ShownClock(moon["rise"]);
+      EXPECT_EQ(RowValue(rows, 12).substr(0, moonrise.size()), moonrise);
+      EXPECT_EQ(RowValue(rows, 13), ShownClock(moon["set"]));
+      EXPECT_EQ(RowValue(rows, 14),
+                Cp866ToUtf8(MoonPhaseText(moon["illuminated_percent_at_noon"].get<double>() / 100,
+                                          moon["age_days_at_noon"].get<double>())));
+      for (int i = 0; i < 4; ++i) {
+        const std::string phase = RowValue(rows, 16 + i);
+        EXPECT_EQ(phase.substr(phase.size() - 6), ShownClock(sky["next_phases"][i]["time"])) << i;
+        const std::string season = RowValue(rows, 21 + i);
+        EXPECT_EQ(season.substr(season.size() - 6), ShownClock(sky["seasons"][i]["time"])) << i;
+      }
+      EXPECT_EQ(output["program"], "astroclock");
+      EXPECT_EQ(output["version"], std::string(kVersionNumber));
+      EXPECT_EQ(output["place"]["latitude"], c.Place.Place.Latitude);
     }
-    // The moonrise's row may go on with "весь день над горизонтом".
-    const std::string moonrise = ShownClock(moon["rise"]);
-    EXPECT_EQ(RowValue(rows, 12).substr(0, moonrise.size()), moonrise);
-    EXPECT_EQ(RowValue(rows, 13), ShownClock(moon["set"]));
-    EXPECT_EQ(RowValue(rows, 14),
-              Cp866ToUtf8(MoonPhaseText(moon["illuminated_percent_at_noon"].get<double>() / 100,
-                                        moon["age_days_at_noon"].get<double>())));
-    for (int i = 0; i < 4; ++i) {
-      const std::string phase = RowValue(rows, 16 + i);
-      EXPECT_EQ(phase.substr(phase.size() - 6), ShownClock(sky["next_phases"][i]["time"])) << i;
-      const std::string season = RowValue(rows, 21 + i);
-      EXPECT_EQ(season.substr(season.size() - 6), ShownClock(sky["seasons"][i]["time"])) << i;
-    }
-    EXPECT_EQ(output["program"], "astroclock");
-    EXPECT_EQ(output["version"], std::string(kVersionNumber));
-    EXPECT_EQ(output["place"]["latitude"], c.Place.Place.Latitude);
-  }
 }
 
 TEST(SkyJson, WhyAnEventIsMissing) {
@@ -150,6 +161,24 @@ TEST(SkyJson, WhyAnEventIsMissing) {
   EXPECT_TRUE(no_rise["rise"].is_null());
   EXPECT_EQ(no_rise["rise_missing"], "not_this_day");
   EXPECT_FALSE(no_rise.contains("set_missing"));
+}
+
+// The precise setting's one-crossing day: the other event is another
+// day's, and the day is no polar one.
+TEST(SkyJson, APreciseDayOfOneCrossing) {
+  SkyPlace north = MoscowPlace();
+  north.Place = {70, 0};
+  north.TimeZone = 0;
+  north.Clock = FixedOffset(0);
+  north.Sky = Ephemeris::Precise;
+  const json sunset_only = json::parse(SkyJson({26, 7, 2024}, north, nullptr))["sky"]["sun"];
+  EXPECT_EQ(sunset_only["sunrise"], nullptr);
+  EXPECT_EQ(sunset_only["sunrise_missing"], "not_this_day");
+  EXPECT_TRUE(sunset_only["sunset"].is_string());
+  EXPECT_EQ(sunset_only["polar"], nullptr);
+  const json polar = json::parse(SkyJson({24, 7, 2024}, north, nullptr))["sky"]["sun"];
+  EXPECT_EQ(polar["sunrise_missing"], "polar_day");
+  EXPECT_EQ(polar["polar"], "day");
 }
 
 TEST(SkyJson, ThePlaceAndTheCalendar) {
@@ -207,7 +236,7 @@ TEST(MainScreenJson, EveryFigureIsTheScreens) {
   SystemFileSystem disk;
   NoZoneDatabase no_zones;
   TempFolder folder;
-  const ReadOnlyConfiguration configuration =
+  const ReadOnlyConfiguration classic =
       ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock");
   struct Case {
     const char* Name;
@@ -218,37 +247,43 @@ TEST(MainScreenJson, EveryFigureIsTheScreens) {
       {"a summer night", {2026, 6, 21, 0, 2, 5, 9, 0}},
       {"501 BC", {-500, 3, 21, 0, 12, 0, 0, 0}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const PrintedScreen printed =
-        PrintMainScreen(configuration, c.Moment, std::nullopt, no_zones, TextColours::None);
-    ASSERT_EQ(printed.Result.ExitStatus, 0);
-    const std::string& screen = printed.Text;
-    const json output = json::parse(MainScreenJson(configuration, printed, no_zones));
-    const auto shows = [&screen](const std::string& text) {
-      EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
-    };
-    shows("Восход солнца: " + ShownClock(output["sun"]["sunrise"]));
-    shows("Заход солнца:  " + ShownClock(output["sun"]["sunset"]));
-    shows("Всемирное: " + ShownDate(DateOf(output["clock"]["ut"])) + " " +
-          ShownSeconds(output["clock"]["ut"]));
-    // In years BC the sidereal time's label covers the Moscow line's seconds.
-    shows("Московское: " + ShownDate(DateOf(output["clock"]["moscow"])) + " " +
-          ShownSeconds(output["clock"]["moscow"]).substr(0, 6));
-    shows("Местное звездное время:   " +
-          Cp866ToUtf8(FormatClock(output["clock"]["local_sidereal_time_hours"].get<double>())));
-    shows("Высота:" + Cp866ToUtf8(FormatAngle(output["sun"]["altitude"].get<double>())));
-    shows("Азимут:" + Cp866ToUtf8(FormatAngle(output["sun"]["azimuth"].get<double>())));
-    shows("Фаза луны:     " +
-          Cp866ToUtf8(MoonPhaseText(output["moon"]["illuminated_percent"].get<double>() / 100,
-                                    output["moon"]["age_days"].get<double>())));
-    const json& quarter = output["moon"]["nearest_phase"];
-    shows(ShownDate(json(
-              quarter["time"].get<std::string>().substr(0, quarter["time"].get<std::string>().find('T')))) +
-          " " + ShownClock(quarter["time"]));
-    shows("Фаза луны: " +
-          Cp866ToUtf8(MoonPercentText(output["calendar"]["moon_illuminated_percent"].get<double>() / 100)));
-  }
+  folder.Write("precise.ini", DefaultConfigurationText("x") + "ephemeris=precise\r\n");
+  const ReadOnlyConfiguration precise = ReadConfigurationReadOnly(disk, folder / "precise.ini", "x");
+  ASSERT_EQ(precise.Values.Sky, Ephemeris::Precise);
+  for (const ReadOnlyConfiguration* read : {&classic, &precise})
+    for (const Case& c : cases) {
+      const ReadOnlyConfiguration& configuration = *read;
+      SCOPED_TRACE(c.Name + std::string(read == &precise ? " (precise)" : " (classic)"));
+      const PrintedScreen printed =
+          PrintMainScreen(configuration, c.Moment, std::nullopt, no_zones, TextColours::None);
+      ASSERT_EQ(printed.Result.ExitStatus, 0);
+      const std::string& screen = printed.Text;
+      const json output = json::parse(MainScreenJson(configuration, printed, no_zones));
+      EXPECT_EQ(output["ephemeris"], read == &precise ? "precise" : "classic");
+      const auto shows = [&screen](const std::string& text) {
+        EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
+      };
+      shows("Восход солнца: " + ShownClock(output["sun"]["sunrise"]));
+      shows("Заход солнца:  " + ShownClock(output["sun"]["sunset"]));
+      shows("Всемирное: " + ShownDate(DateOf(output["clock"]["ut"])) + " " +
+            ShownSeconds(output["clock"]["ut"]));
+      // In years BC the sidereal time's label covers the Moscow line's seconds.
+      shows("Московское: " + ShownDate(DateOf(output["clock"]["moscow"])) + " " +
+            ShownSeconds(output["clock"]["moscow"]).substr(0, 6));
+      shows("Местное звездное время:   " +
+            Cp866ToUtf8(FormatClock(output["clock"]["local_sidereal_time_hours"].get<double>())));
+      shows("Высота:" + Cp866ToUtf8(FormatAngle(output["sun"]["altitude"].get<double>())));
+      shows("Азимут:" + Cp866ToUtf8(FormatAngle(output["sun"]["azimuth"].get<double>())));
+      shows("Фаза луны:     " +
+            Cp866ToUtf8(MoonPhaseText(output["moon"]["illuminated_percent"].get<double>() / 100,
+                                      output["moon"]["age_days"].get<double>())));
+      const json& quarter = output["moon"]["nearest_phase"];
+      shows(ShownDate(json(
+                quarter["time"].get<std::string>().substr(0, quarter["time"].get<std::string>().find('T')))) +
+            " " + ShownClock(quarter["time"]));
+      shows("Фаза луны: " +
+            Cp866ToUtf8(MoonPercentText(output["calendar"]["moon_illuminated_percent"].get<double>() / 100)));
+    }
 }
 
 // Each feast's date against the line the holidays screen gives it, and the

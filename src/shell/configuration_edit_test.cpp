@@ -93,5 +93,22 @@ TEST(EntryNumber, SignAlwaysAndNoTrailingZeros) {
   EXPECT_EQ(EntryNumber(5.5), "+5.5");
 }
 
+// The ephemeris line is written as the place's lines are, and a place's
+// change leaves it alone.
+TEST(WithEphemeris, ItsOwnLineOrItsValueOnly) {
+  const std::string before = Cp866Lines({"v.2.193", "", "latitude=+10 ;x", "town=Ю."});
+  const std::string precise = WithEphemeris(before, FileEncoding::Cp866, Ephemeris::Precise);
+  EXPECT_EQ(precise,
+            before + Cp866Lines({"ephemeris=precise  ;расчет неба: precise - точный, classic - прежний"}));
+  EXPECT_EQ(WithEphemeris(Cp866Lines({"v.2.193", "ephemeris= precise   ;мой выбор"}), FileEncoding::Utf8,
+                          Ephemeris::Classic),
+            Cp866Lines({"v.2.193", "ephemeris= classic   ;мой выбор"}));
+  PlaceEntries place;
+  place.Latitude = 20;
+  EXPECT_EQ(WithEntries(precise, FileEncoding::Cp866, place),
+            Cp866Lines({"v.2.193", "", "latitude=+20 ;x", "town=Ю.",
+                        "ephemeris=precise  ;расчет неба: precise - точный, classic - прежний"}));
+}
+
 }  // namespace
 }  // namespace astroclock
