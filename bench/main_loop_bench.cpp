@@ -23,8 +23,16 @@ namespace {
 
 using testing::MainLoopHarness;
 
-void RunPasses(benchmark::State& state, const LocalDateTime& start, bool daily) {
-  MainLoopHarness h(start);
+// The default place, classic or precise (the ephemeris key).
+Configuration PlaceWith(Ephemeris ephemeris) {
+  Configuration config = testing::DefaultPlace();
+  config.Sky = ephemeris;
+  return config;
+}
+
+void RunPasses(benchmark::State& state, const LocalDateTime& start, bool daily,
+               Ephemeris ephemeris = Ephemeris::Classic) {
+  MainLoopHarness h(start, PlaceWith(ephemeris));
   h.keyboard.AttachClock(nullptr);
   h.StartAndRun(2);
   long long step = 0;
@@ -56,6 +64,29 @@ void BM_PassWithDailyRecomputation(benchmark::State& state) {
   RunPasses(state, {2002, 4, 2, 2, 21, 30, 17, 0}, true);
 }
 BENCHMARK(BM_PassWithDailyRecomputation);
+
+// The same passes with ephemeris=precise: the apparent Sun and sidereal
+// time, the precise Moon; its new moon is searched only near a new moon, so
+// the waning passes cost what the waxing ones do.
+void BM_PassPreciseWaxingMoon(benchmark::State& state) {
+  RunPasses(state, {2002, 3, 21, 4, 21, 30, 17, 0}, false, Ephemeris::Precise);
+}
+BENCHMARK(BM_PassPreciseWaxingMoon);
+
+void BM_PassPreciseWaningMoon(benchmark::State& state) {
+  RunPasses(state, {2002, 4, 2, 2, 21, 30, 17, 0}, false, Ephemeris::Precise);
+}
+BENCHMARK(BM_PassPreciseWaningMoon);
+
+void BM_PassPreciseJustBeforeNewMoon(benchmark::State& state) {
+  RunPasses(state, {2002, 3, 14, 4, 11, 0, 0, 0}, false, Ephemeris::Precise);
+}
+BENCHMARK(BM_PassPreciseJustBeforeNewMoon);
+
+void BM_PassPreciseWithDailyRecomputation(benchmark::State& state) {
+  RunPasses(state, {2002, 4, 2, 2, 21, 30, 17, 0}, true, Ephemeris::Precise);
+}
+BENCHMARK(BM_PassPreciseWithDailyRecomputation);
 
 }  // namespace
 }  // namespace astroclock

@@ -24,6 +24,7 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status in Novosibirsk"
 [ -s "$E2E_DIR/stderr" ] && e2e_fail "unexpected messages in Novosibirsk: $(e2e_stderr)"
 grep -q $'^zoneinfo=Asia/Novosibirsk' "$ini" || e2e_fail "no zoneinfo line: $(cat "$ini")"
+grep -q '^ephemeris=precise ' "$ini" || e2e_fail "a new file is not precise: $(cat "$ini")"
 grep -q $'^dst=no' "$ini" || e2e_fail "Novosibirsk keeps no summer time: $(cat "$ini")"
 head -n 1 "$ini" | grep -q '^v\.' || e2e_fail "the signature line is gone"
 
@@ -53,6 +54,7 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status on UTC"
 e2e_stderr | grep -q 'astroclock --place=Город --save' || e2e_fail "no hint on stderr: $(e2e_stderr)"
 grep -q '^zoneinfo=Asia/Vladivostok' "$ini" || e2e_fail "no zoneinfo line: $(cat "$ini")"
+grep -q '^ephemeris=precise ' "$ini" || e2e_fail "a new file is not precise: $(cat "$ini")"
 
 # The next start has its file, and says nothing.
 e2e_start --frozen "2025-07-01 16:00:00" --env TZ=UTC

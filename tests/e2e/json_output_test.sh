@@ -44,6 +44,17 @@ json_of print_before_ad --print --json --at='-0500-03-21 12:00'
 json_of holidays_1582 --holidays=1582 --json
 json_of holidays_0 --holidays=0 --json
 json_of holidays_32768 --holidays=32768 --json
+# The same outputs under ephemeris=precise, a day of one crossing included.
+precise="$E2E_DIR/precise.ini"
+cp "$E2E_DIR/bin/astroclock.ini" "$precise"
+printf 'ephemeris=precise\r\n' >> "$precise"
+json_of precise_sky --sky=2002-03-21 --json --config="$precise"
+sed -e 's/^latitude=[^ ]*/latitude=+70/' -e 's/^longitude=[^ ]*/longitude=+0/' -e 's/^timezone=[^ ]*/timezone=+0/' \
+  -e 's/^dst=yes/dst=no/' "$precise" > "$E2E_DIR/precise70.ini"
+json_of precise_sunset_only --sky=2024-07-26 --json --config="$E2E_DIR/precise70.ini"
+json_of precise_polar_day --sky=2026-06-21 --json --config="$precise" --place=68.97,33.08
+json_of precise_print --print --json --at='2002-03-21 21:30:17' --config="$precise"
+json_of precise_print_before_ad --print --json --at='-0500-03-21 12:00' --config="$precise"
 
 # A mistake: the line for the user as ever, then the same as JSON, exit 2.
 mistake=1
@@ -62,6 +73,14 @@ done
 
 python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR"/*.json > "$E2E_DIR/validate.err" 2>&1 ||
   e2e_fail "not as the schema says: $(cat "$E2E_DIR/validate.err")"
+
+expect_json readme_sky 'd["ephemeris"]' classic
+expect_json print_readme 'd["ephemeris"]' classic
+expect_json precise_sky 'd["ephemeris"]' precise
+expect_json precise_print 'd["ephemeris"]' precise
+expect_json precise_sunset_only 'd["sky"]["sun"]["sunrise"], d["sky"]["sun"]["sunrise_missing"], d["sky"]["sun"]["polar"]' \
+  "(None, 'not_this_day', None)"
+expect_json precise_polar_day 'd["sky"]["sun"]["sunrise_missing"], d["sky"]["sun"]["polar"]' "('polar_day', 'day')"
 
 # The README's sky screen at the default place: sunrise 6:56, sunset 19:05.
 expect_json readme_sky 'd["sky"]["sun"]["sunrise"][:16], d["sky"]["sun"]["sunset"][:16]' \
