@@ -49,7 +49,7 @@ std::string_view WrittenNumber(std::string_view value);
 // One entry: a line without "=" is ignored; the value is everything after the
 // first "="; the key words are looked for anywhere in the line, each on its
 // own, so a line may set two values.  `written` keeps the number texts of
-// the values the line sets.
+// the values the line sets; zoneinfo and ephemeris take their first word.
 void ParseConfigurationLine(std::string_view line, Configuration& configuration, WrittenNumbers& written);
 
 // Row 1 of the main screen: the place, the zone's standard offset from UT

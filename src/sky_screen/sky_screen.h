@@ -8,7 +8,9 @@
 // stays there; Esc and F2 leave.  Every time is the local clock's of its
 // own moment, summer time included.  The sunrise and sunset are the main
 // screen's own, by its rule for that date, so that the two screens agree;
-// the rest comes from the accurate sky of the day (sky_day.h).
+// the rest comes from the accurate sky of the day (sky_day.h).  With the
+// precise setting (ephemeris=precise) both screens take everything from the
+// precise sky, and the day length is the time the Sun is up.
 //
 //   Солнце и Луна: 21 мар 2002, Москва
 //   широта + 55°45', долгота + 37°37'; время местное
