@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "astronomy/precise_moon_phase.h"
-#include "astronomy/precise_solar_day.h"
 #include "astronomy/principal_phases.h"
 #include "astronomy/seasons.h"
+#include "astronomy/solar_day_by.h"
 
 namespace astroclock {
 
@@ -14,7 +14,7 @@ SkyOfDay SkyOfDayAt(const CalendarDate& date, const GeographicPlace& place, cons
   const bool precise = ephemeris == Ephemeris::Precise;
   SkyOfDay sky;
   sky.Day = LocalDayOf(date, offset);
-  sky.Sun = precise ? PreciseSolarDayOf(date, place, offset) : SolarDayOf(date, place, offset);
+  sky.Sun = SolarDayBy(ephemeris, date, place, offset);
   sky.Moon = MoonRiseSetOf(date, place, offset);
 
   const double noon = UtOfLocal(DateToJulianDay({std::floor(date.Day), date.Month, date.Year}) + 0.5, offset);

@@ -8,9 +8,9 @@
 #include "astronomy/apparent_sun.h"
 #include "astronomy/horizon.h"
 #include "astronomy/precise_moon_phase.h"
-#include "astronomy/precise_solar_day.h"
 #include "astronomy/refraction.h"
 #include "astronomy/sky_day.h"
+#include "astronomy/solar_day_by.h"
 #include "astronomy/sunrise_of_solar_day.h"
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/text_format.h"
@@ -116,7 +116,7 @@ TEST(MainLoopEphemeris, ThePreciseMainScreenShowsThePreciseFigures) {
     const CalendarDate date{static_cast<double>(day.noon.Day), static_cast<double>(day.noon.Month),
                             static_cast<double>(day.noon.Year)};
     const SunriseResult sun = SunriseOfSolarDay(
-        PreciseSolarDayOf(date, {day.latitude, day.longitude}, LocalClockOffset(config)), date);
+        SolarDayBy(Ephemeris::Precise, date, {day.latitude, day.longitude}, LocalClockOffset(config)), date);
     const auto event = [](double hours, PolarState polar) {
       return polar == PolarState::None ? Cp866ToUtf8(FormatClock(hours).substr(0, 6)) : std::string("нет   ");
     };

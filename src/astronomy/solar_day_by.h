@@ -1,0 +1,16 @@
+// The Sun's day by the computation the configuration chooses, for the
+// places that hold both the Sun's day and the Moon's horizon: the precise
+// day's header and moon_rise_set.h each name the horizon's refraction.
+#pragma once
+
+#include "astronomy/ephemeris.h"
+#include "astronomy/local_day.h"
+#include "astronomy/solar_day.h"
+
+namespace astroclock {
+
+// SolarDayOf (classic) or PreciseSolarDayOf (precise).
+SolarDay SolarDayBy(Ephemeris ephemeris, const CalendarDate& date, const GeographicPlace& place,
+                    const ZoneOffset& offset);
+
+}  // namespace astroclock
