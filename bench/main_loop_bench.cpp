@@ -14,11 +14,12 @@
 //   BM_PassWithDailyRecomputation    25-29 us (30-39)
 // At two or three passes a second that is well under 0.1 % of a core; a
 // wake of the process costs more than the pass (bench/measure_terminal.py).
-// With ephemeris=precise (26 December 2026, fastest of five on one pinned
-// core, the precise computations still standing in with the short
-// theories; classic beside it): waxing 3.0 us (2.7), waning 2.8 (2.5),
-// just before the new moon 2.9 (8.8: the precise pass keeps its new moon
-// there), with the daily recomputation 35 (22).
+// With ephemeris=precise (26 December 2026, fastest of eight on one pinned
+// core, the apparent Sun's own theory and the precise Moon still standing
+// in with the short one; classic beside it): waxing 3.7 us (2.6), waning
+// 3.5 (2.6), just before the new moon 3.6 (9.0: the precise pass keeps its
+// new moon there), with the daily recomputation 140 (22: the apparent
+// Sun's day, once a day).
 #include <benchmark/benchmark.h>
 
 #include "shell/testing/main_loop_harness.h"

@@ -125,13 +125,11 @@ TEST(MainLoopEphemeris, ThePreciseMainScreenShowsThePreciseFigures) {
     // The polar note only when the Sun neither rises nor sets.
     const bool polar = sun.SunrisePolar != PolarState::None && sun.SunsetPolar != PolarState::None;
     EXPECT_EQ(h.Cells(4, 62, 76).starts_with("(поляр"), polar) << day.name;
-    const ApparentSun apparent = ApparentSunAt(time.JdUt);
     const double sidereal = (ApparentSiderealDegrees(time.JdUt) + day.longitude) / 15;
     const std::string sidereal_text = Cp866ToUtf8(FormatClock(ReduceHours(sidereal)));
     EXPECT_EQ(h.CellsLike(11, 66, sidereal_text), sidereal_text) << day.name;
-    const HorizonPosition horizon =
-        HorizonCoordinates(apparent.Declination, HourAngle(sidereal, apparent.RightAscension), day.latitude);
-    const std::string altitude = Cp866ToUtf8(FormatAngle(RefractedAltitude(horizon.Altitude)));
+    const std::string altitude =
+        Cp866ToUtf8(FormatAngle(ApparentSunHorizon(time.JdUt, {day.latitude, day.longitude}).ShownAltitude));
     EXPECT_EQ(h.CellsLike(5, 47, altitude), altitude) << day.name;
     const MoonPhase phase = PreciseMoonPhaseAt(time.JdUt);
     const std::string phase_text = Cp866ToUtf8(

@@ -16,20 +16,20 @@ namespace astroclock {
 namespace {
 
 SkyNow PreciseSkyAt(const PassTimes& times, const Configuration& config) {
-  const ApparentSun sun = ApparentSunAt(times.JdUt);
+  const double jd_ut = times.JdUt;
+  const ApparentSun sun = ApparentSunAt(jd_ut);
   SkyNow now;
   now.Sky = Ephemeris::Precise;
   now.SunLongitude = sun.Longitude;
   now.SunRightAscension = sun.RightAscension;
   now.SunDeclination = sun.Declination;
-  now.EquationOfTimeHours = TrueEquationOfTimeHours(times.JdUt);
+  now.EquationOfTimeHours = TrueEquationOfTimeHours(sun, jd_ut);
   now.SolarTime = SolarTime(times.MeanLocalTime, now.EquationOfTimeHours);
-  const double sidereal_time = (ApparentSiderealDegrees(times.JdUt) + config.Longitude) / 15;
-  now.LocalSiderealTime = ReduceHours(sidereal_time);
-  const HorizonPosition horizon =
-      HorizonCoordinates(sun.Declination, HourAngle(sidereal_time, sun.RightAscension), config.Latitude);
-  now.SunAzimuthFromSouth = horizon.Azimuth;
-  now.SunTrueAltitude = horizon.Altitude;
+  now.LocalSiderealTime = ReduceHours((ApparentSiderealDegrees(jd_ut) + config.Longitude) / 15);
+  // The centre seen from the surface, its parallax taken off.
+  const ApparentHorizon horizon = ApparentSunHorizon(sun, jd_ut, {config.Latitude, config.Longitude});
+  now.SunAzimuthFromSouth = horizon.AzimuthFromSouth;
+  now.SunTrueAltitude = horizon.TrueAltitude;
   return now;
 }
 

@@ -34,7 +34,8 @@ struct SkyNow {
 // 0..24 h (east of the zone's meridian, just before midnight, one turn of
 // 24 h would leave «24:31:24»).  Classic: the short solar theory read at
 // UT, the mean sidereal time.  Precise: the apparent Sun, the true equation
-// of time, the local apparent sidereal time (apparent_sun.h).
+// of time, the local apparent sidereal time, the Sun's centre seen from the
+// surface (apparent_sun.h).
 SkyNow SkyAt(const PassTimes& times, const Configuration& config);
 
 // The Sun's altitude as the screens show it: classic with the clock's own

@@ -151,11 +151,16 @@ TEST(SkyAt, PreciseTakesTheApparentSunAndSiderealTime) {
     EXPECT_NEAR(sky.LocalSiderealTime, ReduceHours(sidereal), 1e-12) << label;
     EXPECT_GE(sky.LocalSiderealTime, 0) << label;
     EXPECT_LT(sky.LocalSiderealTime, 24) << label;
-    const HorizonPosition horizon =
+    const ApparentHorizon horizon = ApparentSunHorizon(time.JdUt, {c.latitude, c.longitude});
+    EXPECT_NEAR(sky.SunAzimuthFromSouth, horizon.AzimuthFromSouth, 1e-9) << label;
+    EXPECT_NEAR(sky.SunTrueAltitude, horizon.TrueAltitude, 1e-9) << label;
+    EXPECT_NEAR(ShownSunAltitude(sky), horizon.ShownAltitude, 1e-9) << label;
+    EXPECT_EQ(ShownSunAltitude(sky), RefractedAltitude(sky.SunTrueAltitude)) << label;
+    // The same place as the hour angle of the sidereal time shown gives it.
+    const HorizonPosition geocentric =
         HorizonCoordinates(sun.Declination, HourAngle(sidereal, sun.RightAscension), c.latitude);
-    EXPECT_EQ(sky.SunAzimuthFromSouth, horizon.Azimuth) << label;
-    EXPECT_EQ(sky.SunTrueAltitude, horizon.Altitude) << label;
-    EXPECT_EQ(ShownSunAltitude(sky), RefractedAltitude(horizon.Altitude)) << label;
+    EXPECT_NEAR(sky.SunAzimuthFromSouth, geocentric.Azimuth, 1e-9) << label;
+    EXPECT_NEAR(sky.SunTrueAltitude, geocentric.Altitude, 0.003) << label << ": the parallax, 8.8\" at most";
     // Classic from the same pass: the clock's own theory and refraction.
     place.Sky = Ephemeris::Classic;
     const SkyNow classic = SkyAt(time, place);
