@@ -15,7 +15,7 @@
 // At two or three passes a second that is well under 0.1 % of a core; a
 // wake of the process costs more than the pass (bench/measure_terminal.py).
 // With ephemeris=precise (26 December 2026, fastest of eight on one pinned
-// core, the apparent Sun's own theory and the precise Moon still standing
+// core, with the apparent Sun's own theory, the precise Moon still standing
 // in with the short one; classic beside it): waxing 3.7 us (2.6), waning
 // 3.5 (2.6), just before the new moon 3.6 (9.0: the precise pass keeps its
 // new moon there), with the daily recomputation 140 (22: the apparent
