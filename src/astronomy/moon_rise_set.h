@@ -14,11 +14,9 @@
 
 #include "astronomy/altitude_events.h"
 #include "astronomy/local_day.h"
+#include "astronomy/refraction.h"
 
 namespace astroclock {
-
-// The refraction at the horizon that the limb's rising counts, degrees.
-inline constexpr double kHorizonRefraction = 34.0 / 60;
 
 // The Moon's radius in the Earth's equatorial radii.
 inline constexpr double kMoonRadiusInEarthRadii = 0.272481;

@@ -18,13 +18,11 @@
 #pragma once
 
 #include "astronomy/local_day.h"
+#include "astronomy/refraction.h"
 #include "astronomy/solar_day.h"
 #include "calendar_math/julian_day.h"
 
 namespace astroclock {
-
-// The refraction at the horizon that rising and setting count, degrees.
-inline constexpr double kHorizonRefraction = 34.0 / 60;
 
 // The Sun's semi-diameter, degrees, at `distance` astronomical units.
 // SunSemiDiameter(1) ~ 0.266564

@@ -10,6 +10,10 @@
 
 namespace astroclock {
 
+// The refraction at the horizon that the risings and settings of the Sun
+// and the Moon count for a limb on the horizon, degrees.
+inline constexpr double kHorizonRefraction = 34.0 / 60;
+
 // The altitude a body at the geometric altitude `altitude` (degrees) is
 // seen at: refracted by a formula that holds down to the horizon; below
 // -1 degree (no body is seen there) the geometric altitude itself.  At the

@@ -1,6 +1,4 @@
-// The Sun's day by the computation the configuration chooses, for the
-// places that hold both the Sun's day and the Moon's horizon: the precise
-// day's header and moon_rise_set.h each name the horizon's refraction.
+// The Sun's day by the computation the configuration chooses.
 #pragma once
 
 #include "astronomy/ephemeris.h"
