@@ -1,48 +1,17 @@
 #include "astronomy/apparent_moon.h"
 
-#include <array>
 #include <cmath>
 
 #include "astronomy/apparent_moon_series.h"
 #include "astronomy/nutation.h"
+#include "astronomy/unit_circle.h"
 
 namespace astroclock {
 namespace {
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
-// A point of the unit circle: the cosine and sine of one angle.  Angles
-// that add are points that multiply, so the sixty arguments of a table are
-// put together from the multiples of the four mean elements with
-// multiplications instead of a sine and a cosine each.
-struct UnitPoint {
-  double Cos = 1;
-  double Sin = 0;
-};
-
-UnitPoint Times(const UnitPoint& a, const UnitPoint& b) {
-  return {a.Cos * b.Cos - a.Sin * b.Sin, a.Sin * b.Cos + a.Cos * b.Sin};
-}
-
-// The points of 0, 1, ... kMaxLunarMultiple times an angle; the negative
-// multiples are their mirror images.
-class Multiples {
- public:
-  explicit Multiples(double degrees) {
-    const double radians = std::fmod(degrees, 360) * kRadiansPerDegree;
-    points_[1] = {std::cos(radians), std::sin(radians)};
-    for (int k = 2; k <= kMaxLunarMultiple; ++k) points_[k] = Times(points_[k - 1], points_[1]);
-  }
-
-  UnitPoint operator()(int k) const {
-    if (k >= 0) return points_[k];
-    const UnitPoint& p = points_[-k];
-    return {p.Cos, -p.Sin};
-  }
-
- private:
-  std::array<UnitPoint, kMaxLunarMultiple + 1> points_{};
-};
+using Multiples = UnitMultiples<kMaxLunarMultiple>;
 
 struct MeanElements {
   Multiples D, M, MoonAnomaly, F;

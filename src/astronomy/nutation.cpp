@@ -1,12 +1,11 @@
 #include "astronomy/nutation.h"
 
 #include <array>
-#include <cmath>
+
+#include "astronomy/unit_circle.h"
 
 namespace astroclock {
 namespace {
-
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 struct NutationTerm {
   int D = 0;  // multiples of the Moon's mean elongation,
@@ -59,15 +58,18 @@ Nutation NutationAt(double jd_tt) {
   const double f = 93.27191 + t * (483202.017538 + t * (-0.0036825 + t / 327270));
   const double node = 125.04452 + t * (-1934.136261 + t * (0.0020708 + t / 450000));
 
+  // No element is taken more than twice in the terms kept.
+  const UnitMultiples<2> multiples[] = {UnitMultiples<2>(d), UnitMultiples<2>(m),
+                                        UnitMultiples<2>(moon_anomaly), UnitMultiples<2>(f),
+                                        UnitMultiples<2>(node)};
   double longitude = 0;  // 0.0001"
   double obliquity = 0;
   for (const NutationTerm& term : kNutationTerms) {
-    const double argument =
-        std::fmod(term.D * d + term.M * m + term.MoonAnomaly * moon_anomaly + term.F * f + term.Node * node,
-                  360) *
-        kRadiansPerDegree;
-    longitude += (term.Longitude + term.LongitudeRate * t) * std::sin(argument);
-    obliquity += (term.Obliquity + term.ObliquityRate * t) * std::cos(argument);
+    const UnitPoint argument = Times(Times(Times(multiples[0](term.D), multiples[1](term.M)),
+                                           Times(multiples[2](term.MoonAnomaly), multiples[3](term.F))),
+                                     multiples[4](term.Node));
+    longitude += (term.Longitude + term.LongitudeRate * t) * argument.Sin;
+    obliquity += (term.Obliquity + term.ObliquityRate * t) * argument.Cos;
   }
   return {longitude / 3600e4, obliquity / 3600e4};
 }
