@@ -4,11 +4,14 @@
 // ELP-2000/82 lunar theory (apparent_moon_series.h) and the nutation
 // (nutation.h).
 //
-// Against python3-ephem over 1900..2100 the longitude keeps within about
-// 10", the latitude within 4" (apparent_moon_test.cpp); the theory's mean
-// elements are polynomials of the time, and the error grows slowly away
-// from 2000.  Moments are Julian Days on the Terrestrial Time scale: the
-// theory runs on uniform time, not on the Earth's rotation.
+// The theory keeps within 10" of the full ELP-2000/82 in longitude and 4"
+// in latitude over some centuries either side of 2000, its mean elements
+// being polynomials of the time.  Against python3-ephem, at the same
+// Terrestrial Time, the longitude keeps within 11" over 1900..2100 and 15"
+// over 1600..2500, the latitude within 11", the distance within 12 km
+// (apparent_moon_test.cpp).  Moments
+// are Julian Days on the Terrestrial Time scale: the theory runs on uniform
+// time, not on the Earth's rotation.
 #pragma once
 
 namespace astroclock {
