@@ -2,20 +2,21 @@
 // main loop and must stay within a few microseconds; the searches for the
 // phases run once a day and at the start.
 //
-// Last figures (g++ 12 Release, one core of 15 under a load of 2.5,
-// medians of 5, 26 December 2026; the machine's noise some 20 %):
-//   BM_Nutation                         0.21 us
-//   BM_ApparentMoon                     0.75 us   (its nutation included)
-//   BM_InterimSun                       1.1 us    (goes with interim_sun.h)
-//   BM_PreciseMoonPhaseAt               2.0 us    (classic MoonPhaseAt 0.69 us)
-//   BM_PreciseLastNewMoonWorstStart     9.7 us    (classic 6.0 us)
-//   BM_PreciseNearestPhase              20 us     (classic 4.8 us)
-//   BM_PreciseNextPrincipalPhases       38 us     (classic 16 us)
-// A search takes the elongation some five times, each a Sun and a Moon.
+// Last figures (g++ 12 Release, one core of 15 under a load of 2.5, medians
+// of 5, five runs, 26 December 2026; the machine's noise up to 50 %):
+//   BM_Nutation                         0.17-0.19 us
+//   BM_ApparentMoon                     0.6-1.2 us    (its nutation included)
+//   BM_PreciseMoonPhaseAt               1.4-2.2 us    (classic MoonPhaseAt 0.7-0.8 us)
+//   BM_PreciseMoonPhaseFromTheSun       0.8-1.5 us    (the pass's Sun handed in)
+//   BM_PreciseLastNewMoonWorstStart     7.2-10 us     (classic 6.6-8.7 us)
+//   BM_PreciseNearestPhase              14-19 us      (classic 5.1-6.3 us)
+//   BM_PreciseNextPrincipalPhases       29-49 us      (classic 20-21 us)
+// A search takes the elongation some five times, each an apparent Sun
+// (ApparentSunAt, 0.6-0.8 us) and an apparent Moon.
 #include <benchmark/benchmark.h>
 
 #include "astronomy/apparent_moon.h"
-#include "astronomy/interim_sun.h"
+#include "astronomy/apparent_sun.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/nutation.h"
 #include "astronomy/phase_search.h"
@@ -49,15 +50,6 @@ void BM_ApparentMoon(benchmark::State& state) {
 }
 BENCHMARK(BM_ApparentMoon);
 
-void BM_InterimSun(benchmark::State& state) {
-  double jd = kMoscowNoon;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(InterimApparentSunAtTT(jd));
-    jd += kSecond;
-  }
-}
-BENCHMARK(BM_InterimSun);
-
 // What each main-loop pass adds.
 void BM_PreciseMoonPhaseAt(benchmark::State& state) {
   double jd = kMoscowNoon;
@@ -67,6 +59,17 @@ void BM_PreciseMoonPhaseAt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreciseMoonPhaseAt);
+
+// With the Sun the pass has computed already.
+void BM_PreciseMoonPhaseFromTheSun(benchmark::State& state) {
+  double jd = kMoscowNoon;
+  const ApparentSun sun = ApparentSunAt(jd);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PreciseMoonPhaseAt(sun, jd));
+    jd += kSecond;
+  }
+}
+BENCHMARK(BM_PreciseMoonPhaseFromTheSun);
 
 void BM_ClassicMoonPhaseAt(benchmark::State& state) {
   double jd = kMoscowNoon;

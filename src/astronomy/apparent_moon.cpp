@@ -76,6 +76,7 @@ ApparentMoon ApparentMoonAtTT(double jd_tt) {
   double apparent = mean_longitude + longitude / 1e6 + NutationAt(jd_tt).Longitude;
   apparent = std::fmod(apparent, 360);
   if (apparent < 0) apparent += 360;
+  if (apparent >= 360) apparent = 0;  // a hair below 0 rounds up to 360
   moon.Longitude = apparent;
   moon.Latitude = latitude / 1e6;
   moon.Distance = 385000.56 + distance / 1000;

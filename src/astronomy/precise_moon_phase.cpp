@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "astronomy/apparent_moon.h"
-#include "astronomy/interim_sun.h"
+#include "astronomy/apparent_sun.h"
 #include "astronomy/observed_delta_t.h"
 
 namespace astroclock {
@@ -32,17 +32,19 @@ struct SunAndMoon {
 };
 
 // The Sun and the Moon of the UT moment, both on its Terrestrial Time.
-SunAndMoon SunAndMoonAt(double jd_ut) {
-  const double jd_tt = jd_ut + ObservedDeltaTDays(jd_ut);
-  const InterimSun sun = InterimApparentSunAtTT(jd_tt);
+SunAndMoon SunAndMoonFrom(const ApparentSun& sun, double jd_ut) {
   SunAndMoon both;
-  both.Moon = ApparentMoonAtTT(jd_tt);
+  both.Moon = ApparentMoonAtTT(jd_ut + ObservedDeltaTDays(jd_ut));
   both.SunLongitude = sun.Longitude;
   both.SunDistance = sun.Distance * kKilometresPerAu;
   both.Elongation = both.Moon.Longitude - sun.Longitude;
+  // A hair below 0 would round up to 360 itself, which is no quarter.
   if (both.Elongation < 0) both.Elongation += 360;
+  if (both.Elongation >= 360) both.Elongation = 0;
   return both;
 }
+
+SunAndMoon SunAndMoonAt(double jd_ut) { return SunAndMoonFrom(ApparentSunAt(jd_ut), jd_ut); }
 
 double ElongationAt(double jd_ut) { return SunAndMoonAt(jd_ut).Elongation; }
 
@@ -90,8 +92,8 @@ NearestPhase PhaseAt(double target, double jd) { return {target, PhaseClassOf(ta
 
 }  // namespace
 
-MoonPhase PreciseMoonPhaseAt(double jd_ut) {
-  const SunAndMoon both = SunAndMoonAt(jd_ut);
+MoonPhase PreciseMoonPhaseAt(const ApparentSun& sun, double jd_ut) {
+  const SunAndMoon both = SunAndMoonFrom(sun, jd_ut);
   // The angle Sun - Earth - Moon in space, with the Moon off the ecliptic,
   // then the angle Sun - Moon - Earth, the phase angle.
   const double cos_elongation = std::cos(both.Moon.Latitude * kRadiansPerDegree) *
@@ -104,6 +106,8 @@ MoonPhase PreciseMoonPhaseAt(double jd_ut) {
   phase.IlluminatedFraction = (1 + std::cos(phase_angle)) / 2;
   return phase;
 }
+
+MoonPhase PreciseMoonPhaseAt(double jd_ut) { return PreciseMoonPhaseAt(ApparentSunAt(jd_ut), jd_ut); }
 
 double PreciseLastNewMoon(double jd_ut) { return PhaseMomentBefore(jd_ut, ElongationAt(jd_ut), 0); }
 

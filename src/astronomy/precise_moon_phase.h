@@ -18,6 +18,7 @@
 
 #include <array>
 
+#include "astronomy/apparent_sun.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
 
@@ -30,6 +31,9 @@ namespace astroclock {
 // Moon's latitude included.
 // PreciseMoonPhaseAt(2452354.875) ~ {81.2753, 0.42543}  (21 March 2002, 21:00 UT)
 MoonPhase PreciseMoonPhaseAt(double jd_ut);
+// The same from the Sun of that moment already computed (ApparentSunAt of
+// jd_ut), sparing its theory: a pass of the main loop has it already.
+MoonPhase PreciseMoonPhaseAt(const ApparentSun& sun, double jd_ut);
 
 // The last new moon at or before jd_ut.
 // PreciseLastNewMoon(2452354.875) ~ 2452347.58506  (14 March 2002, 2:02 UT)

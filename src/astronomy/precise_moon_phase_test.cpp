@@ -81,6 +81,10 @@ TEST(PreciseMoonPhase, FractionAndElongationAgreeWithTheReference) {
   double worst_true = 0, worst_reference = 0;
   for (const MomentRow& row : kMomentRows) {
     const MoonPhase phase = PreciseMoonPhaseAt(row.Jd);
+    // The pass's Sun handed in gives the same phase to the last bit.
+    const MoonPhase from_sun = PreciseMoonPhaseAt(ApparentSunAt(row.Jd), row.Jd);
+    EXPECT_EQ(from_sun.Elongation, phase.Elongation);
+    EXPECT_EQ(from_sun.IlluminatedFraction, phase.IlluminatedFraction);
     EXPECT_GE(phase.Elongation, 0);
     EXPECT_LT(phase.Elongation, 360);
     EXPECT_NEAR(phase.IlluminatedFraction, row.GeometricFraction, kFractionTolerance) << At(row.Jd);
@@ -130,6 +134,10 @@ TEST(PreciseMoonPhase, NearestPhaseIsTheNearestInTime) {
   for (const NearestPhaseRow& row : kNearestPhaseRows) {
     // The table holds what it says: the quarter names another phase.
     ASSERT_NE(PhaseClassOf(row.Elongation).Target, row.Target) << At(row.Jd);
+    // The classic search takes the quarter's phase, and misses it here.
+    if (InTargetYears(row.Jd)) {
+      EXPECT_NE(NearestPhaseSearch(row.Jd).Target, row.Target) << At(row.Jd);
+    }
     const NearestPhase nearest = PreciseNearestPhase(row.Jd);
     EXPECT_EQ(nearest.Target, row.Target) << At(row.Jd);
     EXPECT_EQ(nearest.Phase, PhaseClassOf(row.Target).Phase) << At(row.Jd);

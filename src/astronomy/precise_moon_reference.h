@@ -9,7 +9,6 @@ struct MomentRow {
   double Jd;
   double DeltaTSeconds;  // the reference's TT - UT
   double MoonLongitude, MoonLatitude, MoonDistanceKm;
-  double SunLongitude, SunDistanceAu;
   double Elongation;
   double Fraction;           // the reference's own, from an approximate phase angle
   double GeometricFraction;  // of the true phase angle between the reference's Sun and Moon

@@ -2,13 +2,13 @@
 """The Moon's phases as an independent ephemeris (python3-ephem) sees them.
 
 Writes src/astronomy/precise_moon_reference.inc, the table that
-src/astronomy/precise_moon_phase_test.cpp, apparent_moon_test.cpp and
-interim_sun_test.cpp compare the precise setting's Moon with:
+src/astronomy/precise_moon_phase_test.cpp and apparent_moon_test.cpp
+compare the precise setting's Moon with:
 
 - moments: ephem's TT - UT, the apparent geocentric ecliptic longitude and
-  latitude of the Moon and of the Sun (ephem's apparent right ascension and
-  declination taken to the ecliptic of the date, as ephem's own phase
-  searches do), their distances, the elongation, ephem's illuminated
+  latitude of the Moon (ephem's apparent right ascension and declination
+  taken to the ecliptic of the date, as ephem's own phase searches do) and
+  its distance, the elongation from the Sun taken so too, ephem's illuminated
   fraction (moon_phase), and the fraction of the true phase angle from
   ephem's positions (ephem's moon_phase comes from an approximate phase
   angle, some 0.3 points off at times);
@@ -75,8 +75,6 @@ def sky(jd):
         "moon_longitude": math.degrees(moon_longitude) % 360,
         "moon_latitude": math.degrees(moon_latitude),
         "moon_distance": d * KM_PER_AU,
-        "sun_longitude": sun_longitude % 360,
-        "sun_distance": r,
         "elongation": (math.degrees(moon_longitude) - sun_longitude) % 360,
         "fraction": moon.moon_phase,
         "geometric_fraction": (1 + math.cos(phase_angle)) / 2,
@@ -153,15 +151,14 @@ def write_table(out):
     out.write("// Written by tests/reference/precise_moon.py from python3-ephem %s; do not edit.\n" % ephem.__version__)
     out.write("// Moments are UT Julian Days, angles degrees.\n\n")
 
-    out.write("// moment, ephem's TT - UT (s); the Moon's apparent longitude, latitude, distance (km); the Sun's\n")
-    out.write("// apparent longitude, distance (au); the elongation; ephem's illuminated fraction, the fraction\n")
-    out.write("// of the true phase angle.\n")
+    out.write("// moment, ephem's TT - UT (s); the Moon's apparent longitude, latitude, distance (km); the\n")
+    out.write("// elongation; ephem's illuminated fraction, the fraction of the true phase angle.\n")
     out.write("const MomentRow kMomentRows[] = {\n")
     for jd in moments(rng):
         s = sky(jd)
-        out.write("    {%.6f, %.3f, %.7f, %.7f, %.3f, %.7f, %.9f, %.7f, %.6f, %.6f},\n" % (
-            jd, s["delta_t"], s["moon_longitude"], s["moon_latitude"], s["moon_distance"], s["sun_longitude"],
-            s["sun_distance"], s["elongation"], s["fraction"], s["geometric_fraction"]))
+        out.write("    {%.6f, %.3f, %.7f, %.7f, %.3f, %.7f, %.6f, %.6f},\n" % (
+            jd, s["delta_t"], s["moon_longitude"], s["moon_latitude"], s["moon_distance"], s["elongation"],
+            s["fraction"], s["geometric_fraction"]))
     out.write("};\n\n")
 
     out.write("// moment, the previous new moon, the next four principal phases (moment, target).\n")
