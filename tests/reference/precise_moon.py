@@ -12,10 +12,10 @@ compare the precise setting's Moon with:
   fraction (moon_phase), and the fraction of the true phase angle from
   ephem's positions (ephem's moon_phase comes from an approximate phase
   angle, some 0.3 points off at times);
-- principal phases: from a spread of moments over 1900..2100 (and a few in
-  the 1700s and 2400s) the previous new moon and the next four phases
-  (ephem.previous_new_moon, next_new_moon, next_first_quarter_moon,
-  next_full_moon, next_last_quarter_moon);
+- principal phases: from a spread of moments over 1900..2100 (more in
+  2024, and a few in the 1700s and 2400s) the previous new moon and the
+  next four phases (ephem.previous_new_moon, next_new_moon,
+  next_first_quarter_moon, next_full_moon, next_last_quarter_moon);
 - nearest phases: moments between two phases that are nearer in time to
   the one the elongation has not yet reached (or has already left): there
   the phase named by the elongation's quarter is not the nearest in time;
@@ -101,7 +101,7 @@ def moment_of_elongation(target, start, end):
 
 def moments(rng):
     chosen = []
-    for first, last, count in ((1900, 2100, 120), (1700, 1800, 12), (2400, 2500, 12)):
+    for first, last, count in ((1900, 2100, 120), (2024, 2024, 6), (1700, 1800, 12), (2400, 2500, 12)):
         for _ in range(count):
             chosen.append(rng.uniform(year_start(first), year_start(last + 1)))
     return chosen
@@ -109,7 +109,7 @@ def moments(rng):
 
 def phase_starts(rng):
     starts = []
-    for first, last, count in ((1900, 2100, 160), (1700, 1800, 8), (2400, 2500, 8)):
+    for first, last, count in ((1900, 2100, 160), (2024, 2024, 6), (1700, 1800, 8), (2400, 2500, 8)):
         span = (year_start(last + 1) - year_start(first)) / count
         for k in range(count):
             starts.append(year_start(first) + span * (k + rng.random()))
