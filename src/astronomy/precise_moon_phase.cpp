@@ -18,9 +18,9 @@ constexpr double kKilometresPerAu = 149597870.7;
 constexpr double kMeanElongationRate = 360 / 29.530588853;
 constexpr double kMeanLunation = 29.530588853;
 
-// A search stops when its step is this small: some twice the resolution of
-// a Julian Day near the present, so that two searches of one event from
-// different starts agree to a hair and show the same minute.
+// A search stops when its step is this small (0.17 ms): a few units in the
+// last place of a Julian Day near the present, so that two searches of one
+// event from different starts agree to a hair and show the same minute.
 constexpr double kSettled = 2e-9;
 constexpr int kMaxSteps = 16;
 
