@@ -6,6 +6,7 @@
 #include "astronomy/altitude_events.h"
 #include "astronomy/earth_orbit_series.h"
 #include "astronomy/horizon.h"
+#include "astronomy/nutation.h"
 #include "astronomy/observed_delta_t.h"
 #include "astronomy/refraction.h"
 
@@ -31,29 +32,18 @@ double SumOf(const PeriodicTerm (&terms)[N], double tau) {
   return sum;
 }
 
-struct Nutation {
-  double InLongitude = 0;    // radians
-  double TrueObliquity = 0;  // radians
+// The true equator and equinox of a moment, angles in radians.
+struct TrueEquator {
+  double NutationInLongitude = 0;
+  double TrueObliquity = 0;
 };
 
-// T in Julian centuries of TT from J2000.0.  The mean obliquity is the
-// IAU's cubic; the nutation keeps the Moon's node, the Sun's and the Moon's
-// mean longitudes.
-Nutation NutationAt(double t) {
-  const double node = (125.04452 - 1934.136261 * t) * kRadian;
-  const double sun = (280.4665 + 36000.7698 * t) * kRadian;
-  const double moon = (218.3165 + 481267.8813 * t) * kRadian;
-  const double in_longitude = -17.20 * std::sin(node) - 1.32 * std::sin(2 * sun) - 0.23 * std::sin(2 * moon) +
-                              0.21 * std::sin(2 * node);
-  const double in_obliquity = 9.20 * std::cos(node) + 0.57 * std::cos(2 * sun) + 0.10 * std::cos(2 * moon) -
-                              0.09 * std::cos(2 * node);
-  const double mean_obliquity = 23.43929111 - t * (46.8150 + t * (0.00059 - 0.001813 * t)) / 3600;
-  return {in_longitude * kArcsecond, mean_obliquity * kRadian + in_obliquity * kArcsecond};
+TrueEquator TrueEquatorAt(double jd_tt) {
+  const Nutation nutation = NutationAt(jd_tt);
+  return {nutation.Longitude * kRadian, (MeanObliquityDegrees(jd_tt) + nutation.Obliquity) * kRadian};
 }
 
-double CenturiesOfTerrestrialTime(double jd_ut) {
-  return (jd_ut + ObservedDeltaTDays(jd_ut) - 2451545) / 36525;
-}
+double TerrestrialTime(double jd_ut) { return jd_ut + ObservedDeltaTDays(jd_ut); }
 
 // Into 0 <= result < 360: a hair below 0 would round up to 360 itself.
 double Reduce360(double degrees) {
@@ -63,23 +53,23 @@ double Reduce360(double degrees) {
   return reduced;
 }
 
-double SiderealFrom(double jd_ut, const Nutation& nutation) {
+double SiderealFrom(double jd_ut, const TrueEquator& nutation) {
   return Reduce360(GreenwichSiderealDegrees(jd_ut) +
-                   nutation.InLongitude * std::cos(nutation.TrueObliquity) / kRadian);
+                   nutation.NutationInLongitude * std::cos(nutation.TrueObliquity) / kRadian);
 }
 
 }  // namespace
 
 ApparentSun ApparentSunAt(double jd_ut) {
-  const double t = CenturiesOfTerrestrialTime(jd_ut);
-  const double tau = t / 10;
+  const double jd_tt = TerrestrialTime(jd_ut);
+  const double tau = (jd_tt - 2451545) / 365250;
   const double earth_longitude = SumOf(kEarthLongitude0, tau) +
                                  tau * (SumOf(kEarthLongitude1, tau) + tau * SumOf(kEarthLongitude2, tau));
   const double latitude = -SumOf(kEarthLatitude0, tau);
   const double distance =
       SumOf(kEarthDistance0, tau) + tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
-  const Nutation nutation = NutationAt(t);
-  const double longitude = earth_longitude + kPiFull + nutation.InLongitude +
+  const TrueEquator nutation = TrueEquatorAt(jd_tt);
+  const double longitude = earth_longitude + kPiFull + nutation.NutationInLongitude +
                            (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
 
   const double sin_l = std::sin(longitude);
@@ -100,7 +90,7 @@ ApparentSun ApparentSunAt(double jd_ut) {
 }
 
 double ApparentSiderealDegrees(double jd_ut) {
-  return SiderealFrom(jd_ut, NutationAt(CenturiesOfTerrestrialTime(jd_ut)));
+  return SiderealFrom(jd_ut, TrueEquatorAt(TerrestrialTime(jd_ut)));
 }
 
 double TrueEquationOfTimeHours(double jd_ut) { return TrueEquationOfTimeHours(ApparentSunAt(jd_ut), jd_ut); }

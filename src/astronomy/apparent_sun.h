@@ -5,8 +5,7 @@
 // Moments are UT Julian Days; the solar theory is evaluated on Terrestrial
 // Time (observed_delta_t.h).  The Earth's orbit is the planetary theory's
 // series cut to some 2" (earth_orbit_series.h), turned to the Sun's apparent
-// place by the nutation (its four largest terms: 0.5" in longitude, 0.1" in
-// obliquity) and the annual aberration.  Against python3-ephem at 800
+// place by the nutation (nutation.h) and the annual aberration.  Against python3-ephem at 800
 // random moments of 1600..2500 the longitude kept within 3" (1.3" at the
 // 95th percentile), the right ascension within 0.18 s, the declination
 // within 1", the equation of time within 0.17 s and the sidereal time
@@ -29,7 +28,7 @@ struct ApparentSun {
 };
 
 // 21 March 2002, 9:00 UT:
-// ApparentSunAt(2452354.875) ~ {0.56831, 0.034760, 0.22610, 0.996153}
+// ApparentSunAt(2452354.875) ~ {0.56828, 0.034758, 0.22609, 0.996153}
 ApparentSun ApparentSunAt(double jd_ut);
 
 // Mean solar time minus apparent (sundial) time at the moment, in hours, of
@@ -43,7 +42,7 @@ double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut);
 // Greenwich apparent sidereal time (the mean one, GreenwichSiderealDegrees
 // in altitude_events.h, plus the equation of the equinoxes), degrees, 0 up
 // to 360.
-// ApparentSiderealDegrees(2451545.0) ~ 280.457042
+// ApparentSiderealDegrees(2451545.0) ~ 280.457070
 double ApparentSiderealDegrees(double jd_ut);
 
 // The altitude of the Sun's centre seen from the surface, degrees, from the

@@ -124,12 +124,12 @@ TEST(ApparentSun, EquationOfTimeRunsSmoothlyThroughMidnights) {
 // The worked examples of the header.
 TEST(ApparentSun, MoscowAtTheEquinoxOf2002) {
   const ApparentSun sun = ApparentSunAt(2452354.875);
-  EXPECT_NEAR(sun.Longitude, 0.56831, 1e-5);
-  EXPECT_NEAR(sun.RightAscension, 0.034760, 1e-6);
-  EXPECT_NEAR(sun.Declination, 0.22610, 1e-5);
+  EXPECT_NEAR(sun.Longitude, 0.56828, 1e-5);
+  EXPECT_NEAR(sun.RightAscension, 0.034758, 1e-6);
+  EXPECT_NEAR(sun.Declination, 0.22609, 1e-5);
   EXPECT_NEAR(sun.Distance, 0.996153, 1e-6);
   EXPECT_NEAR(TrueEquationOfTimeHours(2452354.875), 0.120929, 1e-6);
-  EXPECT_NEAR(ApparentSiderealDegrees(2451545.0), 280.457042, 1e-6);
+  EXPECT_NEAR(ApparentSiderealDegrees(2451545.0), 280.457070, 1e-6);
   const ApparentHorizon horizon = ApparentSunHorizon(2452354.875, {55.75, 37.62});
   EXPECT_NEAR(horizon.AzimuthFromSouth, 348.8915, 1e-4);
   EXPECT_NEAR(horizon.TrueAltitude, 33.9730, 1e-4);

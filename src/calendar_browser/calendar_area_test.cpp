@@ -279,7 +279,8 @@ TEST(Navigation, TodaysMonthOnTheMainScreen) {
 }
 
 // The precise setting's phase line: the precise Moon of the selected day.
-// In 500 BC the two settings' Moons stand hours apart (TT - UT).
+// In 500 BC the two settings' Moons stand some 0.4 degree apart: on 17 March the full
+// moon is just ahead in one and just past in the other.
 TEST(Navigation, PhaseLineOfThePreciseSetting) {
   const auto line = [](const CalendarDate& date, Ephemeris ephemeris) {
     TextScreen screen;
@@ -301,7 +302,7 @@ TEST(Navigation, PhaseLineOfThePreciseSetting) {
     Navigate(screen, calendar, "");
     EXPECT_EQ(line(date, Ephemeris::Classic), Trimmed(Text(screen, 13, 40, 41))) << "classic is the default";
   }
-  EXPECT_NE(line({21, 3, -500}, Ephemeris::Precise), line({21, 3, -500}, Ephemeris::Classic));
+  EXPECT_NE(line({17, 3, -500}, Ephemeris::Precise), line({17, 3, -500}, Ephemeris::Classic));
 }
 
 }  // namespace
