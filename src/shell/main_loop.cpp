@@ -128,8 +128,7 @@ PassOutcome RunPass(Program& program) {
   program.Sky = SkyAt(time, config);
   DrawSiderealLine(screen, program.Sky.LocalSiderealTime);
 
-  program.Moon =
-      MoonAt(program.Moon, time.JdUt, program.Sky.SunLongitude, loop.NewMoonSearchPending, config.Sky);
+  program.Moon = MoonAt(program.Moon, time.JdUt, program.Sky, loop.NewMoonSearchPending);
   loop.NewMoonSearchPending = false;
   DrawMoonPhaseLine(screen, program.Moon, time.JdUt);
 

@@ -23,6 +23,7 @@ SkyNow PreciseSkyAt(const PassTimes& times, const Configuration& config) {
   now.SunLongitude = sun.Longitude;
   now.SunRightAscension = sun.RightAscension;
   now.SunDeclination = sun.Declination;
+  now.SunDistance = sun.Distance;
   now.EquationOfTimeHours = TrueEquationOfTimeHours(sun, jd_ut);
   now.SolarTime = SolarTime(times.MeanLocalTime, now.EquationOfTimeHours);
   now.LocalSiderealTime = ReduceHours((ApparentSiderealDegrees(jd_ut) + config.Longitude) / 15);
@@ -39,10 +40,10 @@ SkyNow PreciseSkyAt(const PassTimes& times, const Configuration& config) {
 constexpr double kNoNewMoonWithinDays = 25;
 constexpr double kNewMoonAfterDays = 30;
 
-MoonNow PreciseMoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending) {
+MoonNow PreciseMoonAt(const MoonNow& previous, double jd_ut, const ApparentSun& sun, bool search_pending) {
   MoonNow now = previous;
-  const MoonPhase phase = PreciseMoonPhaseAt(jd_ut);
-  now.Longitude = std::fmod(sun_longitude + phase.Elongation, 360.0);
+  const MoonPhase phase = PreciseMoonPhaseAt(sun, jd_ut);
+  now.Longitude = std::fmod(sun.Longitude + phase.Elongation, 360.0);
   now.IlluminatedFraction = phase.IlluminatedFraction;
   now.LastSearch.reset();
   const double since = jd_ut - previous.LastNewMoonJd;
@@ -83,7 +84,8 @@ SkyNow SkyAt(const PassTimes& times, const Configuration& config) {
 
 MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending,
                Ephemeris ephemeris) {
-  if (ephemeris == Ephemeris::Precise) return PreciseMoonAt(previous, jd_ut, sun_longitude, search_pending);
+  if (ephemeris == Ephemeris::Precise)
+    return PreciseMoonAt(previous, jd_ut, ApparentSunAt(jd_ut), search_pending);
   MoonNow now = previous;
   // Of the Moon's position only the longitude is shown: its own series, bit
   // for bit the full position's, without the latitude and the parallax.
@@ -101,6 +103,12 @@ MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool
     now.LastSearch = KeptNewMoon{now.LastNewMoonJd, jd_ut};
   }
   return now;
+}
+
+MoonNow MoonAt(const MoonNow& previous, double jd_ut, const SkyNow& sky, bool search_pending) {
+  if (sky.Sky != Ephemeris::Precise) return MoonAt(previous, jd_ut, sky.SunLongitude, search_pending);
+  const ApparentSun sun{sky.SunLongitude, sky.SunRightAscension, sky.SunDeclination, sky.SunDistance};
+  return PreciseMoonAt(previous, jd_ut, sun, search_pending);
 }
 
 }  // namespace astroclock

@@ -26,6 +26,7 @@ struct SkyNow {
   // west, the altitude without refraction.  The screen shows them otherwise.
   double SunAzimuthFromSouth = 0;
   double SunTrueAltitude = 0;
+  double SunDistance = 1;  // astronomical units; precise only
   // What the figures came from, which also says how the altitude is shown.
   Ephemeris Sky = Ephemeris::Classic;
 };
@@ -67,5 +68,10 @@ struct MoonNow {
 // elongation is below 180 degrees again, and always from 30 days on.
 MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool search_pending,
                Ephemeris ephemeris = Ephemeris::Classic);
+
+// The same after SkyAt at the same moment, by the choice `sky` was computed
+// with: the precise Moon counts from the pass's own apparent Sun instead of
+// computing it again (the same figures to the last bit).
+MoonNow MoonAt(const MoonNow& previous, double jd_ut, const SkyNow& sky, bool search_pending);
 
 }  // namespace astroclock

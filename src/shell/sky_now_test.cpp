@@ -195,5 +195,24 @@ TEST(MoonAt, PreciseKeepsTheLastNewMoonOnlyWhileNoOtherCanHaveCome) {
   }
 }
 
+// The pass hands its own apparent Sun to the Moon: the figures are those of
+// the Sun computed afresh, to the last bit.
+TEST(MoonAt, PreciseFromThePassSunIsTheMoonOfItsOwnSun) {
+  for (const double jd : {2451545.0, 2460300.3, 2460314.9, 2488069.5}) {
+    const ApparentSun sun = ApparentSunAt(jd);
+    SkyNow sky;
+    sky.Sky = Ephemeris::Precise;
+    sky.SunLongitude = sun.Longitude;
+    sky.SunRightAscension = sun.RightAscension;
+    sky.SunDeclination = sun.Declination;
+    sky.SunDistance = sun.Distance;
+    const MoonNow from_pass = MoonAt(MoonNow{}, jd, sky, true);
+    const MoonNow afresh = MoonAt(MoonNow{}, jd, sun.Longitude, true, Ephemeris::Precise);
+    EXPECT_EQ(from_pass.IlluminatedFraction, afresh.IlluminatedFraction) << jd;
+    EXPECT_EQ(from_pass.Longitude, afresh.Longitude) << jd;
+    EXPECT_EQ(from_pass.LastNewMoonJd, afresh.LastNewMoonJd) << jd;
+  }
+}
+
 }  // namespace
 }  // namespace astroclock
