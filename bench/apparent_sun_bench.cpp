@@ -5,7 +5,7 @@
 //
 // Last figures (g++ 12 Release, one core of 15, medians of 3, 26 December 2026):
 //   BM_ApparentSunAt                       0.68-0.74 us
-//   BM_ApparentSunPass                     1.09 us   (the short theory's BM_SunAndHorizon: 0.20 us)
+//   BM_ApparentSunPass                     1.1-1.3 us (the short theory's BM_SunAndHorizon: 0.20 us)
 //   BM_PreciseSolarDay/Moscow              125 us    (BM_SolarDay: 18 us)
 //   BM_PreciseSolarDay/MurmanskPolarDay    72-77 us
 #include <benchmark/benchmark.h>
@@ -35,8 +35,8 @@ void BM_ApparentSunPass(benchmark::State& state) {
   for (auto _ : state) {
     const ApparentSun sun = ApparentSunAt(jd);
     benchmark::DoNotOptimize(TrueEquationOfTimeHours(sun, jd));
-    benchmark::DoNotOptimize(ApparentSiderealDegrees(jd));
-    benchmark::DoNotOptimize(ApparentSunHorizon(sun, jd, kMoscow));
+    benchmark::DoNotOptimize(sun.Sidereal);
+    benchmark::DoNotOptimize(ApparentSunHorizon(sun, kMoscow));
     jd += 1.0 / 86400;
   }
 }

@@ -15,11 +15,12 @@
 // At two or three passes a second that is well under 0.1 % of a core; a
 // wake of the process costs more than the pass (bench/measure_terminal.py).
 // With ephemeris=precise (26 December 2026, fastest of eight on one pinned
-// core, with the apparent Sun's own theory, the precise Moon still standing
-// in with the short one; classic beside it): waxing 3.7 us (2.6), waning
-// 3.5 (2.6), just before the new moon 3.6 (9.0: the precise pass keeps its
-// new moon there), with the daily recomputation 140 (22: the apparent
-// Sun's day, once a day).
+// core, the apparent Sun and the precise Moon; classic beside it): waxing
+// 3.8 us (3.2), waning 3.7 (2.9), just before the new moon 5.4 (10.6: the
+// precise pass keeps its new moon there), with the daily recomputation
+// 173 (25: the apparent Sun's day and the precise phase searches, once a
+// day).  The pass computes the apparent Sun once: the Moon, the equation
+// of time, the sidereal time and the horizon take theirs from it.
 #include <benchmark/benchmark.h>
 
 #include "shell/testing/main_loop_harness.h"

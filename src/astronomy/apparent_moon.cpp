@@ -32,7 +32,9 @@ double SinDegrees(double degrees) { return std::sin(std::fmod(degrees, 360) * kR
 
 }  // namespace
 
-ApparentMoon ApparentMoonAtTT(double jd_tt) {
+ApparentMoon ApparentMoonAtTT(double jd_tt) { return ApparentMoonAtTT(jd_tt, NutationAt(jd_tt).Longitude); }
+
+ApparentMoon ApparentMoonAtTT(double jd_tt, double nutation_in_longitude) {
   const double t = (jd_tt - 2451545) / 36525;  // Julian centuries from J2000.0
 
   // The mean elements, degrees: the Moon's mean longitude (referred to the
@@ -73,7 +75,7 @@ ApparentMoon ApparentMoonAtTT(double jd_tt) {
               115 * SinDegrees(mean_longitude + moon_anomaly);
 
   ApparentMoon moon;
-  double apparent = mean_longitude + longitude / 1e6 + NutationAt(jd_tt).Longitude;
+  double apparent = mean_longitude + longitude / 1e6 + nutation_in_longitude;
   apparent = std::fmod(apparent, 360);
   if (apparent < 0) apparent += 360;
   if (apparent >= 360) apparent = 0;  // a hair below 0 rounds up to 360

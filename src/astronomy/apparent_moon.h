@@ -25,5 +25,8 @@ struct ApparentMoon {
 // 12 April 1992, 0 h TT:
 // ApparentMoonAtTT(2448724.5) ~ {133.167265, -3.229126, 368409.7}
 ApparentMoon ApparentMoonAtTT(double jd_tt);
+// The same with the nutation in longitude of that moment (degrees) already
+// at hand (NutationAt(jd_tt).Longitude, nutation.h).
+ApparentMoon ApparentMoonAtTT(double jd_tt, double nutation_in_longitude);
 
 }  // namespace astroclock

@@ -38,8 +38,7 @@ struct TrueEquator {
   double TrueObliquity = 0;
 };
 
-TrueEquator TrueEquatorAt(double jd_tt) {
-  const Nutation nutation = NutationAt(jd_tt);
+TrueEquator TrueEquatorAt(double jd_tt, const Nutation& nutation) {
   return {nutation.Longitude * kRadian, (MeanObliquityDegrees(jd_tt) + nutation.Obliquity) * kRadian};
 }
 
@@ -68,7 +67,8 @@ ApparentSun ApparentSunAt(double jd_ut) {
   const double latitude = -SumOf(kEarthLatitude0, tau);
   const double distance =
       SumOf(kEarthDistance0, tau) + tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
-  const TrueEquator nutation = TrueEquatorAt(jd_tt);
+  const Nutation of_the_axis = NutationAt(jd_tt);
+  const TrueEquator nutation = TrueEquatorAt(jd_tt, of_the_axis);
   const double longitude = earth_longitude + kPiFull + nutation.NutationInLongitude +
                            (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
 
@@ -86,11 +86,14 @@ ApparentSun ApparentSunAt(double jd_ut) {
   sun.RightAscension = Reduce360(right_ascension / kRadian) / 15;
   sun.Declination = declination / kRadian;
   sun.Distance = distance;
+  sun.NutationInLongitude = of_the_axis.Longitude;
+  sun.Sidereal = SiderealFrom(jd_ut, nutation);
   return sun;
 }
 
 double ApparentSiderealDegrees(double jd_ut) {
-  return SiderealFrom(jd_ut, TrueEquatorAt(TerrestrialTime(jd_ut)));
+  const double jd_tt = TerrestrialTime(jd_ut);
+  return SiderealFrom(jd_ut, TrueEquatorAt(jd_tt, NutationAt(jd_tt)));
 }
 
 double TrueEquationOfTimeHours(double jd_ut) { return TrueEquationOfTimeHours(ApparentSunAt(jd_ut), jd_ut); }
@@ -98,7 +101,7 @@ double TrueEquationOfTimeHours(double jd_ut) { return TrueEquationOfTimeHours(Ap
 double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut) {
   // The Greenwich sundial reads the Sun's hour angle from noon; the mean
   // time is the UT of the moment, hours from midnight.
-  const double sundial_hours = (ApparentSiderealDegrees(jd_ut) / 15 - sun.RightAscension) + 12;
+  const double sundial_hours = (sun.Sidereal / 15 - sun.RightAscension) + 12;
   const double ut_hours = 24 * (jd_ut - 0.5 - std::floor(jd_ut - 0.5));
   const double difference = std::fmod(ut_hours - sundial_hours, 24.0);
   if (difference > 12) return difference - 24;
@@ -112,11 +115,11 @@ double SurfaceAltitude(double geocentric_altitude, double distance) {
 }
 
 ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place) {
-  return ApparentSunHorizon(ApparentSunAt(jd_ut), jd_ut, place);
+  return ApparentSunHorizon(ApparentSunAt(jd_ut), place);
 }
 
-ApparentHorizon ApparentSunHorizon(const ApparentSun& sun, double jd_ut, const GeographicPlace& place) {
-  const double local_sidereal = ApparentSiderealDegrees(jd_ut) + place.Longitude;
+ApparentHorizon ApparentSunHorizon(const ApparentSun& sun, const GeographicPlace& place) {
+  const double local_sidereal = sun.Sidereal + place.Longitude;
   const double hour_angle = Reduce360(local_sidereal - 15 * sun.RightAscension) / 15;
   const HorizonPosition geocentric = HorizonCoordinates(sun.Declination, hour_angle, place.Latitude);
   ApparentHorizon horizon;

@@ -25,6 +25,12 @@ struct ApparentSun {
   double RightAscension = 0;  // apparent, hours, 0 up to 24
   double Declination = 0;     // apparent, degrees
   double Distance = 1;        // from the Earth's centre, astronomical units
+  // Of the same moment, for the figures that go with the Sun's: the
+  // nutation in longitude (degrees) and the Greenwich apparent sidereal
+  // time (ApparentSiderealDegrees, degrees 0 up to 360), to the last bit
+  // what their own functions give.
+  double NutationInLongitude = 0;
+  double Sidereal = 0;
 };
 
 // 21 March 2002, 9:00 UT:
@@ -62,6 +68,6 @@ struct ApparentHorizon {
 };
 ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place);
 // The same of a Sun already computed for that moment.
-ApparentHorizon ApparentSunHorizon(const ApparentSun& sun, double jd_ut, const GeographicPlace& place);
+ApparentHorizon ApparentSunHorizon(const ApparentSun& sun, const GeographicPlace& place);
 
 }  // namespace astroclock

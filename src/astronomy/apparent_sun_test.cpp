@@ -12,6 +12,8 @@
 
 #include "astronomy/apparent_sun_reference.h"
 #include "astronomy/horizon.h"
+#include "astronomy/nutation.h"
+#include "astronomy/observed_delta_t.h"
 
 namespace astroclock {
 namespace {
@@ -100,8 +102,10 @@ TEST(ApparentSun, AComputedSunGivesTheSameFigures) {
     const ApparentSun sun = ApparentSunAt(row.Jd);
     EXPECT_EQ(TrueEquationOfTimeHours(sun, row.Jd), TrueEquationOfTimeHours(row.Jd)) << Describe(row);
     const GeographicPlace place{row.Latitude, row.Longitude};
-    EXPECT_EQ(ApparentSunHorizon(sun, row.Jd, place).ShownAltitude,
-              ApparentSunHorizon(row.Jd, place).ShownAltitude);
+    EXPECT_EQ(ApparentSunHorizon(sun, place).ShownAltitude, ApparentSunHorizon(row.Jd, place).ShownAltitude);
+    EXPECT_EQ(sun.Sidereal, ApparentSiderealDegrees(row.Jd)) << Describe(row);
+    EXPECT_EQ(sun.NutationInLongitude, NutationAt(row.Jd + ObservedDeltaTDays(row.Jd)).Longitude)
+        << Describe(row);
   }
 }
 

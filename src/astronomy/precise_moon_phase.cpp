@@ -34,7 +34,7 @@ struct SunAndMoon {
 // The Sun and the Moon of the UT moment, both on its Terrestrial Time.
 SunAndMoon SunAndMoonFrom(const ApparentSun& sun, double jd_ut) {
   SunAndMoon both;
-  both.Moon = ApparentMoonAtTT(jd_ut + ObservedDeltaTDays(jd_ut));
+  both.Moon = ApparentMoonAtTT(jd_ut + ObservedDeltaTDays(jd_ut), sun.NutationInLongitude);
   both.SunLongitude = sun.Longitude;
   both.SunDistance = sun.Distance * kKilometresPerAu;
   both.Elongation = both.Moon.Longitude - sun.Longitude;

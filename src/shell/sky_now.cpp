@@ -23,12 +23,12 @@ SkyNow PreciseSkyAt(const PassTimes& times, const Configuration& config) {
   now.SunLongitude = sun.Longitude;
   now.SunRightAscension = sun.RightAscension;
   now.SunDeclination = sun.Declination;
-  now.SunDistance = sun.Distance;
+  now.Apparent = sun;
   now.EquationOfTimeHours = TrueEquationOfTimeHours(sun, jd_ut);
   now.SolarTime = SolarTime(times.MeanLocalTime, now.EquationOfTimeHours);
-  now.LocalSiderealTime = ReduceHours((ApparentSiderealDegrees(jd_ut) + config.Longitude) / 15);
+  now.LocalSiderealTime = ReduceHours((sun.Sidereal + config.Longitude) / 15);
   // The centre seen from the surface, its parallax taken off.
-  const ApparentHorizon horizon = ApparentSunHorizon(sun, jd_ut, {config.Latitude, config.Longitude});
+  const ApparentHorizon horizon = ApparentSunHorizon(sun, {config.Latitude, config.Longitude});
   now.SunAzimuthFromSouth = horizon.AzimuthFromSouth;
   now.SunTrueAltitude = horizon.TrueAltitude;
   return now;
@@ -107,8 +107,7 @@ MoonNow MoonAt(const MoonNow& previous, double jd_ut, double sun_longitude, bool
 
 MoonNow MoonAt(const MoonNow& previous, double jd_ut, const SkyNow& sky, bool search_pending) {
   if (sky.Sky != Ephemeris::Precise) return MoonAt(previous, jd_ut, sky.SunLongitude, search_pending);
-  const ApparentSun sun{sky.SunLongitude, sky.SunRightAscension, sky.SunDeclination, sky.SunDistance};
-  return PreciseMoonAt(previous, jd_ut, sun, search_pending);
+  return PreciseMoonAt(previous, jd_ut, sky.Apparent, search_pending);
 }
 
 }  // namespace astroclock

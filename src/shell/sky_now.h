@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "astronomy/apparent_sun.h"
 #include "astronomy/ephemeris.h"
 #include "shell/configuration.h"
 #include "shell/new_moon_reuse.h"
@@ -26,7 +27,7 @@ struct SkyNow {
   // west, the altitude without refraction.  The screen shows them otherwise.
   double SunAzimuthFromSouth = 0;
   double SunTrueAltitude = 0;
-  double SunDistance = 1;  // astronomical units; precise only
+  ApparentSun Apparent;  // the Sun the precise figures come from; precise only
   // What the figures came from, which also says how the altitude is shown.
   Ephemeris Sky = Ephemeris::Classic;
 };

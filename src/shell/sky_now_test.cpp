@@ -203,9 +203,7 @@ TEST(MoonAt, PreciseFromThePassSunIsTheMoonOfItsOwnSun) {
     SkyNow sky;
     sky.Sky = Ephemeris::Precise;
     sky.SunLongitude = sun.Longitude;
-    sky.SunRightAscension = sun.RightAscension;
-    sky.SunDeclination = sun.Declination;
-    sky.SunDistance = sun.Distance;
+    sky.Apparent = sun;
     const MoonNow from_pass = MoonAt(MoonNow{}, jd, sky, true);
     const MoonNow afresh = MoonAt(MoonNow{}, jd, sun.Longitude, true, Ephemeris::Precise);
     EXPECT_EQ(from_pass.IlluminatedFraction, afresh.IlluminatedFraction) << jd;
