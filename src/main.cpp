@@ -2,7 +2,7 @@
 //
 // Reads the options first: a mistake in them ends the program before
 // anything is started or written.  The one-shot outputs (--help, --version,
-// --print, --holidays, --sky) write standard output and end, without a
+// --print, --holidays, --sky and its table of days) write standard output and end, without a
 // terminal.  Otherwise it wires the real terminal, clock and files and the
 // program's whereabouts into the program.  The version line is printed on
 // the user's own screen first; the clock runs on the terminal's alternate
@@ -26,6 +26,7 @@
 #include "command_line/one_shot.h"
 #include "command_line/place_option.h"
 #include "command_line/screen_text.h"
+#include "command_line/sky_table.h"
 #include "command_line/version_text.h"
 #include "cp866/cp866.h"
 #include "services/error_phrase.h"
@@ -213,9 +214,16 @@ int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine
     const Moment now = MomentOf(options);
     date = LocalDateAt(configuration, now.Local, now.ComputerOffset, zones);
   }
+  std::string text;
+  if (options.SkyDays) {
+    const std::string beyond = SkyTableEndProblem(date, *options.SkyDays);
+    if (!beyond.empty()) return UsageError(shown_name, beyond);
+    text = options.Json ? SkyTableJsonOf(configuration, date, *options.SkyDays, zones)
+                        : SkyTableTextOf(configuration, date, *options.SkyDays, zones);
+  } else {
+    text = options.Json ? SkyJsonOf(configuration, date, zones) : SkyText(configuration, date, zones);
+  }
   // Only the file's zone counts, as for the sky itself.
-  const std::string text =
-      options.Json ? SkyJsonOf(configuration, date, zones) : SkyText(configuration, date, zones);
   return WriteOutWithNotices(shown_name, text, ClockNotices(configuration, zones, {}, std::nullopt));
 }
 

@@ -3,17 +3,32 @@
 #include <getopt.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "calendar_browser/calendar_state.h"
 #include "command_line/moment_text.h"
+#include "command_line/sky_table.h"
 #include "cp866/cp866.h"
 
 namespace astroclock {
 namespace {
 
 // The values getopt_long gives the options that have no letter.
-enum LongOnly : int { kConfig = 1000, kPrint, kColour, kHolidays, kAt, kSky, kPlace, kTown, kSave, kJson };
+enum LongOnly : int {
+  kConfig = 1000,
+  kPrint,
+  kColour,
+  kHolidays,
+  kAt,
+  kSky,
+  kPlace,
+  kTown,
+  kSave,
+  kJson,
+  kDays
+};
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -28,6 +43,7 @@ constexpr option kOptions[] = {
     {"town", required_argument, nullptr, kTown},
     {"save", no_argument, nullptr, kSave},
     {"json", no_argument, nullptr, kJson},
+    {"days", required_argument, nullptr, kDays},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -141,7 +157,26 @@ struct GivenOptions {
   bool Town = false;
   bool Save = false;
   bool Json = false;
+  bool Days = false;
 };
+
+// --days' value as typed: a whole number, whose range --json sets.
+std::string ParseDays(std::string_view text, std::optional<long long>& days) {
+  bool too_large = false;
+  days = WholeNumber(text, too_large);
+  if (!days && !too_large) return "число дней " + Quoted(text) + " для --days не целое число";
+  return {};
+}
+
+// Why --days' number does not fit the output (empty when it does): the
+// text's table holds a leap year, the JSON's a century.
+std::string SkyDaysProblem(std::string_view typed, std::optional<long long> days, bool json) {
+  const int most = json ? kSkyTableMaxJsonDays : kSkyTableMaxDays;
+  if (days && *days >= 1 && *days <= most) return {};
+  std::string problem = "число дней " + Quoted(typed) + " для --days вне 1.." + std::to_string(most);
+  if (!json) problem += " (с --json - до " + std::to_string(kSkyTableMaxJsonDays) + ")";
+  return problem;
+}
 
 // What the options given together come to.
 std::string CheckCombination(const GivenOptions& given) {
@@ -154,6 +189,7 @@ std::string CheckCombination(const GivenOptions& given) {
   if (given.Json && !given.Print && !given.Sky && !given.Holidays)
     return "--json действует только вместе с --print, --holidays или --sky";
   if (given.Json && given.Colour) return "--color и --json нельзя давать вместе";
+  if (given.Days && !given.Sky) return "--days действует только вместе с --sky";
   if (given.Save && !given.Place && !given.Town) return "--save действует только вместе с --place или --town";
   if (given.Save && (given.Print || given.Holidays || given.Sky))
     return std::string(given.Print      ? "--print"
@@ -171,6 +207,16 @@ std::string HolidaysYearProblem(int year) {
     return "год " + std::to_string(year) + " вне календаря (последний год - " +
            std::to_string(static_cast<int>(kLatestSelectableYear)) + ")";
   return {};
+}
+
+std::string SkyTableEndProblem(const CalendarDate& from, int days) {
+  if (DateToJulianDay(from) + (days - 1) <= kLatestSelectableJd) return {};
+  char date[32];
+  std::snprintf(date, sizeof date, "%s%04d-%02d-%02d", from.Year < 0 ? "-" : "",
+                static_cast<int>(std::fabs(from.Year)), static_cast<int>(from.Month),
+                static_cast<int>(from.Day));
+  return "последний день таблицы (--days=" + std::to_string(days) + " с " + date +
+         ") вне календаря (последний день - 22 сентября 32768 г.)";
 }
 
 bool AsksForJson(const std::vector<std::string>& arguments) {
@@ -200,6 +246,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
   optind = 0;
   opterr = 0;
   GivenOptions given;
+  // --days is read whole here; whether it fits is known once --json is.
+  std::optional<long long> days_typed;
+  std::string days_text;
   for (;;) {
     const int previous = optind == 0 ? 1 : optind;
     const int found = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
@@ -278,6 +327,12 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         given.Json = true;
         options.Json = true;
         break;
+      case kDays:
+        given.Days = true;
+        result.Problem = ParseDays(optarg, days_typed);
+        if (!result.Problem.empty()) return result;
+        days_text = optarg;
+        break;
       case ':':
         result.Problem = "у параметра " + OptionName(optopt) + " нет значения";
         return result;
@@ -306,6 +361,11 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 
   result.Problem = CheckCombination(given);
   if (!result.Problem.empty()) return result;
+  if (given.Days) {
+    result.Problem = SkyDaysProblem(days_text, days_typed, options.Json);
+    if (!result.Problem.empty()) return result;
+    options.SkyDays = static_cast<int>(*days_typed);
+  }
   if (given.Print) options.Action = ProgramAction::PrintMainScreen;
   if (given.Holidays) options.Action = ProgramAction::PrintHolidays;
   if (given.Sky) options.Action = ProgramAction::PrintSky;

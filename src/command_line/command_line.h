@@ -4,8 +4,8 @@
 //
 // Without options the program runs the clock.  One of --help, --version,
 // --print, --holidays and --sky asks for something else; --config names
-// another configuration file; --at (with --print, --holidays or --sky) and
-// --color (with --print) say how; --place and --town set another place for
+// another configuration file; --at (with --print, --holidays or --sky),
+// --days (with --sky) and --color (with --print) say how; --place and --town set another place for
 // the run, and with --save (ProgramAction::SavePlace) keep it in the file.  Anything else is a mistake, which
 // the result names.
 //
@@ -43,6 +43,8 @@ struct CommandLine {
   std::optional<std::string> Town;
   // --json: the output as one JSON object (json_output.h) instead of the screen's text.
   bool Json = false;
+  // --days=N with --sky: the table of N days from its date (sky_table.h).
+  std::optional<int> SkyDays;
 };
 
 struct CommandLineParse {
@@ -63,5 +65,9 @@ bool AsksForJson(const std::vector<std::string>& arguments);
 // Why the holidays of `year` cannot be listed (empty: they can): the
 // holidays screen opens for year 0 (1 BC) up to the calendar's last year.
 std::string HolidaysYearProblem(int year);
+
+// Why the table of `days` days from `from` cannot be given (empty: it can):
+// its last day must lie within the calendar.
+std::string SkyTableEndProblem(const CalendarDate& from, int days);
 
 }  // namespace astroclock

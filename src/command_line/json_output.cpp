@@ -14,10 +14,12 @@
 #include "church_calendar/easter.h"
 #include "church_calendar/feasts.h"
 #include "command_line/one_shot.h"
+#include "command_line/sky_table.h"
 #include "cp866/cp866.h"
 #include "data/version.h"
 #include "shell/clock_zones.h"
 #include "shell/sky_place.h"
+#include "sky_screen/sky_figures.h"
 
 namespace astroclock {
 namespace {
@@ -184,9 +186,10 @@ json PlaceObject(const SkyPlace& place, const TimeZone* zone) {
 
 json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
   const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
-  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock, place.Sky);
-  const SunriseInputs inputs = SunriseInputsFor(day, place);
-  const SunriseResult rule = SunriseOfSkyDay(day, place, sky);
+  const SkyFigures figures = SkyFiguresOf(day, place);
+  const SkyOfDay& sky = figures.Sky;
+  const SunriseInputs& inputs = figures.SunInputs;
+  const SunriseResult& rule = figures.Sun;
   const bool computed = !rule.Stop;
   const double midnight = DateToJulianDay(day);
 
@@ -256,6 +259,15 @@ std::string JulianCalendarDateOf(double jd) {
 
 json ProgramFields() { return {{"program", "astroclock"}, {"version", std::string(kVersionNumber)}}; }
 
+// What --sky --json writes for the date.
+json SkyOutput(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
+  json output = ProgramFields();
+  output["place"] = PlaceObject(place, zone);
+  output["ephemeris"] = EphemerisName(place.Sky);
+  output["sky"] = SkyDayObject(date, place);
+  return output;
+}
+
 }  // namespace
 
 std::string LocalTimeText(double local_jd, long long offset_seconds) {
@@ -269,11 +281,16 @@ std::string UtTimeText(double local_jd, long long offset_seconds) {
 }
 
 std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
-  json output = ProgramFields();
-  output["place"] = PlaceObject(place, zone);
-  output["ephemeris"] = EphemerisName(place.Sky);
-  output["sky"] = SkyDayObject(date, place);
-  return output.dump() + "\n";
+  return SkyOutput(date, place, zone).dump() + "\n";
+}
+
+std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& place, const TimeZone* zone) {
+  std::string text = "[";
+  for (int i = 0; i < days; ++i) {
+    if (i > 0) text += ",\n";
+    text += SkyOutput(DateAfter(from, i), place, zone).dump();
+  }
+  return text + "]\n";
 }
 
 std::string ErrorJson(const std::string& problem, int exit_status) {
@@ -392,6 +409,13 @@ std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const Calendar
   const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
   const TimeZone* zone = LocalZone(loaded.Zones);
   return SkyJson(date, SkyPlaceOf(configuration.Values, zone), zone);
+}
+
+std::string SkyTableJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& from, int days,
+                           ZoneDatabase& zones) {
+  const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
+  const TimeZone* zone = LocalZone(loaded.Zones);
+  return SkyTableJson(from, days, SkyPlaceOf(configuration.Values, zone), zone);
 }
 
 }  // namespace astroclock

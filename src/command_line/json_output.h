@@ -40,6 +40,17 @@ std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZ
 std::string SkyJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& date,
                       ZoneDatabase& zones);
 
+// The table of `days` days from `from` (--sky=FROM --days=N --json): a JSON
+// array of what SkyJson gives for each date, one date a line, so that the
+// array's element i is the single --sky --json of the i-th day:
+//   [{"program":...,"sky":{"date":"2024-01-01",...}},
+//   {"program":...,"sky":{"date":"2024-01-02",...}}]
+// REQUIRES: 1 <= days, and the last day within the calendar's range.
+std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& place, const TimeZone* zone);
+
+std::string SkyTableJsonOf(const ReadOnlyConfiguration& configuration, const CalendarDate& from, int days,
+                           ZoneDatabase& zones);
+
 // A mistake of the command line (the Russian line's `problem`, UTF-8) for
 // a script: {"program": ..., "version": ..., "error": problem, "exit_status": 2}.
 std::string ErrorJson(const std::string& problem, int exit_status);

@@ -10,6 +10,7 @@
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
 #include "services/keyboard.h"
+#include "sky_screen/sky_figures.h"
 #include "sky_screen/sky_texts.h"
 
 namespace astroclock {
@@ -23,20 +24,6 @@ constexpr std::array<std::string_view, 4> kSeasonLabels = {
     "Осеннее равноденствие:"_cp866,
     "Зимнее солнцестояние:"_cp866,
 };
-
-std::string TitleText(const CalendarDate& day, const std::string& town) {
-  std::string title = Text("  Солнце и Луна: "_cp866) + FormatDate(day.Day, day.Month, day.Year);
-  if (town.empty()) return title;
-  title += ", ";
-  // A long name gives way before the date does.
-  const std::size_t room = TextScreen::kColumns - std::min<std::size_t>(title.size(), TextScreen::kColumns);
-  return title + town.substr(0, room);
-}
-
-std::string PlaceText(const GeographicPlace& place) {
-  return Text("  широта "_cp866) + FormatAngle(place.Latitude) + Text(", долгота "_cp866) +
-         FormatAngle(place.Longitude) + Text("; время местное"_cp866);
-}
 
 std::string MoonEventText(const std::optional<ZonedMoment>& event, MoonHorizon kind) {
   std::string text = ClockOrNone(event);
@@ -73,8 +60,9 @@ SunriseResult SunriseOfSkyDay(const CalendarDate& date, const SkyPlace& place, c
 
 std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
-  const SkyOfDay sky = SkyOfDayAt(day, place.Place, place.Clock, place.Sky);
-  const SunriseResult sun = SunriseOfSkyDay(day, place, sky);
+  const SkyFigures figures = SkyFiguresOf(day, place);
+  const SkyOfDay& sky = figures.Sky;
+  const SunriseResult& sun = figures.Sun;
   // The main screen would stop on an argument its searches cannot take; here
   // the day simply has no sunrise or sunset to show.
   const bool sun_times = !sun.Stop;
@@ -84,8 +72,8 @@ std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {
   const auto add = [&rows](int row, std::string_view label, std::string value) {
     rows.push_back({row, label, std::move(value), kWhite});
   };
-  rows.push_back({1, "", TitleText(day, place.Town), kWhite});
-  rows.push_back({2, "", PlaceText(place.Place), kDarkGrey});
+  rows.push_back({1, "", SkyTitleText(FormatDate(day.Day, day.Month, day.Year), place.Town), kWhite});
+  rows.push_back({2, "", SkyPlaceText(place.Place), kDarkGrey});
 
   add(4, "Восход:"_cp866, sun_times ? SunEventText(sun.SunriseHours, sun.SunrisePolar) : ClockOrNone({}));
   add(5, "Заход:"_cp866, sun_times ? SunEventText(sun.SunsetHours, sun.SunsetPolar) : ClockOrNone({}));

@@ -1,5 +1,6 @@
 #include "sky_screen/sky_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calendar_math/julian_day.h"
@@ -11,6 +12,7 @@ namespace astroclock {
 namespace {
 
 constexpr std::size_t kClockWidth = 6;  // sign, two hours, colon, two minutes
+constexpr std::size_t kLineColumns = 80;
 
 std::string NoTime() { return std::string(kClockWidth - 3, ' ') + Text("нет"_cp866); }
 
@@ -26,6 +28,20 @@ std::string HoursAndMinutesText(double minutes) {
 }
 
 }  // namespace
+
+std::string SkyTitleText(const std::string& dates, const std::string& town) {
+  std::string title = Text("  Солнце и Луна: "_cp866) + dates;
+  if (town.empty()) return title;
+  title += ", ";
+  // A long name gives way before the date does.
+  const std::size_t room = kLineColumns - std::min(title.size(), kLineColumns);
+  return title + town.substr(0, room);
+}
+
+std::string SkyPlaceText(const GeographicPlace& place) {
+  return Text("  широта "_cp866) + FormatAngle(place.Latitude) + Text(", долгота "_cp866) +
+         FormatAngle(place.Longitude) + Text("; время местное"_cp866);
+}
 
 std::string MomentClockText(const ZonedMoment& moment) {
   const CalendarDate local = JulianDayToDate(moment.LocalJd);
@@ -62,12 +78,10 @@ double ShownMinutes(double hours) {
   return (text[0] == '-' ? -1 : 1) * (60 * whole_hours + minutes);
 }
 
-std::string DayLengthText(const SunriseResult& sun, double daylight_hours) {
+std::optional<double> DayLengthMinutes(const SunriseResult& sun, double daylight_hours) {
   const bool rises = sun.SunrisePolar == PolarState::None;
   const bool sets = sun.SunsetPolar == PolarState::None;
-  if (!rises && !sets) {
-    return Text(PolarStateOfDay(sun) == PolarState::PolarDay ? "полярный день"_cp866 : "полярная ночь"_cp866);
-  }
+  if (!rises && !sets) return std::nullopt;
   double minutes = RoundHalfEven(60 * daylight_hours);
   if (rises && sets) {
     minutes = ShownMinutes(sun.SunsetHours) - ShownMinutes(sun.SunriseHours);
@@ -75,13 +89,26 @@ std::string DayLengthText(const SunriseResult& sun, double daylight_hours) {
     // its sunrise: the daylight runs from the sunrise to the next sunset.
     if (minutes < 0) minutes += 24 * 60;
   }
-  return HoursAndMinutesText(minutes);
+  return minutes;
+}
+
+std::string DayLengthText(const SunriseResult& sun, double daylight_hours) {
+  const std::optional<double> minutes = DayLengthMinutes(sun, daylight_hours);
+  if (!minutes) {
+    return Text(PolarStateOfDay(sun) == PolarState::PolarDay ? "полярный день"_cp866 : "полярная ночь"_cp866);
+  }
+  return HoursAndMinutesText(*minutes);
+}
+
+std::optional<double> DaylightMinutes(const SolarDay& day) {
+  if (day.Kind == Daylight::PolarDay || day.Kind == Daylight::PolarNight) return std::nullopt;
+  return RoundHalfEven(60 * day.DaylightHours);
 }
 
 std::string DaylightText(const SolarDay& day) {
   if (day.Kind == Daylight::PolarDay) return Text("полярный день"_cp866);
   if (day.Kind == Daylight::PolarNight) return Text("полярная ночь"_cp866);
-  return HoursAndMinutesText(RoundHalfEven(60 * day.DaylightHours));
+  return HoursAndMinutesText(*DaylightMinutes(day));
 }
 
 }  // namespace astroclock

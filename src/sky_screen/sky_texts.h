@@ -16,6 +16,15 @@
 
 namespace astroclock {
 
+// The title line of the sky of `dates` (CP866, as FormatDate writes a
+// date) at the town, within the screen's 80 columns, a long town's name
+// cut first: SkyTitleText("21 мар 2002", "Москва") == "  Солнце и Луна: 21 мар 2002, Москва"
+std::string SkyTitleText(const std::string& dates, const std::string& town);
+
+// The place's line under it:
+// "  широта + 55°45', долгота + 37°37'; время местное"
+std::string SkyPlaceText(const GeographicPlace& place);
+
 // The hours and minutes that the local clock shows at the moment.
 // MomentClockText(ToLocal(2452355.0, FixedOffset(3))) == " 15:00"
 std::string MomentClockText(const ZonedMoment& moment);
@@ -48,9 +57,16 @@ double ShownMinutes(double hours);
 // rises at 0:15 and sets at 23:31).
 std::string DayLengthText(const SunriseResult& sun, double daylight_hours);
 
+// The same length in whole minutes (760 for " 12 ч 40 мин"); none when the
+// Sun neither rises nor sets.
+std::optional<double> DayLengthMinutes(const SunriseResult& sun, double daylight_hours);
+
 // The precise setting's day length: the time the Sun spends above the
 // sunrise altitude within the date, to the nearest minute, " 12 ч 13 мин";
 // "полярный день" or "полярная ночь" on a day without a crossing.
 std::string DaylightText(const SolarDay& day);
+
+// The same length in whole minutes; none on a day without a crossing.
+std::optional<double> DaylightMinutes(const SolarDay& day);
 
 }  // namespace astroclock
