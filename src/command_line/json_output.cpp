@@ -184,9 +184,7 @@ json PlaceObject(const SkyPlace& place, const TimeZone* zone) {
   return object;
 }
 
-json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
-  const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
-  const SkyFigures figures = SkyFiguresOf(day, place);
+json SunObject(const SkyFigures& figures, const CalendarDate& day) {
   const SkyOfDay& sky = figures.Sky;
   const SunriseInputs& inputs = figures.SunInputs;
   const SunriseResult& rule = figures.Sun;
@@ -205,7 +203,10 @@ json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
   sun["civil_twilight"] = TwilightObject(sky.Sun.Civil, kCivilTwilightAltitude, sky.Sun);
   sun["nautical_twilight"] = TwilightObject(sky.Sun.Nautical, kNauticalTwilightAltitude, sky.Sun);
   sun["astronomical_twilight"] = TwilightObject(sky.Sun.Astronomical, kAstronomicalTwilightAltitude, sky.Sun);
+  return sun;
+}
 
+json MoonObject(const SkyOfDay& sky) {
   json moon = {{"rise", TimeOrNull(sky.Moon.Rise)},
                {"set", TimeOrNull(sky.Moon.Set)},
                {"illuminated_percent_at_noon", 100 * sky.NoonPhase.IlluminatedFraction},
@@ -213,21 +214,53 @@ json SkyDayObject(const CalendarDate& date, const SkyPlace& place) {
                {"elongation_at_noon", sky.NoonPhase.Elongation}};
   if (!sky.Moon.Rise) moon["rise_missing"] = MoonMissing(sky.Moon.Kind);
   if (!sky.Moon.Set) moon["set_missing"] = MoonMissing(sky.Moon.Kind);
+  return moon;
+}
 
+json PhasesArray(const SkyOfDay& sky) {
   json phases = json::array();
   for (int i = 0; i < 4; ++i) {
     phases.push_back(InstantObject("phase", PhaseName(sky.NextPhases[i].Phase), sky.NextPhaseMoments[i]));
   }
+  return phases;
+}
+
+json SeasonsArray(const SkyOfDay& sky) {
   json seasons = json::array();
   for (int i = 0; i < 4; ++i) {
     seasons.push_back(InstantObject("season", kSeasonNames[i], sky.Seasons[i]));
   }
+  return seasons;
+}
+
+// `day` has no fraction; `figures` are its own.
+json SkyDayObject(const CalendarDate& day, const SkyFigures& figures) {
   return {{"date", DateText(day)},
           {"calendar", CalendarOf(DateToJulianDay(day))},
-          {"sun", std::move(sun)},
-          {"moon", std::move(moon)},
-          {"next_phases", std::move(phases)},
-          {"seasons", std::move(seasons)}};
+          {"sun", SunObject(figures, day)},
+          {"moon", MoonObject(figures.Sky)},
+          {"next_phases", PhasesArray(figures.Sky)},
+          {"seasons", SeasonsArray(figures.Sky)}};
+}
+
+bool SameMoment(const ZonedMoment& a, const ZonedMoment& b) {
+  return a.JdUt == b.JdUt && a.LocalJd == b.LocalJd;
+}
+
+bool SamePhases(const SkyOfDay& a, const SkyOfDay& b) {
+  for (int i = 0; i < 4; ++i) {
+    if (a.NextPhases[i].Phase != b.NextPhases[i].Phase ||
+        !SameMoment(a.NextPhaseMoments[i], b.NextPhaseMoments[i]))
+      return false;
+  }
+  return true;
+}
+
+bool SameSeasons(const SkyOfDay& a, const SkyOfDay& b) {
+  for (int i = 0; i < 4; ++i) {
+    if (!SameMoment(a.Seasons[i], b.Seasons[i])) return false;
+  }
+  return true;
 }
 
 // In the holidays screen's order.
@@ -261,10 +294,11 @@ json ProgramFields() { return {{"program", "astroclock"}, {"version", std::strin
 
 // What --sky --json writes for the date.
 json SkyOutput(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
+  const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
   json output = ProgramFields();
   output["place"] = PlaceObject(place, zone);
   output["ephemeris"] = EphemerisName(place.Sky);
-  output["sky"] = SkyDayObject(date, place);
+  output["sky"] = SkyDayObject(day, SkyFiguresOf(day, place));
   return output;
 }
 
@@ -285,10 +319,30 @@ std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZ
 }
 
 std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& place, const TimeZone* zone) {
+  // One object, each day's values written over the last day's: the place is
+  // the same, and so are the phases for up to a week and the seasons for a
+  // year, whose texts are then not made again.
+  const CalendarDate first = DateAfter(from, 0);
+  SkyFigures figures = SkyFiguresOf(first, place);
+  json output = ProgramFields();
+  output["place"] = PlaceObject(place, zone);
+  output["ephemeris"] = EphemerisName(place.Sky);
+  output["sky"] = SkyDayObject(first, figures);
   std::string text = "[";
-  for (int i = 0; i < days; ++i) {
-    if (i > 0) text += ",\n";
-    text += SkyOutput(DateAfter(from, i), place, zone).dump();
+  text += output.dump();
+  for (int i = 1; i < days; ++i) {
+    const CalendarDate day = DateAfter(from, i);
+    const SkyFigures last = std::move(figures);
+    figures = SkyFiguresOf(day, place);
+    json& sky = output["sky"];
+    sky["date"] = DateText(day);
+    sky["calendar"] = CalendarOf(DateToJulianDay(day));
+    sky["sun"] = SunObject(figures, day);
+    sky["moon"] = MoonObject(figures.Sky);
+    if (!SamePhases(figures.Sky, last.Sky)) sky["next_phases"] = PhasesArray(figures.Sky);
+    if (!SameSeasons(figures.Sky, last.Sky)) sky["seasons"] = SeasonsArray(figures.Sky);
+    text += ",\n";
+    text += output.dump();
   }
   return text + "]\n";
 }

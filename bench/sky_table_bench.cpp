@@ -1,0 +1,85 @@
+// A year's table of days (--sky=FROM --days=366) of one place, text and
+// JSON, the whole output as the program writes it.  Target: within 50 ms.
+//
+// Last figures (g++ 12 Release, taskset -c 3, the fastest of 5 runs):
+//   (to be measured)
+#include <benchmark/benchmark.h>
+
+#include "command_line/json_output.h"
+#include "command_line/one_shot.h"
+#include "command_line/sky_table.h"
+#include "shell/configuration.h"
+#include "system_zones/system_zone_database.h"
+#include "shell/clock_zones.h"
+#include "shell/sky_place.h"
+
+namespace astroclock {
+namespace {
+
+// Moscow on the file's own zone and summer-time rule, and on the zone
+// database's Europe/Moscow, whose offset every moment of the day asks for.
+ReadOnlyConfiguration Moscow(const char* zone_info) {
+  ReadOnlyConfiguration moscow;
+  moscow.Values.Latitude = 55.75;
+  moscow.Values.Longitude = 37.62;
+  moscow.Values.TimeZone = 3;
+  moscow.Values.TownName = "Moscow";
+  moscow.Values.ZoneInfo = zone_info;
+  return moscow;
+}
+
+constexpr CalendarDate kLeapYear{1, 1, 2024};
+
+void BM_SkyTableTextYear(benchmark::State& state, const char* zone_info) {
+  const ReadOnlyConfiguration moscow = Moscow(zone_info);
+  SystemZoneDatabase zones;
+  for (auto _ : state) benchmark::DoNotOptimize(SkyTableTextOf(moscow, kLeapYear, kSkyTableMaxDays, zones));
+}
+BENCHMARK_CAPTURE(BM_SkyTableTextYear, FileZone, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SkyTableTextYear, EuropeMoscow, "Europe/Moscow")->Unit(benchmark::kMillisecond);
+
+void BM_SkyTableJsonYear(benchmark::State& state, const char* zone_info) {
+  const ReadOnlyConfiguration moscow = Moscow(zone_info);
+  SystemZoneDatabase zones;
+  for (auto _ : state) benchmark::DoNotOptimize(SkyTableJsonOf(moscow, kLeapYear, kSkyTableMaxDays, zones));
+}
+BENCHMARK_CAPTURE(BM_SkyTableJsonYear, FileZone, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SkyTableJsonYear, EuropeMoscow, "Europe/Moscow")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace astroclock
+namespace astroclock {
+namespace {
+void BM_TmpFiguresYear(benchmark::State& state, const char* zone_info) {
+  const ReadOnlyConfiguration moscow = Moscow(zone_info);
+  SystemZoneDatabase zones;
+  const LoadedZones loaded = LoadClockZones(zones, moscow.Values, {}, std::nullopt);
+  const SkyPlace place = SkyPlaceOf(moscow.Values, LocalZone(loaded.Zones));
+  for (auto _ : state)
+    for (int i = 0; i < 366; ++i) benchmark::DoNotOptimize(SkyFiguresOf(DateAfter(kLeapYear, i), place));
+}
+BENCHMARK_CAPTURE(BM_TmpFiguresYear, FileZone, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TmpFiguresYear, EuropeMoscow, "Europe/Moscow")->Unit(benchmark::kMillisecond);
+}
+}
+namespace astroclock {
+namespace {
+void BM_TmpLocalTimeText(benchmark::State& state) {
+  double jd = 2460310.5;
+  for (auto _ : state) { benchmark::DoNotOptimize(LocalTimeText(jd, 10800)); jd += 0.0137; }
+}
+BENCHMARK(BM_TmpLocalTimeText);
+void BM_TmpSkyJsonDay(benchmark::State& state) {
+  const ReadOnlyConfiguration moscow = Moscow("");
+  const SkyPlace place = SkyPlaceOf(moscow.Values, nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(SkyJson(kLeapYear, place, nullptr));
+}
+BENCHMARK(BM_TmpSkyJsonDay)->Unit(benchmark::kMicrosecond);
+void BM_TmpFiguresDay(benchmark::State& state) {
+  const ReadOnlyConfiguration moscow = Moscow("");
+  const SkyPlace place = SkyPlaceOf(moscow.Values, nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(SkyFiguresOf(kLeapYear, place));
+}
+BENCHMARK(BM_TmpFiguresDay)->Unit(benchmark::kMicrosecond);
+}
+}
