@@ -8,10 +8,11 @@
 #include "command_line/json_output.h"
 #include "command_line/one_shot.h"
 #include "command_line/sky_table.h"
-#include "shell/configuration.h"
-#include "system_zones/system_zone_database.h"
 #include "shell/clock_zones.h"
+#include "shell/configuration.h"
 #include "shell/sky_place.h"
+#include "sky_screen/sky_figures.h"
+#include "system_zones/system_zone_database.h"
 
 namespace astroclock {
 namespace {
@@ -46,40 +47,20 @@ void BM_SkyTableJsonYear(benchmark::State& state, const char* zone_info) {
 BENCHMARK_CAPTURE(BM_SkyTableJsonYear, FileZone, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SkyTableJsonYear, EuropeMoscow, "Europe/Moscow")->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace astroclock
-namespace astroclock {
-namespace {
-void BM_TmpFiguresYear(benchmark::State& state, const char* zone_info) {
+// The days' figures alone, which any output of the year computes: what is
+// left to the texts and the JSON is the rest.
+void BM_SkyFiguresYear(benchmark::State& state, const char* zone_info) {
   const ReadOnlyConfiguration moscow = Moscow(zone_info);
   SystemZoneDatabase zones;
   const LoadedZones loaded = LoadClockZones(zones, moscow.Values, {}, std::nullopt);
   const SkyPlace place = SkyPlaceOf(moscow.Values, LocalZone(loaded.Zones));
-  for (auto _ : state)
-    for (int i = 0; i < 366; ++i) benchmark::DoNotOptimize(SkyFiguresOf(DateAfter(kLeapYear, i), place));
+  for (auto _ : state) {
+    for (int i = 0; i < kSkyTableMaxDays; ++i)
+      benchmark::DoNotOptimize(SkyFiguresOf(DateAfter(kLeapYear, i), place));
+  }
 }
-BENCHMARK_CAPTURE(BM_TmpFiguresYear, FileZone, "")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TmpFiguresYear, EuropeMoscow, "Europe/Moscow")->Unit(benchmark::kMillisecond);
-}
-}
-namespace astroclock {
-namespace {
-void BM_TmpLocalTimeText(benchmark::State& state) {
-  double jd = 2460310.5;
-  for (auto _ : state) { benchmark::DoNotOptimize(LocalTimeText(jd, 10800)); jd += 0.0137; }
-}
-BENCHMARK(BM_TmpLocalTimeText);
-void BM_TmpSkyJsonDay(benchmark::State& state) {
-  const ReadOnlyConfiguration moscow = Moscow("");
-  const SkyPlace place = SkyPlaceOf(moscow.Values, nullptr);
-  for (auto _ : state) benchmark::DoNotOptimize(SkyJson(kLeapYear, place, nullptr));
-}
-BENCHMARK(BM_TmpSkyJsonDay)->Unit(benchmark::kMicrosecond);
-void BM_TmpFiguresDay(benchmark::State& state) {
-  const ReadOnlyConfiguration moscow = Moscow("");
-  const SkyPlace place = SkyPlaceOf(moscow.Values, nullptr);
-  for (auto _ : state) benchmark::DoNotOptimize(SkyFiguresOf(kLeapYear, place));
-}
-BENCHMARK(BM_TmpFiguresDay)->Unit(benchmark::kMicrosecond);
-}
-}
+BENCHMARK_CAPTURE(BM_SkyFiguresYear, FileZone, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SkyFiguresYear, EuropeMoscow, "Europe/Moscow")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace astroclock

@@ -207,6 +207,70 @@ TEST(ParseCommandLine, JsonShapesTheOutputsForScripts) {
   EXPECT_EQ(Parse({"--print", "--color", "--json"}).Problem, "--color и --json нельзя давать вместе");
 }
 
+// A table of days: up to a leap year as text, a century as JSON, from
+// --sky's date; the number stays as it is typed in a mistake.
+TEST(ParseCommandLine, DaysMakeATableOfTheSky) {
+  struct Good {
+    std::vector<std::string> arguments;
+    int days;
+  } const good[] = {
+      {{"--sky=2024-01-01", "--days=366"}, 366},
+      {{"--sky", "--days", "7"}, 7},  // the value as the next word, from today
+      {{"--days=1", "--sky=2024-01-01"}, 1},
+      {{"--sky", "--d=30"}, 30},  // an abbreviation
+      {{"--sky", "--days=36525", "--json"}, 36525},
+      {{"--json", "--sky", "--days=367"}, 367},
+      {{"--sky", "--days=5", "--days=6"}, 6},  // the last one counts
+      {{"--sky", "--days=10", "--at=2002-03-21 12:00", "--place=Europe/Moscow"}, 10},
+  };
+  for (const Good& c : good) {
+    const CommandLineParse parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.Problem, "") << c.arguments[1];
+    EXPECT_EQ(parsed.Options.Action, ProgramAction::PrintSky) << c.arguments[1];
+    EXPECT_EQ(parsed.Options.SkyDays, c.days) << c.arguments[1];
+  }
+  EXPECT_FALSE(Parse({"--sky"}).Options.SkyDays);
+
+  struct Mistake {
+    std::vector<std::string> arguments;
+    std::string problem;
+  } const mistakes[] = {
+      {{"--sky", "--days=367"}, "число дней «367» для --days вне 1..366 (с --json - до 36525)"},
+      {{"--sky", "--days=0"}, "число дней «0» для --days вне 1..366 (с --json - до 36525)"},
+      {{"--sky", "--days", "-5"}, "число дней «-5» для --days вне 1..366 (с --json - до 36525)"},
+      {{"--sky", "--days=36526", "--json"}, "число дней «36526» для --days вне 1..36525"},
+      {{"--sky", "--days=99999999999999999999"},
+       "число дней «99999999999999999999» для --days вне 1..366 (с --json - до 36525)"},
+      {{"--sky", "--days=1e3"}, "число дней «1e3» для --days не целое число"},
+      {{"--sky", "--days="}, "число дней «» для --days не целое число"},
+      {{"--sky", "--days=+7"}, "число дней «+7» для --days не целое число"},
+      {{"--sky", "--days"}, "у параметра --days нет значения"},
+      {{"--days=7"}, "--days действует только вместе с --sky"},
+      {{"--print", "--days=7"}, "--days действует только вместе с --sky"},
+      {{"--holidays", "--days=7", "--json"}, "--days действует только вместе с --sky"},
+      // Which one to name first: the option without its output.
+      {{"--days=0"}, "--days действует только вместе с --sky"},
+  };
+  for (const Mistake& c : mistakes) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    EXPECT_EQ(Parse(c.arguments).Problem, c.problem) << shown;
+  }
+}
+
+TEST(SkyTableEndProblem, TheLastDayWithinTheCalendar) {
+  EXPECT_EQ(SkyTableEndProblem({1, 1, 2024}, 366), "");
+  EXPECT_EQ(SkyTableEndProblem({22, 9, 32768}, 1), "");
+  EXPECT_EQ(SkyTableEndProblem({1, 9, 32768}, 22), "");
+  EXPECT_EQ(SkyTableEndProblem({1, 9, 32768}, 23),
+            "последний день таблицы (--days=23 с 32768-09-01) вне календаря (последний день - 22 сентября "
+            "32768 г.)");
+  EXPECT_EQ(SkyTableEndProblem({1, 1, -4712}, 36525), "");
+  EXPECT_EQ(SkyTableEndProblem({28, 9, 32700}, 36525),
+            "последний день таблицы (--days=36525 с 32700-09-28) вне календаря (последний день - 22 сентября "
+            "32768 г.)");
+}
+
 TEST(AsksForJson, EvenWhenTheParseStopsBeforeIt) {
   struct Case {
     std::vector<std::string> arguments;

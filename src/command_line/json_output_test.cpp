@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/text_format.h"
 #include "command_line/one_shot.h"
+#include "command_line/sky_table.h"
 #include "cp866/cp866.h"
 #include "data/version.h"
 #include "fakes/temp_folder.h"
@@ -16,6 +20,7 @@
 #include "shell/configuration_text.h"
 #include "shell/sky_place.h"
 #include "system_files/system_file_system.h"
+#include "system_zones/system_zone_database.h"
 
 namespace astroclock {
 namespace {
@@ -195,6 +200,68 @@ TEST(SkyJson, ThePlaceAndTheCalendar) {
   EXPECT_EQ(old["date"], "1582-10-04");
   EXPECT_EQ(old["calendar"], "julian");
   EXPECT_EQ(json::parse(SkyJson({15, 10, 1582}, MoscowPlace(), nullptr))["sky"]["calendar"], "gregorian");
+}
+
+// The table's array holds, day by day, exactly what --sky --json gives for
+// that day, one day a line: over a leap year with both jumps of the clock,
+// on the zone database's clock too (Moscow's standard hours changed in
+// March 2011); through a polar year; across the calendar's reform and into
+// 1 BC.  The years are asked a month at a time: a table's text of more than
+// 128 KB would move the C library's threshold for taking memory from the
+// system, which the long run's count of the heap in use would see.
+TEST(SkyTableJson, EachElementIsTheSingleSkyJsonOfItsDay) {
+  SystemZoneDatabase database;
+  const std::unique_ptr<TimeZone> moscow_zone = database.Load("Europe/Moscow");
+  Configuration moscow;
+  moscow.Latitude = 55.75;
+  moscow.Longitude = 37.62;
+  moscow.TimeZone = 3;
+  moscow.TownName = Text("Москва"_cp866);
+  SkyPlace murmansk = MoscowPlace();
+  murmansk.Place = {68.97, 33.08};
+  struct Case {
+    const char* Name;
+    CalendarDate From;
+    int Days;
+    SkyPlace Place;
+    const TimeZone* Zone;
+  };
+  std::vector<Case> cases = {
+      {"Moscow, 2024", {1, 1, 2024}, 366, MoscowPlace(), nullptr},
+      {"Murmansk, 2026", {1, 1, 2026}, 365, murmansk, nullptr},
+      {"the reform", {25, 9, 1582}, 30, MoscowPlace(), nullptr},
+      {"into 1 BC", {20, 12, -1}, 20, MoscowPlace(), nullptr},
+  };
+  if (moscow_zone) {
+    cases.push_back({"Europe/Moscow, 2010-2011",
+                     {1, 10, 2010},
+                     200,
+                     SkyPlaceOf(moscow, moscow_zone.get()),
+                     moscow_zone.get()});
+  }
+  constexpr int kMonth = 31;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (int start = 0; start < c.Days; start += kMonth) {
+      const int days = std::min(kMonth, c.Days - start);
+      const std::string text = SkyTableJson(DateAfter(c.From, start), days, c.Place, c.Zone);
+      const json table = json::parse(text);
+      ASSERT_TRUE(table.is_array());
+      ASSERT_EQ(table.size(), static_cast<std::size_t>(days));
+      std::istringstream lines(text);
+      std::string line;
+      for (int i = 0; i < days; ++i) {
+        const CalendarDate day = DateAfter(c.From, start + i);
+        std::getline(lines, line);
+        // The line is the day's element, with the array's bracket or comma.
+        std::string single = SkyJson(day, c.Place, c.Zone);
+        single.pop_back();
+        EXPECT_EQ(line, (i == 0 ? "[" : "") + single + (i + 1 == days ? "]" : ","))
+            << day.Day << "." << day.Month << "." << day.Year;
+      }
+      EXPECT_FALSE(std::getline(lines, line)) << "one line a day";
+    }
+  }
 }
 
 TEST(ErrorJson, TheMistakeForAScript) {

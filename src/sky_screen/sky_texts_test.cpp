@@ -27,6 +27,19 @@ TEST(SkyTexts, MomentsOnTheLocalClock) {
   EXPECT_EQ(Utf8(ClockOrNone(At(7.5))), "  7:30");
 }
 
+TEST(SkyTexts, TitleAndPlace) {
+  EXPECT_EQ(Utf8(SkyTitleText(Text("21 мар 2002"_cp866), Text("Москва"_cp866))),
+            "  Солнце и Луна: 21 мар 2002, Москва");
+  EXPECT_EQ(Utf8(SkyTitleText(Text("21 мар 2002"_cp866), "")), "  Солнце и Луна: 21 мар 2002");
+  // A long name gives way before the dates do, to the 80th column.
+  const std::string dates = Text(" 1 янв 4713 до н.э. - 31 дек 4713 до н.э."_cp866);
+  const std::string title = SkyTitleText(dates, std::string(90, 'x'));
+  EXPECT_EQ(title.size(), 80u);
+  EXPECT_EQ(title.substr(0, 17 + dates.size() + 3), Text("  Солнце и Луна: "_cp866) + dates + ", x");
+  EXPECT_EQ(Utf8(SkyPlaceText({55.75, 37.62})), "  широта + 55°45', долгота + 37°37'; время местное");
+  EXPECT_EQ(Utf8(SkyPlaceText({-77.85, -166.67})), "  широта - 77°51', долгота - 166°40'; время местное");
+}
+
 TEST(SkyTexts, TwilightEnds) {
   EXPECT_EQ(Utf8(TwilightText({At(5.9), At(19.4)})), "  5:54 - 19:24");
   EXPECT_EQ(Utf8(TwilightText({std::nullopt, std::nullopt})), "   нет -   нет") << "white night";
