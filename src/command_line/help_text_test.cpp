@@ -15,7 +15,7 @@ TEST(HelpText, NamesEveryOptionWithinEightyColumns) {
   EXPECT_TRUE(help.starts_with("Использование: astroclock [ПАРАМЕТР]...\n"));
   for (const char* option : {"-h, --help", "-V, --version", "--config=ФАЙЛ", "--print", "--color[=КОГДА]",
                              "--holidays[=ГОД]", "--sky[=ДАТА]", "--at='ГГГГ-ММ-ДД ЧЧ:ММ[:СС]'",
-                             "--place=МЕСТО", "--town=НАЗВАНИЕ", "--save", "--json", "UTF-8"}) {
+                             "--place=МЕСТО", "--town=НАЗВАНИЕ", "--save", "--json", "--days=N", "UTF-8"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   std::istringstream lines(help);

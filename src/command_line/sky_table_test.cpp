@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -10,9 +11,12 @@
 
 #include "calendar_math/text_format.h"
 #include "command_line/json_output.h"
+#include "command_line/one_shot.h"
 #include "cp866/cp866.h"
+#include "fakes/temp_folder.h"
 #include "shell/configuration.h"
 #include "shell/sky_place.h"
+#include "system_files/system_file_system.h"
 
 namespace astroclock {
 namespace {
@@ -203,6 +207,35 @@ TEST(SkyTable, TheHeader) {
             "20.03  6:32 18:43 12:11  5:54-19:20  5:10-20:05  4:23-20:51 12:44  5:50  80    Р");
   EXPECT_EQ(Cp866ToUtf8(lines[kSkyTableHeaderLines + 84]),
             "25.03  6:19 18:53 12:34  5:40-19:31  4:56-20:16  4:08-21:04 19:11  6:28 100 ПЛ");
+}
+
+// The first fenced block after the heading `heading`, each line ended by "\n".
+std::string ReadmeBlockAfter(const std::string& heading) {
+  std::ifstream file(std::string(ASTROCLOCK_SOURCE_DIR) + "/README.md");
+  std::string line, block;
+  bool after_heading = false, inside = false;
+  while (std::getline(file, line)) {
+    if (line == heading) {
+      after_heading = true;
+    } else if (after_heading && line.starts_with("```")) {
+      if (inside) return block;
+      inside = true;
+    } else if (inside) {
+      block += line + "\n";
+    }
+  }
+  return {};
+}
+
+TEST(SkyTable, TheReadmesWeekOfMarch2002) {
+  const std::string table = ReadmeBlockAfter("### The table of days");
+  ASSERT_FALSE(table.empty());
+  TempFolder folder;
+  SystemFileSystem disk;
+  NoZoneDatabase no_zones;
+  const ReadOnlyConfiguration configuration =
+      ReadConfigurationReadOnly(disk, folder / "astroclock.ini", folder / "astroclock");
+  EXPECT_EQ(SkyTableTextOf(configuration, {18, 3, 2002}, 8, no_zones), table);
 }
 
 TEST(SkyTable, OneDayAndALongTownInTheTitle) {

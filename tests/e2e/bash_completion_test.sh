@@ -37,6 +37,10 @@ completions=(
   "astroclock|--place=Qq => "
   "astroclock|--sa => --save"
   "astroclock|--pl => --place="
+  "astroclock|--sky|--da => --days="
+  "astroclock|--sky|--days= => --days=7|--days=31|--days=366|--days=36525"
+  "astroclock|--sky|--days|=|3 => 31|366|36525"
+  "astroclock|--sky|--days| => 7|31|366|36525"
 )
 for row in "${completions[@]}"; do
   words=${row%% => *} replies=${row#* => }

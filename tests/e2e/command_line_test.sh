@@ -46,7 +46,7 @@ for option in --help -h; do
   one_shot "$option"
   e2e_expect_eq "$status" 0 "exit status of $option"
   e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "Использование: astroclock [ПАРАМЕТР]..." "$option's first line"
-  for name in --help --version --config= --print --color --holidays --sky --at= --place= --town= --save UTF-8; do
+  for name in --help --version --config= --print --color --holidays --sky --days= --at= --place= --town= --save UTF-8; do
     grep -qF -- "$name" "$E2E_DIR/out" || e2e_fail "$option does not name $name"
   done
   [ -s "$E2E_DIR/err" ] && e2e_fail "$option wrote to stderr: $(cat "$E2E_DIR/err")"

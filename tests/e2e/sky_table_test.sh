@@ -23,6 +23,17 @@ output_of() {
   e2e_expect_eq "$(cat "$E2E_DIR/$name.err")" "" "stderr of $*"
 }
 
+# -- the README's week ---------------------------------------------------------
+readme_table=$(awk '$0 == "### The table of days" { section = 1; next }
+     section && /^```/ { if (inside) exit; inside = 1; next }
+     inside' "$sources/README.md")
+[ -n "$readme_table" ] || e2e_fail "no table of days in the README"
+output_of readme --sky=2002-03-18 --days=8
+if [ "$(cat "$E2E_DIR/readme")" != "$readme_table" ]; then
+  diff <(echo "$readme_table") "$E2E_DIR/readme" >&2
+  e2e_fail "--sky=2002-03-18 --days=8 is not the README's table"
+fi
+
 # -- a leap year ---------------------------------------------------------------
 output_of year --sky=2024-01-01 --days=366
 e2e_expect_eq "$(wc -l < "$E2E_DIR/year")" 372 "lines of a leap year's table (6 of the header)"
