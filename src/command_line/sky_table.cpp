@@ -53,9 +53,11 @@ std::string SunColumns(const SkyFigures& figures) {
   if (sun.Stop) return ClockOrNone({}) + ClockOrNone({}) + ClockOrNone({});
   const std::optional<double> minutes = DayLengthMinutes(sun, figures.Sky.Sun.DaylightHours);
   if (!minutes) {
-    const bool day = PolarStateOfDay(sun) == PolarState::PolarDay;
-    std::string field(kSunWidth + 1, ' ');
-    field.replace(3, 13, day ? "полярный день"_cp866 : "полярная ночь"_cp866);
+    const std::string_view polar =
+        PolarStateOfDay(sun) == PolarState::PolarDay ? "полярный день"_cp866 : "полярная ночь"_cp866;
+    // Across the three columns, in their middle.
+    std::string field(1 + kSunWidth, ' ');
+    field.replace(1 + (kSunWidth - polar.size()) / 2, polar.size(), polar);
     return field;
   }
   return SunEventText(sun.SunriseHours, sun.SunrisePolar) + SunEventText(sun.SunsetHours, sun.SunsetPolar) +
