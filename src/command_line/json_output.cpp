@@ -330,6 +330,10 @@ std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& pla
   output["sky"] = SkyDayObject(first, figures);
   std::string text = "[";
   text += output.dump();
+  // A century's array is some 60 MB: room for all of it at once, rather
+  // than copies as it grows (a day's line is within a few keys of the
+  // first's; the room it does not take is never touched).
+  text.reserve(static_cast<std::size_t>(days) * (text.size() + text.size() / 2));
   for (int i = 1; i < days; ++i) {
     const CalendarDate day = DateAfter(from, i);
     const SkyFigures last = std::move(figures);
@@ -344,7 +348,8 @@ std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& pla
     text += ",\n";
     text += output.dump();
   }
-  return text + "]\n";
+  text += "]\n";
+  return text;
 }
 
 std::string ErrorJson(const std::string& problem, int exit_status) {
