@@ -231,7 +231,9 @@ TEST(SkyTableJson, EachElementIsTheSingleSkyJsonOfItsDay) {
       {"Murmansk, 2026", {1, 1, 2026}, 365, murmansk, nullptr},
       {"the reform", {25, 9, 1582}, 30, MoscowPlace(), nullptr},
       {"into 1 BC", {20, 12, -1}, 20, MoscowPlace(), nullptr},
+      {"Murmansk, 2026, precise", {1, 1, 2026}, 365, murmansk, nullptr},
   };
+  cases.back().Place.Sky = Ephemeris::Precise;
   if (moscow_zone) {
     cases.push_back({"Europe/Moscow, 2010-2011",
                      {1, 10, 2010},

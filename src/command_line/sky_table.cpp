@@ -46,20 +46,34 @@ std::string LengthText(double minutes) {
   return PadBlanks(hours, 2) + ":" + PadZeros(minutes - 60 * hours, 2);
 }
 
+// The length of the day as «Долгота дня» shows it: classic, the difference
+// of the two times shown; precise, the Sun's time above the horizon.  None
+// on a polar day or night.
+std::optional<double> DayLength(const SkyFigures& figures) {
+  if (figures.Computation == Ephemeris::Precise) return DaylightMinutes(figures.Sky.Sun);
+  return DayLengthMinutes(figures.Sun, figures.Sky.Sun.DaylightHours);
+}
+
+bool IsPolarDay(const SkyFigures& figures) {
+  if (figures.Computation == Ephemeris::Precise) return figures.Sky.Sun.Kind == Daylight::PolarDay;
+  return PolarStateOfDay(figures.Sun) == PolarState::PolarDay;
+}
+
 std::string SunColumns(const SkyFigures& figures) {
   const SunriseResult& sun = figures.Sun;
   // A day whose sunrise the short rule cannot compute has none to show, as
   // on the sky screen.
-  if (sun.Stop) return ClockOrNone({}) + ClockOrNone({}) + ClockOrNone({});
-  const std::optional<double> minutes = DayLengthMinutes(sun, figures.Sky.Sun.DaylightHours);
+  if (sun.Stop && figures.Computation == Ephemeris::Classic)
+    return ClockOrNone({}) + ClockOrNone({}) + ClockOrNone({});
+  const std::optional<double> minutes = DayLength(figures);
   if (!minutes) {
-    const std::string_view polar =
-        PolarStateOfDay(sun) == PolarState::PolarDay ? "полярный день"_cp866 : "полярная ночь"_cp866;
+    const std::string_view polar = IsPolarDay(figures) ? "полярный день"_cp866 : "полярная ночь"_cp866;
     // Across the three columns, in their middle.
     std::string field(1 + kSunWidth, ' ');
     field.replace(1 + (kSunWidth - polar.size()) / 2, polar.size(), polar);
     return field;
   }
+  if (sun.Stop) return ClockOrNone({}) + ClockOrNone({}) + " " + LengthText(*minutes);
   return SunEventText(sun.SunriseHours, sun.SunrisePolar) + SunEventText(sun.SunsetHours, sun.SunsetPolar) +
          " " + LengthText(*minutes);
 }

@@ -23,12 +23,14 @@ namespace {
 
 using nlohmann::json;
 
-SkyPlace PlaceOf(double latitude, double longitude, double zone, std::string_view town_utf8) {
+SkyPlace PlaceOf(double latitude, double longitude, double zone, std::string_view town_utf8,
+                 Ephemeris ephemeris = Ephemeris::Classic) {
   Configuration config;
   config.Latitude = latitude;
   config.Longitude = longitude;
   config.TimeZone = zone;
   config.TownName = Utf8ToCp866(town_utf8);
+  config.Sky = ephemeris;
   return SkyPlaceOf(config);
 }
 
@@ -36,6 +38,8 @@ SkyPlace PlaceOf(double latitude, double longitude, double zone, std::string_vie
 // October; Murmansk, beyond the polar circle, in its polar night and day.
 const SkyPlace kMoscow = PlaceOf(55.75, 37.62, 3, "Москва");
 const SkyPlace kMurmansk = PlaceOf(68.97, 33.08, 3, "Мурманск");
+const SkyPlace kPreciseMoscow = PlaceOf(55.75, 37.62, 3, "Москва", Ephemeris::Precise);
+const SkyPlace kPreciseMurmansk = PlaceOf(68.97, 33.08, 3, "Мурманск", Ephemeris::Precise);
 
 // The table's lines, each in CP866, so that a byte is a column.
 std::vector<std::string> TableLines(const CalendarDate& from, int days, const SkyPlace& place) {
@@ -148,7 +152,9 @@ std::string LineFromTheScreen(const CalendarDate& day, const SkyPlace& place) {
 // year 2024 in Moscow, across both jumps of its clock; Murmansk's year of
 // polar night and polar day, of a Moon that stays up or down all day, of
 // sunsets after midnight (the main screen's "25:13"); a leap year before
-// AD 1; the days of the calendar's reform.
+// AD 1; the days of the calendar's reform; and the years of both places by
+// the precise computation, whose day length is the Sun's time above the
+// horizon.
 TEST(SkyTable, EachLineIsTheSkyScreenOfItsDay) {
   struct Case {
     const char* Name;
@@ -161,6 +167,9 @@ TEST(SkyTable, EachLineIsTheSkyScreenOfItsDay) {
       {"Murmansk, 2026", {1, 1, 2026}, 365, kMurmansk},
       {"Moscow, 501 BC", {1, 1, -500}, 366, kMoscow},
       {"the reform", {1, 10, 1582}, 20, kMoscow},
+      // The precise setting's sunrise, sunset and day length.
+      {"Moscow, 2024, precise", {1, 1, 2024}, 366, kPreciseMoscow},
+      {"Murmansk, 2026, precise", {1, 1, 2026}, 365, kPreciseMurmansk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -10,6 +10,7 @@ SkyFigures SkyFiguresOf(const CalendarDate& date, const SkyPlace& place) {
   figures.Sky = SkyOfDayAt(day, place.Place, place.Clock, place.Sky);
   figures.SunInputs = SunriseInputsFor(day, place);
   figures.Sun = SunriseOfSkyDay(day, place, figures.Sky);
+  figures.Computation = place.Sky;
   return figures;
 }
 

@@ -6,6 +6,7 @@
 //   SkyFiguresOf({21, 3, 2002}, moscow).Sun.SunriseHours ~ 6.5332 (6:31:59)
 #pragma once
 
+#include "astronomy/ephemeris.h"
 #include "astronomy/sky_day.h"
 #include "astronomy/sunrise.h"
 #include "calendar_math/julian_day.h"
@@ -23,6 +24,8 @@ struct SkyFigures {
   SunriseInputs SunInputs;
   // The sunrise and sunset the screens show (SunriseOfSkyDay).
   SunriseResult Sun;
+  // The computation they come from, the place's.
+  Ephemeris Computation = Ephemeris::Classic;
 };
 
 // The figures of the whole day that contains `date` (its fraction dropped).
