@@ -45,9 +45,16 @@ widest=$(python3 -c 'import sys; print(max(len(l.rstrip("\n")) for l in open(sys
 [ "$widest" -le 80 ] || e2e_fail "a line of the table is $widest columns wide"
 
 # 15 July 2024 (the 197th day) against the sky screen of that date: each
-# figure of the line is the one the screen shows.
-output_of july --sky=2024-07-15
-python3 - "$E2E_DIR/year" "$E2E_DIR/july" > "$E2E_DIR/compare" 2>&1 <<'PY' || e2e_fail "15 July: $(cat "$E2E_DIR/compare")"
+# figure of the line is the one the screen shows, by both computations.
+precise_ini=$E2E_DIR/precise.ini
+cp "$E2E_DIR/bin/astroclock.ini" "$precise_ini"
+printf 'ephemeris=precise\r\n' >> "$precise_ini"
+for setting in classic precise; do
+  config=()
+  [ "$setting" = precise ] && config=(--config="$precise_ini")
+  output_of "year_$setting" --sky=2024-01-01 --days=366 "${config[@]}"
+  output_of "july_$setting" --sky=2024-07-15 "${config[@]}"
+  python3 - "$E2E_DIR/year_$setting" "$E2E_DIR/july_$setting" > "$E2E_DIR/compare" 2>&1 <<'PY' ||
 import sys
 line = open(sys.argv[1], encoding="utf-8").read().splitlines()[6 + 196]
 rows = open(sys.argv[2], encoding="utf-8").read().splitlines()
@@ -71,6 +78,10 @@ wrong = ["%s: screen %r, table %r" % (k, a, b) for k, (a, b) in expected.items()
 print("; ".join(wrong))
 sys.exit(1 if wrong else 0)
 PY
+    e2e_fail "15 July, $setting: $(cat "$E2E_DIR/compare")"
+done
+e2e_expect_eq "$(cmp -s "$E2E_DIR/year_classic" "$E2E_DIR/year_precise" && echo same)" "" \
+  "the precise table differs from the classic one"
 
 # The same year as JSON: one day a line, as the schema says, each element
 # the single --sky --json of its day.
