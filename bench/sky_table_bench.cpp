@@ -4,17 +4,17 @@
 // Last figures (g++ 12 Release, one core of 15, taskset -c 7, the fastest
 // of 15 runs, 26 December 2026; before the JSON wrote each day over the
 // last day's object it took 55-57 ms):
-//   BM_SkyTableTextYear/FileZone              43.8 ms
-//   BM_SkyTableTextYear/EuropeMoscow          42.4 ms
-//   BM_SkyTableTextYear/EuropeMoscowPrecise   66.5 ms
-//   BM_SkyTableJsonYear/FileZone              49.5 ms
-//   BM_SkyTableJsonYear/EuropeMoscow          47.2 ms
-//   BM_SkyTableJsonYear/EuropeMoscowPrecise   67.7 ms
-//   BM_SkyFiguresYear/FileZone                42.5 ms  (the days' figures alone:
-//   BM_SkyFiguresYear/EuropeMoscow            41.8 ms   0.11 ms a day, 0.18 ms
-//   BM_SkyFiguresYear/EuropeMoscowPrecise     65.7 ms   by the precise computation)
+//   BM_SkyTableTextYear/FileZone              39.6 ms
+//   BM_SkyTableTextYear/EuropeMoscow          42.3 ms
+//   BM_SkyTableTextYear/EuropeMoscowPrecise   83.9 ms
+//   BM_SkyTableJsonYear/FileZone              49.6 ms
+//   BM_SkyTableJsonYear/EuropeMoscow          48.7 ms
+//   BM_SkyTableJsonYear/EuropeMoscowPrecise   90.3 ms
+//   BM_SkyFiguresYear/FileZone                42.7 ms  (the days' figures alone:
+//   BM_SkyFiguresYear/EuropeMoscow            41.0 ms   0.11 ms a day, 0.22 ms
+//   BM_SkyFiguresYear/EuropeMoscowPrecise     80.8 ms   by the precise computation)
 // Nearly all of it is the sky of each day, the one the sky screen computes
-// for that date; the text adds about 1 ms to a year, the JSON 2 to 7 ms.
+// for that date; the text adds about 1 to 3 ms to a year, the JSON 7 to 10 ms.
 // By the precise computation the days alone pass the 50 ms.
 #include <benchmark/benchmark.h>
 
