@@ -30,6 +30,7 @@
 #include "command_line/version_text.h"
 #include "cp866/cp866.h"
 #include "services/error_phrase.h"
+#include "shell/configuration_text.h"
 #include "shell/place_override.h"
 #include "shell/program_files.h"
 #include "shell/program_line.h"
@@ -112,19 +113,39 @@ std::string OneShotConfigurationFile(FileSystem& files, const std::string& path,
              : configuration_file;
 }
 
+// What the clock's first start would write into `file` when it is missing
+// (the default file when it is there: a file of another version gives way
+// to that).
+std::string FirstStartTextOf(FileSystem& files, const std::string& path, const std::string& file,
+                             ZoneDatabase& zones) {
+  std::string default_text = DefaultConfigurationText(Utf8ToCp866(path));
+  if (files.Probe(file) != FileState::Absent) return default_text;
+  const ProgramPaths paths{.ProgramPath = path,
+                           .ComputerZone = ComputerZoneSetting(),
+                           .SystemConfigFolders = SystemConfigFoldersFromEnvironment(),
+                           .ZoneTablesFolder = ZoneTablesFolder()};
+  const UtcInstant now =
+      std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+  return FirstStartTextFor(files, paths, std::move(default_text),
+                           CopyOfProgram(files, path, kInstalledBinFolders), &zones, now)
+      .Text;
+}
+
 // The configuration a one-shot output reads, or why it cannot.
 struct OneShotConfiguration {
   std::optional<ReadOnlyConfiguration> Configuration;
   std::string Problem;  // UTF-8, for UsageError
 };
-// `place`: --place and --town, for this run over the file's.
+// `place`: --place and --town, for this run over the file's.  A missing
+// file gives what the clock's first start would write into it.
 OneShotConfiguration ReadOneShotConfiguration(FileSystem& files, const std::string& path,
                                               const std::string& configuration_file,
-                                              const PlaceEntries& place) {
+                                              const PlaceEntries& place, ZoneDatabase& zones) {
   const std::string file = OneShotConfigurationFile(files, path, configuration_file);
   std::string problem = ConfigurationFileProblem(files, file);
   if (!problem.empty()) return {std::nullopt, std::move(problem)};
-  ReadOnlyConfiguration configuration = ReadConfigurationReadOnly(files, file, path);
+  ReadOnlyConfiguration configuration =
+      ReadConfigurationReadOnly(files, file, path, FirstStartTextOf(files, path, file, zones));
   ApplyPlace(place, configuration.Values);
   return {std::move(configuration), {}};
 }
@@ -134,7 +155,9 @@ int SaveThePlace(FileSystem& files, const std::string& shown_name, const PlaceCh
   const std::string file = OneShotConfigurationFile(files, path, configuration_file);
   const std::string problem = ConfigurationFileProblem(files, file);
   if (!problem.empty()) return UsageError(shown_name, problem);
-  const SavedPlace saved = SavePlace(files, file, path, choice.Entries);
+  SystemZoneDatabase zones;
+  const SavedPlace saved =
+      SavePlace(files, file, path, choice.Entries, FirstStartTextOf(files, path, file, zones));
   if (!saved.Saved) {
     std::fprintf(stderr, "%s: %s\n", shown_name.c_str(), saved.Message.c_str());
     return 1;
@@ -163,9 +186,9 @@ int PrintHolidays(FileSystem& files, const std::string& shown_name, const Comman
   const int year = options.HolidaysYear ? *options.HolidaysYear : moment.Local.Year;
   const std::string problem = HolidaysYearProblem(year);
   if (!problem.empty()) return UsageError(shown_name, problem);
-  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place);
-  if (!read.Configuration) return UsageError(shown_name, read.Problem);
   SystemZoneDatabase zones;
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place, zones);
+  if (!read.Configuration) return UsageError(shown_name, read.Problem);
   const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
   if (!skipped.empty()) return UsageError(shown_name, skipped);
   return WriteOutWithNotices(shown_name, options.Json ? HolidaysJson(year) : HolidaysText(year),
@@ -182,9 +205,9 @@ TextColours ColoursOf(ColourChoice choice) {
 int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const CommandLine& options,
                        const std::string& path, const std::string& configuration_file,
                        const PlaceEntries& place) {
-  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place);
-  if (!read.Configuration) return UsageError(shown_name, read.Problem);
   SystemZoneDatabase zones;
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place, zones);
+  if (!read.Configuration) return UsageError(shown_name, read.Problem);
   const std::string skipped = SkippedMomentProblem(options, *read.Configuration, zones);
   if (!skipped.empty()) return UsageError(shown_name, skipped);
   const Moment moment = MomentOf(options);
@@ -198,10 +221,10 @@ int PrintTheMainScreen(FileSystem& files, const std::string& shown_name, const C
 
 int PrintSky(FileSystem& files, const std::string& shown_name, const CommandLine& options,
              const std::string& path, const std::string& configuration_file, const PlaceEntries& place) {
-  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place);
+  SystemZoneDatabase zones;
+  const OneShotConfiguration read = ReadOneShotConfiguration(files, path, configuration_file, place, zones);
   if (!read.Configuration) return UsageError(shown_name, read.Problem);
   const ReadOnlyConfiguration& configuration = *read.Configuration;
-  SystemZoneDatabase zones;
   const std::string skipped = SkippedMomentProblem(options, configuration, zones);
   if (!skipped.empty()) return UsageError(shown_name, skipped);
   CalendarDate date;

@@ -131,10 +131,16 @@ std::string ConfigurationFileInUse(FileSystem& file_system, std::string_view pro
 
 ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
                                                 std::string_view program_path) {
+  return ReadConfigurationReadOnly(file_system, file, program_path,
+                                   DefaultConfigurationText(Utf8ToCp866(program_path)));
+}
+
+ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
+                                                std::string_view program_path, std::string_view first_start) {
   const std::string defaults = DefaultConfigurationText(Utf8ToCp866(program_path));
-  // A missing file is written with the defaults, one of another version
-  // replaced by them; an empty file is taken as it is.
-  FileStart start{FileResult::Success(), defaults, false};
+  // A missing file is written as a first start writes it, one of another
+  // version replaced by the defaults; an empty file is taken as it is.
+  FileStart start{FileResult::Success(), std::string(first_start), false};
   if (file_system.Probe(file) != FileState::Absent) {
     FileStart read = file_system.ReadStart(file, kConfigurationReadLimit);
     if (read.Result) start = std::move(read);

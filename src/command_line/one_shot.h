@@ -75,6 +75,11 @@ struct ReadOnlyConfiguration {
 // REQUIRES: ConfigurationFileProblem(file) is empty.
 ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
                                                 std::string_view program_path);
+// The same, a missing file read as `first_start` (CP866), what the clock's
+// first start would write into it (FirstStartTextFor), so that the outputs
+// show the place the clock will show.
+ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
+                                                std::string_view program_path, std::string_view first_start);
 
 // What the clock would write to stderr at exit about its file and zones,
 // for the same reading of the computer's clock (none: no comparison with

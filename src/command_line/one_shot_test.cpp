@@ -208,6 +208,34 @@ TEST(ReadConfigurationReadOnly, AsTheClockWouldTakeIt) {
   }
 }
 
+// A missing file reads as what the first start would write into it; a file
+// that is there, of whatever version, as before.
+TEST(ReadConfigurationReadOnly, AMissingFileIsTheFirstStartsFile) {
+  TempFolder folder;
+  const std::string first_start =
+      Utf8ToCp866("v." ASTROCLOCK_VERSION
+                  "\r\n\r\n\r\nlatitude=+52.5\r\nlongitude=+13.3667\r\ntimezone=+1\r\ntown=Берлин.\r\n"
+                  "zoneinfo=Europe/Berlin\r\nephemeris=precise\r\n");
+  const std::string file = folder / "place.ini";
+  const ReadOnlyConfiguration missing =
+      ReadConfigurationReadOnly(disk, file, folder / "astroclock", first_start);
+  EXPECT_EQ(Cp866ToUtf8(missing.Values.TownName), "Берлин");
+  EXPECT_EQ(missing.Values.ZoneInfo, "Europe/Berlin");
+  EXPECT_EQ(missing.Values.Sky, Ephemeris::Precise);
+  EXPECT_TRUE(NamesIn(folder.Path()).empty()) << "nothing is written";
+
+  folder.Write("place.ini", "v." ASTROCLOCK_VERSION "\r\ntown=Нск.\r\n");
+  const ReadOnlyConfiguration there =
+      ReadConfigurationReadOnly(disk, file, folder / "astroclock", first_start);
+  EXPECT_EQ(Cp866ToUtf8(there.Values.TownName), "Нск");
+  EXPECT_EQ(there.Values.Sky, Ephemeris::Classic);
+  folder.Write("place.ini", "v.2.192\r\ntown=Paris.\r\n");
+  const ReadOnlyConfiguration other =
+      ReadConfigurationReadOnly(disk, file, folder / "astroclock", first_start);
+  EXPECT_EQ(Cp866ToUtf8(other.Values.TownName), "Зареск") << "the default file replaces another version";
+  EXPECT_EQ(other.Values.Sky, Ephemeris::Classic);
+}
+
 // --at in New York's summer with the file's zoneinfo: the place's local
 // time, UT four hours later, the zone's standard offset on row 1.
 TEST(PrintMainScreen, AtTheLocalTimeOfTheFilesZone) {

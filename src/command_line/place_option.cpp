@@ -103,6 +103,12 @@ FileResult CreateBeside(FileSystem& file_system, const std::string& file, std::s
 
 SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::string_view program_path,
                      const PlaceEntries& entries) {
+  return SavePlace(file_system, file, program_path, entries,
+                   DefaultConfigurationText(Utf8ToCp866(program_path)));
+}
+
+SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::string_view program_path,
+                     const PlaceEntries& entries, std::string_view first_start) {
   ProgramFiles names;
   UseConfigurationFile(names, file);
   const FileStart start = file_system.ReadStart(file, kConfigurationReadLimit);
@@ -122,7 +128,10 @@ SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::stri
       std::any_of(before.begin(), before.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   FileEncoding encoding = has_non_ascii && IsValidUtf8(before) ? FileEncoding::Utf8 : FileEncoding::Cp866;
   std::string base = before;
-  if (missing || !FileIsOfThisVersion(before)) {
+  if (missing) {
+    base = first_start;
+    encoding = FileEncoding::Cp866;
+  } else if (!FileIsOfThisVersion(before)) {
     base = DefaultConfigurationText(Utf8ToCp866(program_path));
     encoding = FileEncoding::Cp866;
   }

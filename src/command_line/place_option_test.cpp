@@ -205,6 +205,24 @@ TEST_F(SavingAPlace, AMissingFileStartsFromTheDefaultFile) {
   EXPECT_FALSE(files.Exists(old));  // no previous file, no backup
 }
 
+// Given the first start's file, a missing file is that file with the
+// entries: the lines the place does not set (ephemeris=precise) stay.
+TEST_F(SavingAPlace, AMissingFileStartsFromTheFirstStartsFileWhenGivenIt) {
+  const std::string first_start =
+      DefaultConfigurationText("/opt/astroclock") + "zoneinfo=Europe/Berlin ;x\r\nephemeris=precise  ;y\r\n";
+  const SavedPlace saved = SavePlace(files, file, "/opt/astroclock", novosibirsk, first_start);
+  ASSERT_TRUE(saved.Saved) << saved.Message;
+  EXPECT_EQ(files.Read(file), WithEntries(first_start, FileEncoding::Cp866, novosibirsk));
+  EXPECT_NE(files.Read(file).find("\r\nephemeris=precise  ;y\r\n"), std::string::npos);
+  EXPECT_NE(files.Read(file).find("zoneinfo=Asia/Novosibirsk"), std::string::npos);
+  // A file that is there, of another version, still gives way to the
+  // default file, as at the clock's start.
+  files.Write(file, "v.1.0\r\ntown=Old.\r\n");
+  ASSERT_TRUE(SavePlace(files, file, "/opt/astroclock", TownOnly("Дом"), first_start).Saved);
+  EXPECT_EQ(files.Read(file),
+            WithEntries(DefaultConfigurationText("/opt/astroclock"), FileEncoding::Cp866, TownOnly("Дом")));
+}
+
 TEST_F(SavingAPlace, AFileOfAnotherVersionIsTheBackupAndTheDefaultFileTakesItsPlace) {
   files.Write(file, "v.1.0\r\ntown=Old.\r\n");
   ASSERT_TRUE(Save(TownOnly("Дом")).Saved);

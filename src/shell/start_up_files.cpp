@@ -21,6 +21,13 @@ FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths,
                              ProgramCopy copy, ZoneDatabase* zones, UtcInstant now) {
   std::string default_text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
   if (file_system.Probe(files.IniName) != FileState::Absent) return {default_text, true};
+  return FirstStartTextFor(file_system, paths, std::move(default_text), copy, zones, now);
+}
+
+}  // namespace
+
+FirstStartFile FirstStartTextFor(FileSystem& file_system, const ProgramPaths& paths, std::string default_text,
+                                 ProgramCopy copy, ZoneDatabase* zones, UtcInstant now) {
   // The administrator's template chose the place: no hint to choose one.
   if (copy == ProgramCopy::Installed) {
     if (std::optional<std::string> laid_out = SystemTemplate(file_system, paths.SystemConfigFolders)) {
@@ -31,8 +38,6 @@ FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths,
   return FirstStartText(default_text, paths.ComputerZone, ReadZoneTables(file_system, paths.ZoneTablesFolder),
                         *zones, now);
 }
-
-}  // namespace
 
 ZoneTable ReadZoneTables(FileSystem& file_system, const std::string& folder) {
   const auto table_text = [&](const char* name) {

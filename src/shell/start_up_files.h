@@ -12,6 +12,7 @@
 #include "services/file_system.h"
 #include "services/time_zone.h"
 #include "shell/configuration.h"
+#include "shell/first_start_place.h"
 #include "shell/program_files.h"
 #include "text_screen/text_screen.h"
 
@@ -64,6 +65,13 @@ ZoneTable ReadZoneTables(FileSystem& file_system, const std::string& folder);
 // The zone of the computer's town, as the tables of the paths' folder give
 // it for the paths' computer zone; empty when it has no place.
 std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths);
+
+// What a first start writes into a missing configuration file, as a
+// program at `paths.ProgramPath` of kind `copy` would: the system's template
+// for an installed program that has one, else the place of the computer's
+// zone at `now` (FirstStartText), else (no database: null) `default_text`.
+FirstStartFile FirstStartTextFor(FileSystem& file_system, const ProgramPaths& paths, std::string default_text,
+                                 ProgramCopy copy, ZoneDatabase* zones, UtcInstant now);
 
 // The screen, display and clock serve the configuration's fatal message.
 // No file that is the running program itself is ever read, written,

@@ -92,9 +92,22 @@ e2e_expect_eq "$(sed -n 11p "$E2E_DIR/out")" \
 expect_nothing_written "after --holidays"
 
 # -- --print -------------------------------------------------------------------
+# Without a file --print shows what the first start would write: on this
+# computer, whose zone names no town, the default town in its zone, precise.
+one_shot --print --json --at='2002-03-21 21:30:17'
+case $(cat "$E2E_DIR/out") in
+  *'"town":"Зареск","zone":"Asia/Vladivostok"'*'"ephemeris":"precise"'*) ;;
+  *) e2e_fail "--print without a file: $(cat "$E2E_DIR/out")" ;;
+esac
+expect_nothing_written "after --print without a file"
+# The README's captures are of a file of the earlier default layout, read
+# from elsewhere so that nothing is written beside the program.
+classic=$E2E_DIR/classic/astroclock.ini
+mkdir -p "$E2E_DIR/classic"
+e2e_classic_configuration "$classic" "$E2E_BINARY"
 expected=$(readme_block '## The main screen')
 [ -n "$expected" ] || e2e_fail "no capture of the main screen in the README"
-one_shot --print --at='2002-03-21 21:30:17'
+one_shot --print --config="$classic" --at='2002-03-21 21:30:17'
 e2e_expect_eq "$status" 0 "exit status of --print"
 e2e_expect_eq "$(wc -l < "$E2E_DIR/out")" 25 "lines of --print"
 if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
@@ -102,15 +115,15 @@ if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
   e2e_fail "--print is not the README's capture of the main screen"
 fi
 grep -q $'\e' "$E2E_DIR/out" && e2e_fail "--print into a pipe has colours"
-one_shot --print --color=always
+one_shot --print --config="$classic" --color=always
 grep -q $'\e\[90;40mШирота: + 50°12' "$E2E_DIR/out" || e2e_fail "--color=always lacks the colours of row 1"
 e2e_expect_eq "$(sed 's/\x1b\[[0-9;]*m//g' "$E2E_DIR/out")" "$expected" "--print --color=always, its text"
 expect_nothing_written "after --print"
 # From a terminal into a file: no colours; onto the terminal: colours.
-e2e_start --stdout "$E2E_DIR/screen-out" -- --print
+e2e_start --stdout "$E2E_DIR/screen-out" -- --print --config="$classic"
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of --print into a file"
 e2e_expect_eq "$(cat "$E2E_DIR/screen-out")" "$expected" "--print into a file"
-e2e_start --size 80x30 -- --print
+e2e_start --size 80x30 -- --print --config="$classic"
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of --print on a terminal"
 e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 0 "--print takes no terminal over"
 e2e_wait_for '^ Московское: 21 мар 2002  14:30:17'
@@ -122,16 +135,16 @@ expect_nothing_written "after --print in a terminal"
 # The README's capture of the sky screen, without its key row.
 expected=$(readme_block '### Sky (F2)' | sed '$d')
 [ -n "$expected" ] || e2e_fail "no sky screen in the README"
-one_shot --sky=2002-03-21
+one_shot --sky=2002-03-21 --config="$classic"
 e2e_expect_eq "$status" 0 "exit status of --sky=2002-03-21"
 if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
   diff <(echo "$expected") "$E2E_DIR/out" >&2
   e2e_fail "--sky=2002-03-21 is not the README's capture"
 fi
 # Today is the clock's, or --at's.
-one_shot --sky
+one_shot --sky --config="$classic"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--sky on 21 March 2002"
-one_shot --frozen "2002-01-01 00:00:00" --sky --at "2002-03-21 23:59"
+one_shot --frozen "2002-01-01 00:00:00" --sky --config="$classic" --at "2002-03-21 23:59"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--sky --at"
 one_shot --sky=-4712-01-01
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "  Солнце и Луна:  1 янв 4713 до н.э., Зареск" "--sky at the calendar's start"

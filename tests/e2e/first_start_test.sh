@@ -29,7 +29,15 @@ grep -q $'^dst=no' "$ini" || e2e_fail "Novosibirsk keeps no summer time: $(cat "
 head -n 1 "$ini" | grep -q '^v\.' || e2e_fail "the signature line is gone"
 
 # New York in summer: the standard offset, the clock four hours behind UT.
+# Before the first start --print shows what that start will write, and
+# writes nothing itself.
 rm -f "$ini"
+printed_before=$(TZ=America/New_York "$E2E_BINARY" --print --json --at='2025-07-01 08:00')
+[ -e "$ini" ] && e2e_fail "--print wrote the file: $(cat "$ini")"
+case $printed_before in
+  *'"town":"Нью-Йорк","zone":"America/New_York"'*'"ephemeris":"precise"'*) ;;
+  *) e2e_fail "--print before the first start: $printed_before" ;;
+esac
 e2e_start --frozen "2025-07-01 12:00:00" --env TZ=America/New_York
 e2e_wait_for 'Местное звездное время'
 e2e_expect_eq "$(e2e_row 1 | sed 's/^ *//; s/ *$//')" \
@@ -40,6 +48,8 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status in New York"
 grep -q '^dst=yes' "$ini" || e2e_fail "New York keeps summer time: $(cat "$ini")"
 grep -q '^zoneinfo=America/New_York' "$ini" || e2e_fail "no zoneinfo line: $(cat "$ini")"
+e2e_expect_eq "$(TZ=America/New_York "$E2E_BINARY" --print --json --at='2025-07-01 08:00')" "$printed_before" \
+  "--print before and after the first start"
 
 # UTC: the default town at UT+10, the UT line the instant itself.
 rm -f "$ini"
