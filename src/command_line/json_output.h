@@ -1,6 +1,6 @@
 // The one-shot outputs for scripts: JSON objects with English keys that
 // stay, one per output, each with the program's version and the place and
-// zone its figures are for (docs/astroclock.schema.json describes them).
+// zone its figures are for (packaging/astroclock.schema.json describes them).
 //
 // Every figure comes from the computations the screens draw from, at the
 // precision the program computes them: a local time is the moment the
