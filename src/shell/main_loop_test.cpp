@@ -308,6 +308,21 @@ TEST(RunMainLoop, RestartsWithoutPresentingTheClearedScreen) {
   EXPECT_EQ(h.display.Last().RowText(12).find("Всемирное"), 2u);
 }
 
+// Only the day jump's prompt shows the cursor: the main screen drawn after
+// it, and every other screen, keep it hidden.
+TEST(RunMainLoop, OnlyTheDayJumpsPromptShowsTheCursor) {
+  MainLoopHarness h(kTypicalMoment);
+  const std::string script[] = {"",         "+",        "2", keys::kEnter, "",         keys::kF1, keys::kEsc,
+                                "P",        keys::kEsc, "",  keys::kF2,    keys::kEsc, "",        "-",
+                                keys::kEsc, "",         "=", "",           keys::kEsc};
+  for (const std::string& key : script) h.keyboard.Add(key);
+  EXPECT_EQ(RunMainLoop(h.program).ExitStatus, 0);
+  EXPECT_TRUE(h.keyboard.Empty());
+  const std::vector<PresentedCursor> expected = {{true, 25, 31}, {true, 25, 32}, {}, {true, 25, 30}, {}};
+  EXPECT_EQ(h.display.CursorChanges(), expected);
+  EXPECT_FALSE(h.display.Last().CursorShown());
+}
+
 // The new moon is searched for after a (re)start, after each daily
 // recomputation, and in every pass while the fraction falls.  A mark a few
 // hours off the true new moon shows whether a pass searched (a mark 30 days

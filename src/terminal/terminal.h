@@ -2,13 +2,14 @@
 //
 // The only code that knows ncurses.  Start() takes the terminal over: the
 // clock runs on the terminal's alternate screen, keys come unbuffered and
-// unechoed, the cursor is hidden, and every signal whose default is to end
-// the process (SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGPIPE, SIGALRM ...) only
-// asks the program to end (Poll then answers keys::kQuit).  A crash (SIGSEGV,
-// SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) gives the terminal back
-// from its handler and then ends the program as the signal would.  Keys are
-// read as the bytes the terminal sends and decoded by key_decoding.h, not by
-// ncurses, so that they arrive the same whatever the terminfo entry says;
+// unechoed, the cursor is hidden except where a screen presented shows it
+// (a prompt), and every signal whose default is to end the process (SIGINT,
+// SIGTERM, SIGHUP, SIGUSR1, SIGPIPE, SIGALRM ...) only asks the program to
+// end (Poll then answers keys::kQuit).  A crash (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGABRT, SIGTRAP, SIGSYS) gives the terminal back from its handler
+// and then ends the program as the signal would.  Keys are read as the bytes
+// the terminal sends and decoded by key_decoding.h, not by ncurses, so that
+// they arrive the same whatever the terminfo entry says;
 // Ctrl-S no longer stops the output.  Stop() undoes every change in the
 // reverse order, so the user's own screen comes back with the cursor where
 // it was, and the terminal is never left raw.

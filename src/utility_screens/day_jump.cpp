@@ -24,6 +24,20 @@ void Type(std::string& entry, const std::string& key, std::size_t capacity) {
   if (IsDigit(c) || sign || point) entry.push_back(c);
 }
 
+// The caret stands where the next character of the count goes while the
+// prompt waits, and goes with the prompt whichever way it ends: every other
+// screen keeps the cursor hidden, so that it does not wander over the clock.
+class CaretWhileTyping {
+ public:
+  explicit CaretWhileTyping(TextScreen& screen) : screen_(screen) { screen_.ShowCursor(true); }
+  ~CaretWhileTyping() { screen_.ShowCursor(false); }
+  CaretWhileTyping(const CaretWhileTyping&) = delete;
+  CaretWhileTyping& operator=(const CaretWhileTyping&) = delete;
+
+ private:
+  TextScreen& screen_;
+};
+
 }  // namespace
 
 double CountOfEntry(const std::string& entry) {
@@ -53,6 +67,7 @@ DayJumpEnd JumpDays(const Console& console, CalendarState& calendar, const std::
   screen.WriteAt(kRow, kPromptColumn, prompt);
 
   std::string entry;
+  const CaretWhileTyping caret(screen);
   for (;;) {
     screen.WriteAt(kRow, entry_column, entry + std::string(capacity - entry.size(), ' '));
     screen.MoveCursor(kRow, entry_column + static_cast<int>(entry.size()));

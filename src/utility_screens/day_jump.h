@@ -6,6 +6,8 @@
 // in place of the JD line (row 24 is the spare row while it is open).  Digits, one sign in front and
 // one decimal point are taken, Backspace takes the last character back,
 // Enter ends the entry (an empty one counts as 0) and Esc cancels the jump.
+// The cursor shows right after the typed characters while the prompt waits
+// and is hidden again however it ends.
 // The key alone gives the direction: a typed sign is ignored.  A count with
 // a fraction is taken as it is, and the selected day then carries the
 // fraction.  The date stays between 1 January 4713 BC (JD -0.5) and

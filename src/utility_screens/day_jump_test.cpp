@@ -151,6 +151,62 @@ TEST(DayJump, SignalToEndWhileTypingQuits) {
   EXPECT_EQ(calendar.SelectedJd, 2451544.5);
 }
 
+// The cursor shows right after the typed characters while the prompt waits,
+// following each one taken and each taken back, and is hidden again however
+// the prompt ends (the next drawing presented shows no cursor).
+TEST(DayJump, CursorStandsAfterTheTypedCountWhileThePromptWaits) {
+  struct CaretCase {
+    const char* name;
+    std::string key;
+    std::vector<std::string> typed;
+    std::vector<int> columns;  // of each change of the cursor shown, on row 25
+  };
+  const CaretCase cases[] = {
+      {"ForwardStartsAfterItsPrompt", "+", {}, {31}},
+      {"BackStartsAfterItsPrompt", "-", {}, {30}},
+      {"FollowsDigitsAndBackspace",
+       "+",
+       {"1", "2", keys::kBackspace, keys::kBackspace, keys::kBackspace, "7"},
+       {31, 32, 33, 32, 31, 32}},
+      {"RefusedCharactersLeaveItWhereItStands", "-", {"a", "1", "x", ".", ".", "+", "5"}, {30, 31, 32, 33}},
+      {"IdlePollsLeaveItWhereItStands", "+", {"", "4", ""}, {31, 32}},
+      // Nine characters fill the room before "дней": the cursor stands on its
+      // first letter and goes no further.
+      {"StopsAtTheWordWhenTheEntryIsFull",
+       "+",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
+       {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+  };
+  const struct {
+    std::string key;
+    DayJumpEnd end;
+  } ways_out[] = {{keys::kEnter, DayJumpEnd::Jumped},
+                  {keys::kEsc, DayJumpEnd::Cancelled},
+                  {keys::kQuit, DayJumpEnd::Quit}};
+  for (const CaretCase& c : cases) {
+    for (const auto& way_out : ways_out) {
+      SCOPED_TRACE(std::string(c.name) + " ended by " + std::to_string(static_cast<int>(way_out.end)));
+      TextScreen screen;
+      RecordingDisplay display;
+      std::vector<std::string> script = c.typed;
+      script.push_back(way_out.key);
+      ScriptedKeyboard keyboard(script);
+      CalendarState calendar = SelectedDate(k2000);
+
+      EXPECT_EQ(JumpDays({screen, keyboard, display}, calendar, c.key), way_out.end);
+      std::vector<PresentedCursor> expected;
+      for (const int column : c.columns) expected.push_back({true, 25, column});
+      EXPECT_EQ(display.CursorChanges(), expected);
+      EXPECT_TRUE(display.Last().CursorShown()) << "the prompt was last presented with its cursor";
+
+      EXPECT_FALSE(screen.CursorShown()) << "the prompt left the cursor shown";
+      display.Present(screen);  // the caller's next drawing
+      expected.push_back({});
+      EXPECT_EQ(display.CursorChanges(), expected);
+    }
+  }
+}
+
 TEST(DayJump, WaitsUpToASecondPerPoll) {
   TextScreen screen;
   RecordingDisplay display;
