@@ -13,8 +13,11 @@
 // (where the Sun grazes the line and the times answer to arcseconds) within
 // 14 s, with the kind of every day the reference's.  The unit tests hold the
 // table of precise_solar_day_test.cpp to 30 s up to 66 degrees and a minute
-// beyond.  A day costs about 0.13 ms, six times SolarDayOf's: the apparent
-// Sun is computed afresh at every sample of the searches.
+// beyond.  The searches take the apparent Sun from its theory at a few
+// nodes a day and interpolate between, to the theory's own times within a
+// millisecond (precise_solar_day_oracle.h, tested): a day costs about 20 us,
+// as much as SolarDayOf's, where with the theory at every sample it took
+// 0.13 ms.
 #pragma once
 
 #include "astronomy/local_day.h"

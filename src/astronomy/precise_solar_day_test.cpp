@@ -10,9 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "astronomy/apparent_sun_reference.h"
+#include "astronomy/precise_solar_day_oracle.h"
 
 namespace astroclock {
 namespace {
@@ -123,6 +126,152 @@ TEST(PreciseSolarDay, MoscowAtTheEquinox) {
 TEST(PreciseSolarDay, SemiDiameterFromTheDistance) {
   EXPECT_NEAR(SunSemiDiameter(1), 0.266564, 1e-6);
   EXPECT_NEAR(SunSemiDiameter(0.9833), 0.271091, 1e-6);  // early January
+}
+
+// The interpolated Sun against its theory at every sample.  Every time of
+// the day must keep within kSameTime of the theory's, even on the days by
+// the edges of the polar day and night, where the Sun grazes the line and
+// an arcsecond moves a time by minutes: so the cubic between the nodes has
+// to be as good as the theory to far below an arcsecond, not just to the
+// theory's own error against the sky.
+constexpr double kSameTime = 0.1 * kSecond;
+
+struct Worst {
+  double Seconds = 0;
+  double DaylightSeconds = 0;
+  double NoonAltitudeArcseconds = 0;
+};
+
+void ExpectSameMoment(const std::optional<ZonedMoment>& ours, const std::optional<ZonedMoment>& theory,
+                      const std::string& what, Worst& worst) {
+  ASSERT_EQ(ours.has_value(), theory.has_value()) << what;
+  if (!ours) return;
+  EXPECT_NEAR(ours->JdUt, theory->JdUt, kSameTime) << what;
+  EXPECT_NEAR(ours->LocalJd, theory->LocalJd, kSameTime) << what;
+  worst.Seconds = std::max(worst.Seconds, std::fabs(ours->JdUt - theory->JdUt) / kSecond);
+}
+
+void ExpectSameDay(const CalendarDate& date, const GeographicPlace& place, const ZoneOffset& offset,
+                   const std::string& what, Worst& worst) {
+  const SolarDay ours = PreciseSolarDayOf(date, place, offset);
+  const SolarDay theory = testing::PreciseSolarDayFromTheTheory(date, place, offset);
+  EXPECT_EQ(ours.Kind, theory.Kind) << what;
+  EXPECT_NEAR(ours.DaylightHours, theory.DaylightHours, 2 * kSameTime * 24) << what;
+  worst.DaylightSeconds =
+      std::max(worst.DaylightSeconds, std::fabs(ours.DaylightHours - theory.DaylightHours) * 3600);
+  if (ours.Kind != Daylight::RisesAndSets) {
+    EXPECT_EQ(ours.DaylightHours, theory.DaylightHours) << what;
+  }
+  ExpectSameMoment(ours.Noon, theory.Noon, what + " noon", worst);
+  EXPECT_NEAR(ours.NoonAltitude, theory.NoonAltitude, 0.001 / 3600) << what;
+  worst.NoonAltitudeArcseconds =
+      std::max(worst.NoonAltitudeArcseconds, std::fabs(ours.NoonAltitude - theory.NoonAltitude) * 3600);
+  ExpectSameMoment(ours.Sunrise, theory.Sunrise, what + " sunrise", worst);
+  ExpectSameMoment(ours.Sunset, theory.Sunset, what + " sunset", worst);
+  const Twilight SolarDay::*twilights[] = {&SolarDay::Civil, &SolarDay::Nautical, &SolarDay::Astronomical};
+  const char* names[] = {" civil", " nautical", " astronomical"};
+  for (int i = 0; i < 3; ++i) {
+    ExpectSameMoment((ours.*twilights[i]).MorningBegin, (theory.*twilights[i]).MorningBegin,
+                     what + names[i] + " begins", worst);
+    ExpectSameMoment((ours.*twilights[i]).EveningEnd, (theory.*twilights[i]).EveningEnd,
+                     what + names[i] + " ends", worst);
+  }
+}
+
+std::string Describe(const CalendarDate& date, const GeographicPlace& place) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.0f-%02.0f-%02.0f at %.4f %.4f", date.Year, date.Month, date.Day,
+                place.Latitude, place.Longitude);
+  return text;
+}
+
+void RecordWorst(const Worst& worst) {
+  ::testing::Test::RecordProperty("worst_seconds", std::to_string(worst.Seconds));
+  ::testing::Test::RecordProperty("worst_daylight_seconds", std::to_string(worst.DaylightSeconds));
+  ::testing::Test::RecordProperty("worst_noon_altitude_arcseconds",
+                                  std::to_string(worst.NoonAltitudeArcseconds));
+}
+
+// Random places of every latitude on random days of 1600..2500, and some
+// far from the present, where the theory's terms in the time grow.
+TEST(PreciseSolarDayInterpolated, AsTheTheoryAtEverySampleOnRandomDays) {
+  std::mt19937 random(20261226);
+  std::uniform_real_distribution<double> latitude(-90, 90), longitude(-180, 180), day(1, 28.999);
+  std::uniform_int_distribution<int> month(1, 12), year(1600, 2500), far_year(-3000, 6000);
+  Worst worst;
+  for (int n = 0; n < 800; ++n) {
+    const GeographicPlace place{latitude(random), longitude(random)};
+    const CalendarDate date{std::floor(day(random)), static_cast<double>(month(random)),
+                            static_cast<double>(n % 10 == 0 ? far_year(random) : year(random))};
+    // The place's own zone, and now and then one far off it, which puts the
+    // noon or the midnight near the day's ends.
+    const double zone = n % 7 == 0 ? std::round(longitude(random) / 15) : std::round(place.Longitude / 15);
+    ExpectSameDay(date, place, FixedOffset(zone), Describe(date, place), worst);
+  }
+  RecordWorst(worst);
+}
+
+// Each edge of the polar day, the polar night and the white nights at
+// places beyond the polar circles: walking a year, the days on both sides
+// of every change of the day's kind or of a twilight's presence.
+TEST(PreciseSolarDayInterpolated, AsTheTheoryAtTheEdgesOfPolarDayAndNight) {
+  std::mt19937 random(1226);
+  std::uniform_real_distribution<double> latitude(58, 89.9), longitude(-180, 180);
+  std::uniform_int_distribution<int> year(1600, 2500);
+  Worst worst;
+  int edges = 0;
+  const auto shape = [](const SolarDay& sun) {
+    return std::vector<bool>{sun.Kind == Daylight::PolarDay,
+                             sun.Kind == Daylight::PolarNight,
+                             sun.Civil.MorningBegin.has_value(),
+                             sun.Civil.EveningEnd.has_value(),
+                             sun.Nautical.MorningBegin.has_value(),
+                             sun.Nautical.EveningEnd.has_value(),
+                             sun.Astronomical.MorningBegin.has_value(),
+                             sun.Astronomical.EveningEnd.has_value()};
+  };
+  for (int n = 0; n < 24; ++n) {
+    const GeographicPlace place{(n % 2 == 0 ? 1 : -1) * latitude(random), longitude(random)};
+    const ZoneOffset offset = FixedOffset(std::round(place.Longitude / 15));
+    const double y = year(random);
+    const double first = DateToJulianDay({1, 1, y});
+    std::vector<bool> before;
+    for (int d = 0; d < 365; ++d) {
+      const CalendarDate date = JulianDayToDate(first + d);
+      const std::vector<bool> now = shape(PreciseSolarDayOf(date, place, offset));
+      if (d > 0 && now != before) {
+        ++edges;
+        ExpectSameDay(JulianDayToDate(first + d - 1), place, offset, Describe(date, place) + " (eve)", worst);
+        ExpectSameDay(date, place, offset, Describe(date, place), worst);
+      }
+      before = now;
+    }
+  }
+  EXPECT_GT(edges, 100);
+  RecordWorst(worst);
+}
+
+// Days of 23 and 25 hours, and one whose start the clock jumps over.
+TEST(PreciseSolarDayInterpolated, AsTheTheoryOnDaysTheClockChanges) {
+  const double jump = DateToJulianDay({30, 3, 2002}) + 23.0 / 24;
+  const ZoneOffset spring = [jump](double jd_ut) { return jd_ut < jump ? 3.0 : 4.0; };
+  const ZoneOffset autumn = [jump](double jd_ut) { return jd_ut < jump ? 4.0 : 3.0; };
+  // Samoa skipped 30 December 2011: its clock went from 24:00 of the 29th
+  // to 0:00 of the 31st.
+  const double samoa_jump = DateToJulianDay({30, 12, 2011}) + 10.0 / 24;
+  const ZoneOffset samoa = [samoa_jump](double jd_ut) { return jd_ut < samoa_jump ? -10.0 : 14.0; };
+  Worst worst;
+  for (const GeographicPlace& place : {GeographicPlace{55.75, 37.62}, GeographicPlace{69.65, 18.96},
+                                       GeographicPlace{78.22, 15.63}, GeographicPlace{-13.83, -171.76}}) {
+    for (double day : {30.0, 31.0}) {
+      ExpectSameDay({day, 3, 2002}, place, spring, Describe({day, 3, 2002}, place) + " spring", worst);
+      ExpectSameDay({day, 3, 2002}, place, autumn, Describe({day, 3, 2002}, place) + " autumn", worst);
+    }
+    for (double day : {29.0, 31.0}) {
+      ExpectSameDay({day, 12, 2011}, place, samoa, Describe({day, 12, 2011}, place) + " samoa", worst);
+    }
+  }
+  RecordWorst(worst);
 }
 
 }  // namespace
