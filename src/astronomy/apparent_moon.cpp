@@ -30,52 +30,64 @@ struct MeanElements {
 
 double SinDegrees(double degrees) { return std::sin(std::fmod(degrees, 360) * kRadiansPerDegree); }
 
+// The theory's mean elements at one moment, degrees: the Moon's mean
+// longitude (referred to the mean equinox of the date, light time
+// included), its mean elongation, the Sun's and the Moon's mean anomalies,
+// the argument of latitude, and the arguments of the additive terms: Venus
+// (a1), Jupiter (a3) and the flattening of the Earth (a2).
+struct MoonTheory {
+  explicit MoonTheory(double jd_tt)
+      : T((jd_tt - 2451545) / 36525),  // Julian centuries from J2000.0
+        MeanLongitude(218.3164477 +
+                      T * (481267.88123421 + T * (-0.0015786 + T * (1 / 538841.0 - T / 65194000)))),
+        D(297.8501921 + T * (445267.1114034 + T * (-0.0018819 + T * (1 / 545868.0 - T / 113065000)))),
+        M(357.5291092 + T * (35999.0502909 + T * (-0.0001536 + T / 24490000))),
+        MoonAnomaly(134.9633964 + T * (477198.8675055 + T * (0.0087414 + T * (1 / 69699.0 - T / 14712000)))),
+        F(93.2720950 + T * (483202.0175233 + T * (-0.0036539 + T * (-1 / 3526000.0 + T / 863310000)))),
+        A1(119.75 + 131.849 * T),
+        A2(53.09 + 479264.290 * T),
+        A3(313.45 + 481266.484 * T),
+        Elements{Multiples(D), Multiples(M), Multiples(MoonAnomaly), Multiples(F),
+                 1 - T * (0.002516 + 0.0000074 * T)} {}
+
+  // The additive terms of the longitude, 0.000001 degree.
+  double AdditiveLongitude() const {
+    return 3958 * SinDegrees(A1) + 1962 * SinDegrees(MeanLongitude - F) + 318 * SinDegrees(A2);
+  }
+
+  double T;
+  double MeanLongitude, D, M, MoonAnomaly, F;
+  double A1, A2, A3;
+  MeanElements Elements;
+};
+
 }  // namespace
 
 ApparentMoon ApparentMoonAtTT(double jd_tt) { return ApparentMoonAtTT(jd_tt, NutationAt(jd_tt).Longitude); }
 
 ApparentMoon ApparentMoonAtTT(double jd_tt, double nutation_in_longitude) {
-  const double t = (jd_tt - 2451545) / 36525;  // Julian centuries from J2000.0
-
-  // The mean elements, degrees: the Moon's mean longitude (referred to the
-  // mean equinox of the date, light time included), its mean elongation,
-  // the Sun's and the Moon's mean anomalies, the argument of latitude.
-  const double mean_longitude =
-      218.3164477 + t * (481267.88123421 + t * (-0.0015786 + t * (1 / 538841.0 - t / 65194000)));
-  const double d = 297.8501921 + t * (445267.1114034 + t * (-0.0018819 + t * (1 / 545868.0 - t / 113065000)));
-  const double m = 357.5291092 + t * (35999.0502909 + t * (-0.0001536 + t / 24490000));
-  const double moon_anomaly =
-      134.9633964 + t * (477198.8675055 + t * (0.0087414 + t * (1 / 69699.0 - t / 14712000)));
-  const double f =
-      93.2720950 + t * (483202.0175233 + t * (-0.0036539 + t * (-1 / 3526000.0 + t / 863310000)));
-  // The arguments of the additive terms: Venus (a1), Jupiter (a3) and the
-  // flattening of the Earth (a2).
-  const double a1 = 119.75 + 131.849 * t;
-  const double a2 = 53.09 + 479264.290 * t;
-  const double a3 = 313.45 + 481266.484 * t;
-
-  const MeanElements elements{Multiples(d), Multiples(m), Multiples(moon_anomaly), Multiples(f),
-                              1 - t * (0.002516 + 0.0000074 * t)};
-
+  const MoonTheory theory(jd_tt);
   double longitude = 0;  // 0.000001 degree
   double distance = 0;   // 0.001 km
   for (const LongitudeDistanceTerm& term : kLongitudeDistanceTerms) {
-    const UnitPoint argument = elements.Argument(term.Argument);
-    const double e = elements.Eccentricity(term.Argument);
+    const UnitPoint argument = theory.Elements.Argument(term.Argument);
+    const double e = theory.Elements.Eccentricity(term.Argument);
     longitude += term.Longitude * e * argument.Sin;
     distance += term.Distance * e * argument.Cos;
   }
   double latitude = 0;  // 0.000001 degree
   for (const LatitudeTerm& term : kLatitudeTerms) {
-    latitude += term.Latitude * elements.Eccentricity(term.Argument) * elements.Argument(term.Argument).Sin;
+    latitude += term.Latitude * theory.Elements.Eccentricity(term.Argument) *
+                theory.Elements.Argument(term.Argument).Sin;
   }
-  longitude += 3958 * SinDegrees(a1) + 1962 * SinDegrees(mean_longitude - f) + 318 * SinDegrees(a2);
-  latitude += -2235 * SinDegrees(mean_longitude) + 382 * SinDegrees(a3) + 175 * SinDegrees(a1 - f) +
-              175 * SinDegrees(a1 + f) + 127 * SinDegrees(mean_longitude - moon_anomaly) -
-              115 * SinDegrees(mean_longitude + moon_anomaly);
+  longitude += theory.AdditiveLongitude();
+  latitude += -2235 * SinDegrees(theory.MeanLongitude) + 382 * SinDegrees(theory.A3) +
+              175 * SinDegrees(theory.A1 - theory.F) + 175 * SinDegrees(theory.A1 + theory.F) +
+              127 * SinDegrees(theory.MeanLongitude - theory.MoonAnomaly) -
+              115 * SinDegrees(theory.MeanLongitude + theory.MoonAnomaly);
 
   ApparentMoon moon;
-  double apparent = mean_longitude + longitude / 1e6 + nutation_in_longitude;
+  double apparent = theory.MeanLongitude + longitude / 1e6 + nutation_in_longitude;
   apparent = std::fmod(apparent, 360);
   if (apparent < 0) apparent += 360;
   if (apparent >= 360) apparent = 0;  // a hair below 0 rounds up to 360
@@ -83,6 +95,16 @@ ApparentMoon ApparentMoonAtTT(double jd_tt, double nutation_in_longitude) {
   moon.Latitude = latitude / 1e6;
   moon.Distance = 385000.56 + distance / 1000;
   return moon;
+}
+
+double MoonLongitudeOfTheMeanEquinoxAtTT(double jd_tt) {
+  const MoonTheory theory(jd_tt);
+  double longitude = 0;  // 0.000001 degree
+  for (const LongitudeDistanceTerm& term : kLongitudeDistanceTerms) {
+    longitude += term.Longitude * theory.Elements.Eccentricity(term.Argument) *
+                 theory.Elements.Argument(term.Argument).Sin;
+  }
+  return theory.MeanLongitude + (longitude + theory.AdditiveLongitude()) / 1e6;
 }
 
 }  // namespace astroclock

@@ -29,4 +29,11 @@ ApparentMoon ApparentMoonAtTT(double jd_tt);
 // at hand (NutationAt(jd_tt).Longitude, nutation.h).
 ApparentMoon ApparentMoonAtTT(double jd_tt, double nutation_in_longitude);
 
+// The longitude alone on the mean equinox of the date (the apparent one
+// less the nutation), degrees, not reduced to a turn: what the searches of
+// the phases count against the Sun's (SunLongitudeOfTheMeanEquinox in
+// apparent_sun.h), in which the nutation is the same, at half the cost.
+// MoonLongitudeOfTheMeanEquinoxAtTT(2448724.5) ~ -36946.83735  (133.16266 less 103 turns)
+double MoonLongitudeOfTheMeanEquinoxAtTT(double jd_tt);
+
 }  // namespace astroclock

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "astronomy/nutation.h"
 #include "astronomy/precise_moon_reference.h"
 
 namespace astroclock {
@@ -26,6 +28,20 @@ TEST(ApparentMoon, PublishedWorkedExample) {
   EXPECT_NEAR(moon.Longitude, 133.167265, 0.1 * kArcsecond);
   EXPECT_NEAR(moon.Latitude, -3.229126, 0.01 * kArcsecond);
   EXPECT_NEAR(moon.Distance, 368409.7, 0.1);
+}
+
+// The longitude of the mean equinox is the apparent one less the nutation,
+// on every turn: over the table's moments (1600..2500) and far from them.
+TEST(ApparentMoon, LongitudeOfTheMeanEquinoxIsTheApparentLessTheNutation) {
+  EXPECT_NEAR(MoonLongitudeOfTheMeanEquinoxAtTT(2448724.5), -36946.83735, 1e-5);
+  std::vector<double> moments = {-1e6, 0, 2451545, 3e6, 4e6};
+  for (const MomentRow& row : kMomentRows) moments.push_back(row.Jd);
+  for (double jd : moments) {
+    const double nutation = NutationAt(jd).Longitude;
+    const double mean_equinox = MoonLongitudeOfTheMeanEquinoxAtTT(jd);
+    EXPECT_NEAR(AngleBetween(mean_equinox + nutation, ApparentMoonAtTT(jd, nutation).Longitude), 0, 1e-9)
+        << std::to_string(jd);
+  }
 }
 
 // Against the reference at the same Terrestrial Time (the reference's own

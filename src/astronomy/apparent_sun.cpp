@@ -42,6 +42,26 @@ TrueEquator TrueEquatorAt(double jd_tt, const Nutation& nutation) {
   return {nutation.Longitude * kRadian, (MeanObliquityDegrees(jd_tt) + nutation.Obliquity) * kRadian};
 }
 
+// The Earth's heliocentric longitude (radians, any turn) and distance
+// (astronomical units) of the theory at tau Julian millennia from J2000.0 TT.
+double EarthLongitude(double tau) {
+  return SumOf(kEarthLongitude0, tau) +
+         tau * (SumOf(kEarthLongitude1, tau) + tau * SumOf(kEarthLongitude2, tau));
+}
+
+double EarthDistance(double tau) {
+  return SumOf(kEarthDistance0, tau) +
+         tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
+}
+
+double Millennia(double jd_tt) { return (jd_tt - 2451545) / 365250; }
+
+// From the Sun's geometric place to the catalogue's equinox with the
+// aberration, radians.
+double AberrationAndEquinox(double distance) {
+  return (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
+}
+
 double TerrestrialTime(double jd_ut) { return jd_ut + ObservedDeltaTDays(jd_ut); }
 
 // Into 0 <= result < 360: a hair below 0 would round up to 360 itself.
@@ -61,16 +81,14 @@ double SiderealFrom(double jd_ut, const TrueEquator& nutation) {
 
 ApparentSun ApparentSunAt(double jd_ut) {
   const double jd_tt = TerrestrialTime(jd_ut);
-  const double tau = (jd_tt - 2451545) / 365250;
-  const double earth_longitude = SumOf(kEarthLongitude0, tau) +
-                                 tau * (SumOf(kEarthLongitude1, tau) + tau * SumOf(kEarthLongitude2, tau));
+  const double tau = Millennia(jd_tt);
+  const double earth_longitude = EarthLongitude(tau);
   const double latitude = -SumOf(kEarthLatitude0, tau);
-  const double distance =
-      SumOf(kEarthDistance0, tau) + tau * (SumOf(kEarthDistance1, tau) + tau * SumOf(kEarthDistance2, tau));
+  const double distance = EarthDistance(tau);
   const Nutation of_the_axis = NutationAt(jd_tt);
   const TrueEquator nutation = TrueEquatorAt(jd_tt, of_the_axis);
-  const double longitude = earth_longitude + kPiFull + nutation.NutationInLongitude +
-                           (kToCatalogueEquinoxArcseconds - kAberrationArcseconds / distance) * kArcsecond;
+  const double longitude =
+      earth_longitude + kPiFull + nutation.NutationInLongitude + AberrationAndEquinox(distance);
 
   const double sin_l = std::sin(longitude);
   const double cos_e = std::cos(nutation.TrueObliquity);
@@ -91,6 +109,11 @@ ApparentSun ApparentSunAt(double jd_ut) {
   return sun;
 }
 
+double SunLongitudeOfTheMeanEquinoxAtTT(double jd_tt) {
+  const double tau = Millennia(jd_tt);
+  return (EarthLongitude(tau) + kPiFull + AberrationAndEquinox(EarthDistance(tau))) / kRadian;
+}
+
 double ApparentSiderealDegrees(double jd_ut) {
   const double jd_tt = TerrestrialTime(jd_ut);
   return SiderealFrom(jd_ut, TrueEquatorAt(jd_tt, NutationAt(jd_tt)));
@@ -109,9 +132,10 @@ double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut) {
   return difference;
 }
 
+double SunHorizontalParallax(double distance) { return kParallaxArcseconds / 3600 / distance; }
+
 double SurfaceAltitude(double geocentric_altitude, double distance) {
-  return geocentric_altitude -
-         kParallaxArcseconds / 3600 / distance * std::cos(geocentric_altitude * kRadian);
+  return geocentric_altitude - SunHorizontalParallax(distance) * std::cos(geocentric_altitude * kRadian);
 }
 
 ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place) {

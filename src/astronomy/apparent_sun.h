@@ -45,6 +45,14 @@ double TrueEquationOfTimeHours(double jd_ut);
 // The same of a Sun already computed for that moment, sparing its theory.
 double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut);
 
+// The Sun's longitude on the mean equinox of the date (the apparent one
+// less the nutation, the aberration kept), degrees, not reduced to a turn,
+// at the Terrestrial Time jd_tt: what the searches of the Moon's phases
+// count the Moon against (MoonLongitudeOfTheMeanEquinoxAtTT in
+// apparent_moon.h), with neither the latitude nor the nutation computed.
+// SunLongitudeOfTheMeanEquinoxAtTT(2452354.875) ~ 1080.57227  (0.57227 and 3 turns)
+double SunLongitudeOfTheMeanEquinoxAtTT(double jd_tt);
+
 // Greenwich apparent sidereal time (the mean one, GreenwichSiderealDegrees
 // in altitude_events.h, plus the equation of the equinoxes), degrees, 0 up
 // to 360.
@@ -55,6 +63,10 @@ double ApparentSiderealDegrees(double jd_ut);
 // one seen from the Earth's centre at `distance` astronomical units: lower
 // by the parallax, 8.8" at the horizon.
 double SurfaceAltitude(double geocentric_altitude, double distance);
+// The Sun's equatorial horizontal parallax at `distance` astronomical
+// units, degrees: what SurfaceAltitude takes off at the horizon.
+// SunHorizontalParallax(1) ~ 0.0024428  (8.794")
+double SunHorizontalParallax(double distance);
 
 // Where the apparent Sun stands in the sky of a place at a moment: its
 // centre seen from the surface (the 8.8" of the Sun's parallax taken off),

@@ -109,6 +109,27 @@ TEST(ApparentSun, AComputedSunGivesTheSameFigures) {
   }
 }
 
+// The longitude of the mean equinox is the apparent one less the nutation,
+// turn for turn; the parallax is the one SurfaceAltitude takes off.
+TEST(ApparentSun, LongitudeOfTheMeanEquinoxAndTheParallax) {
+  for (const SunMomentRow& row : kSunMomentRows) {
+    const double jd_tt = row.Jd + ObservedDeltaTDays(row.Jd);
+    const ApparentSun sun = ApparentSunAt(row.Jd);
+    EXPECT_NEAR(std::remainder(
+                    SunLongitudeOfTheMeanEquinoxAtTT(jd_tt) + sun.NutationInLongitude - sun.Longitude, 360),
+                0, 1e-9)
+        << Describe(row);
+  }
+  EXPECT_NEAR(SunLongitudeOfTheMeanEquinoxAtTT(2452354.875), 1080.57227, 1e-5);
+  EXPECT_NEAR(SunHorizontalParallax(1), 8.794 / 3600, 1e-12);
+  EXPECT_NEAR(SunHorizontalParallax(0.9833), 8.943 / 3600, 1e-6);  // early January
+  for (double altitude : {-1.0, 0.0, 30.0, 89.0}) {
+    EXPECT_DOUBLE_EQ(
+        SurfaceAltitude(altitude, 1.0167),
+        altitude - SunHorizontalParallax(1.0167) * std::cos(altitude * 3.14159265358979323846 / 180));
+  }
+}
+
 // The equation of time counts the UT from midnight and the sundial from
 // noon: through a year in steps of 7.5 minutes (0 h UT and the sundial's
 // midnight among them) it stays within its 17 minutes and moves by its

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "astronomy/precise_moon_phase_oracle.h"
 #include "astronomy/precise_moon_reference.h"
 
 namespace astroclock {
@@ -211,6 +213,77 @@ TEST(PreciseMoonPhase, MomentsLieOnTheirTargetsAndRightOnAPhase) {
     EXPECT_LT(from_new_moon[3].Jd - new_moon, 29.9) << At(row.Jd);
     EXPECT_NEAR(PreciseLastNewMoon(from_new_moon[3].Jd + 1e-5), from_new_moon[3].Jd, 1e-7) << At(row.Jd);
   }
+}
+
+// The searches from the rough Moon against the ones from the mean rate
+// (precise_moon_phase_oracle.h), which take some five theories of the Sun
+// and the Moon an event where these take two or three: the same events,
+// within a millisecond.
+constexpr double kSameMoment = 0.001 / 86400;
+
+struct OracleWorst {
+  double Seconds = 0;
+  void Note(double ours, double oracle) { Seconds = std::max(Seconds, std::fabs(ours - oracle) * 86400); }
+};
+
+void ExpectSameAsTheOracle(double jd, OracleWorst& worst) {
+  const std::array<NearestPhase, 4> next = PreciseNextPrincipalPhases(jd);
+  const std::array<NearestPhase, 4> next_oracle = testing::PreciseNextPrincipalPhasesFromTheMeanRate(jd);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(next[i].Target, next_oracle[i].Target) << At(jd) << ", phase " << i;
+    EXPECT_EQ(next[i].Phase, next_oracle[i].Phase) << At(jd);
+    EXPECT_NEAR(next[i].Jd, next_oracle[i].Jd, kSameMoment) << At(jd) << ", phase " << i;
+    worst.Note(next[i].Jd, next_oracle[i].Jd);
+  }
+  const double new_moon = PreciseLastNewMoon(jd);
+  EXPECT_NEAR(new_moon, testing::PreciseLastNewMoonFromTheMeanRate(jd), kSameMoment) << At(jd);
+  worst.Note(new_moon, testing::PreciseLastNewMoonFromTheMeanRate(jd));
+  const NearestPhase nearest = PreciseNearestPhase(jd);
+  const NearestPhase nearest_oracle = testing::PreciseNearestPhaseFromTheMeanRate(jd);
+  EXPECT_EQ(nearest.Target, nearest_oracle.Target) << At(jd);
+  EXPECT_NEAR(nearest.Jd, nearest_oracle.Jd, kSameMoment) << At(jd);
+  worst.Note(nearest.Jd, nearest_oracle.Jd);
+}
+
+// Random moments of 1600..2500, and of 3000 BC..AD 6000, where the theories'
+// mean elements run far from their epoch and the rough Moon's Sun (its mean
+// motion and equation of the centre) parts from the theory's by degrees.
+TEST(PreciseMoonPhaseSearches, AsTheSearchesFromTheMeanRateAtRandomMoments) {
+  std::mt19937 random(20261226);
+  std::uniform_real_distribution<double> near(2305447.5, 2634166.5), far(625673.5, 4913067.5);
+  OracleWorst worst, worst_far;
+  for (int n = 0; n < 1500; ++n) ExpectSameAsTheOracle(near(random), worst);
+  for (int n = 0; n < 300; ++n) ExpectSameAsTheOracle(far(random), worst_far);
+  RecordProperty("worst_seconds", std::to_string(worst.Seconds));
+  RecordProperty("worst_seconds_far", std::to_string(worst_far.Seconds));
+}
+
+// Moments a hair, a tenth of a second and ten seconds either side of each
+// event of a few lunations: the event before a moment has passed, the one
+// after it has not, as for the first searches; and a moment right on an
+// event, as a search gives it, counts that event as passed.
+TEST(PreciseMoonPhaseSearches, AsTheSearchesFromTheMeanRateRoundEachEvent) {
+  OracleWorst worst;
+  for (double start : {2342143.5, 2460310.5, 2597940.5}) {  // 1700, 2024, 2400
+    for (double t = start; t < start + 3 * 29.53;) {
+      const NearestPhase event = testing::PreciseNextPrincipalPhasesFromTheMeanRate(t)[0];
+      for (double offset : {1e-8, 0.1 / 86400, 10.0 / 86400}) {
+        ExpectSameAsTheOracle(event.Jd - offset, worst);
+        ExpectSameAsTheOracle(event.Jd + offset, worst);
+        EXPECT_NEAR(PreciseNextPrincipalPhases(event.Jd - offset)[0].Jd, event.Jd, kSameMoment)
+            << At(event.Jd);
+        EXPECT_GT(PreciseNextPrincipalPhases(event.Jd + offset)[0].Jd, event.Jd + 1) << At(event.Jd);
+      }
+      const NearestPhase ours = PreciseNextPrincipalPhases(event.Jd - 1)[0];
+      EXPECT_EQ(ours.Target, event.Target) << At(event.Jd);
+      EXPECT_GT(PreciseNextPrincipalPhases(ours.Jd)[0].Jd, ours.Jd + 1) << At(ours.Jd);
+      if (ours.Target == 0) {
+        EXPECT_NEAR(PreciseLastNewMoon(ours.Jd), ours.Jd, kSameMoment) << At(ours.Jd);
+      }
+      t = event.Jd + 0.01;
+    }
+  }
+  RecordProperty("worst_seconds", std::to_string(worst.Seconds));
 }
 
 }  // namespace

@@ -37,11 +37,12 @@ SunNode SunNodeAt(double jd_ut) {
 // cubic keeps within a ten-thousandth of an arcsecond of the theory, and the
 // times of the day within a millisecond of those found with the theory at
 // every sample (precise_solar_day_oracle.h, tested): where the searches of
-// a day took some 130 apparent Suns, six serve it.
+// a day took some 130 apparent Suns, five serve it.
 class SunTrack {
  public:
   SunTrack(double start, double end) : first_(start - kNodeStep) {
-    const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4;
+    // The cubic of the last stretch, which holds `end`, takes a node past it.
+    const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 3;
     nodes_.reserve(count);
     for (int i = 0; i < count; ++i) nodes_.push_back(SunNodeAt(first_ + i * kNodeStep));
     // One turn of right ascension: the cubic must not see the jump at 24 h.
@@ -75,12 +76,39 @@ class SunTrack {
   std::vector<SunNode> nodes_;
 };
 
-BodySample SeenFrom(double jd_ut, const SunNode& sun, const GeographicPlace& place) {
-  const double hour_angle = Wrap180(GreenwichSiderealDegrees(jd_ut) + sun.EquationOfTheEquinoxes +
-                                    place.Longitude - 15 * sun.RightAscension);
-  const double geocentric = AltitudeOf(sun.Declination, hour_angle, place.Latitude);
-  return BodySample{hour_angle, SurfaceAltitude(geocentric, sun.Distance)};
-}
+constexpr double kRadian = 3.14159265358979323846 / 180;
+
+// The Sun as the searches sample it from one place, the place's sine and
+// cosine of the latitude taken once: AltitudeOf and SurfaceAltitude
+// (altitude_events.h, apparent_sun.h) with the cosine of the altitude from
+// its sine, a third of the work of a sample.
+class SunSeenFrom {
+ public:
+  SunSeenFrom(const SunTrack& track, const GeographicPlace& place)
+      : track_(track),
+        longitude_(place.Longitude),
+        sin_latitude_(std::sin(place.Latitude * kRadian)),
+        cos_latitude_(std::cos(place.Latitude * kRadian)) {}
+
+  BodySample operator()(double jd_ut) const {
+    const SunNode sun = track_.At(jd_ut);
+    const double hour_angle = Wrap180(GreenwichSiderealDegrees(jd_ut) + sun.EquationOfTheEquinoxes +
+                                      longitude_ - 15 * sun.RightAscension);
+    const double sin_h =
+        std::clamp(std::sin(sun.Declination * kRadian) * sin_latitude_ +
+                       std::cos(sun.Declination * kRadian) * cos_latitude_ * std::cos(hour_angle * kRadian),
+                   -1.0, 1.0);
+    const double geocentric = std::asin(sin_h) / kRadian;
+    const double parallax = SunHorizontalParallax(sun.Distance) * std::sqrt(1 - sin_h * sin_h);
+    return BodySample{hour_angle, geocentric - parallax};
+  }
+
+ private:
+  const SunTrack& track_;
+  double longitude_;
+  double sin_latitude_;
+  double cos_latitude_;
+};
 
 // The upper limb at the refracted horizon, as the centre's altitude.
 double CentreAtSunrise(double distance) { return -(kHorizonRefraction + SunSemiDiameter(distance)); }
@@ -95,9 +123,7 @@ SolarDay PreciseSolarDayOf(const CalendarDate& date, const GeographicPlace& plac
   // The semi-diameter changes by a thousandth of an arcminute in a day: the
   // one of the day's middle serves the whole day.
   const double distance = track.At((day.StartUt + day.EndUt) / 2).Distance;
-  return SolarDayOfSun(
-      day, [&](double jd_ut) { return SeenFrom(jd_ut, track.At(jd_ut), place); }, CentreAtSunrise(distance),
-      offset);
+  return SolarDayOfSun(day, SunSeenFrom(track, place), CentreAtSunrise(distance), offset);
 }
 
 namespace testing {
