@@ -141,8 +141,8 @@ Guess RoughMomentAhead(double from, double degrees) {
     guess.Rate = rough.Rate;
     const double correction = (rough.Degrees - start - degrees) / rough.Rate;
     guess.Jd -= correction;
-    // A second of the rough Moon's time is far within its own error.
-    if (std::fabs(correction) < 1e-5) break;
+    // Ten seconds of the rough Moon's time are far within its own error.
+    if (std::fabs(correction) < 1e-4) break;
   }
   // TT - UT changes by a fraction of a second within a month.
   guess.Jd -= from_tt - from;

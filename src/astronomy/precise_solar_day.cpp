@@ -14,20 +14,23 @@ namespace {
 // The Sun's angular radius at one astronomical unit, arcseconds.
 constexpr double kSemiDiameterArcseconds = 959.63;
 
-// What the searches need of the apparent Sun at one moment.
-struct SunNode {
-  double RightAscension = 0;  // hours, any turn
-  double Declination = 0;     // degrees
-  double Distance = 1;        // astronomical units
-  // The apparent sidereal time less the mean one, degrees.
-  double EquationOfTheEquinoxes = 0;
-};
+constexpr double kRadian = 3.14159265358979323846 / 180;
 
-SunNode SunNodeAt(double jd_ut) {
-  const ApparentSun sun = ApparentSunAt(jd_ut);
-  return {sun.RightAscension, sun.Declination, sun.Distance,
-          Wrap180(sun.Sidereal - GreenwichSiderealDegrees(jd_ut))};
-}
+// The mean sidereal time's rate, degrees a day of UT (GreenwichSiderealDegrees).
+constexpr double kSiderealRate = 360.98564736629;
+
+// What the searches need of the apparent Sun at one moment, in the forms
+// a sample takes them.
+struct SunNode {
+  // The Greenwich hour angle (the apparent sidereal time less the right
+  // ascension) less the mean sidereal turn since the track's first node,
+  // degrees, any turn: it changes by a degree a day where the hour angle
+  // changes by 361, so that it is what the cubic follows.
+  double SlowHourAngle = 0;
+  double SinDeclination = 0;
+  double CosDeclination = 1;
+  double Distance = 1;  // astronomical units
+};
 
 // The apparent Sun over a day from its theory at a few nodes, every twelve
 // hours from one step before the day's start to past its end, and between
@@ -44,15 +47,27 @@ class SunTrack {
     // The cubic of the last stretch, which holds `end`, takes a node past it.
     const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 3;
     nodes_.reserve(count);
-    for (int i = 0; i < count; ++i) nodes_.push_back(SunNodeAt(first_ + i * kNodeStep));
-    // One turn of right ascension: the cubic must not see the jump at 24 h.
+    for (int i = 0; i < count; ++i) {
+      const double jd = first_ + i * kNodeStep;
+      const ApparentSun sun = ApparentSunAt(jd);
+      nodes_.push_back({sun.Sidereal - 15 * sun.RightAscension - kSiderealRate * (jd - first_),
+                        std::sin(sun.Declination * kRadian), std::cos(sun.Declination * kRadian),
+                        sun.Distance});
+    }
+    // Whole turns apart, from the sidereal time's and the right ascension's
+    // each in its own turn: the cubic must not see the jumps.
     for (std::size_t i = 1; i < nodes_.size(); ++i) {
-      const double step = nodes_[i].RightAscension - nodes_[i - 1].RightAscension;
-      nodes_[i].RightAscension -= 24 * std::round(step / 24);
+      const double step = nodes_[i].SlowHourAngle - nodes_[i - 1].SlowHourAngle;
+      nodes_[i].SlowHourAngle -= 360 * std::round(step / 360);
     }
   }
 
-  SunNode At(double jd_ut) const {
+  // The Greenwich hour angle at jd_ut, degrees, any turn, with the rest.
+  struct Sample {
+    double HourAngle = 0;
+    SunNode Sun;
+  };
+  Sample At(double jd_ut) const {
     const double position = (jd_ut - first_) / kNodeStep;
     const int last_start = static_cast<int>(nodes_.size()) - 3;
     const int i = std::clamp(static_cast<int>(std::floor(position)), 1, last_start);
@@ -66,8 +81,9 @@ class SunTrack {
       return w0 * nodes_[i - 1].*field + w1 * nodes_[i].*field + w2 * nodes_[i + 1].*field +
              w3 * nodes_[i + 2].*field;
     };
-    return {cubic(&SunNode::RightAscension), cubic(&SunNode::Declination), cubic(&SunNode::Distance),
-            cubic(&SunNode::EquationOfTheEquinoxes)};
+    const SunNode sun{cubic(&SunNode::SlowHourAngle), cubic(&SunNode::SinDeclination),
+                      cubic(&SunNode::CosDeclination), cubic(&SunNode::Distance)};
+    return {sun.SlowHourAngle + kSiderealRate * (jd_ut - first_), sun};
   }
 
  private:
@@ -76,12 +92,10 @@ class SunTrack {
   std::vector<SunNode> nodes_;
 };
 
-constexpr double kRadian = 3.14159265358979323846 / 180;
-
-// The Sun as the searches sample it from one place, the place's sine and
-// cosine of the latitude taken once: AltitudeOf and SurfaceAltitude
-// (altitude_events.h, apparent_sun.h) with the cosine of the altitude from
-// its sine, a third of the work of a sample.
+// The Sun as the searches sample it from one place: AltitudeOf and
+// SurfaceAltitude (altitude_events.h, apparent_sun.h) with the sines and
+// cosines of the latitude and the declination at hand and the cosine of
+// the altitude from its sine, a third of the work of a sample.
 class SunSeenFrom {
  public:
   SunSeenFrom(const SunTrack& track, const GeographicPlace& place)
@@ -91,15 +105,14 @@ class SunSeenFrom {
         cos_latitude_(std::cos(place.Latitude * kRadian)) {}
 
   BodySample operator()(double jd_ut) const {
-    const SunNode sun = track_.At(jd_ut);
-    const double hour_angle = Wrap180(GreenwichSiderealDegrees(jd_ut) + sun.EquationOfTheEquinoxes +
-                                      longitude_ - 15 * sun.RightAscension);
+    const SunTrack::Sample sample = track_.At(jd_ut);
+    const double hour_angle = Wrap180(sample.HourAngle + longitude_);
     const double sin_h =
-        std::clamp(std::sin(sun.Declination * kRadian) * sin_latitude_ +
-                       std::cos(sun.Declination * kRadian) * cos_latitude_ * std::cos(hour_angle * kRadian),
+        std::clamp(sample.Sun.SinDeclination * sin_latitude_ +
+                       sample.Sun.CosDeclination * cos_latitude_ * std::cos(hour_angle * kRadian),
                    -1.0, 1.0);
     const double geocentric = std::asin(sin_h) / kRadian;
-    const double parallax = SunHorizontalParallax(sun.Distance) * std::sqrt(1 - sin_h * sin_h);
+    const double parallax = SunHorizontalParallax(sample.Sun.Distance) * std::sqrt(1 - sin_h * sin_h);
     return BodySample{hour_angle, geocentric - parallax};
   }
 
@@ -122,7 +135,7 @@ SolarDay PreciseSolarDayOf(const CalendarDate& date, const GeographicPlace& plac
   const SunTrack track(day.StartUt, day.EndUt);
   // The semi-diameter changes by a thousandth of an arcminute in a day: the
   // one of the day's middle serves the whole day.
-  const double distance = track.At((day.StartUt + day.EndUt) / 2).Distance;
+  const double distance = track.At((day.StartUt + day.EndUt) / 2).Sun.Distance;
   return SolarDayOfSun(day, SunSeenFrom(track, place), CentreAtSunrise(distance), offset);
 }
 

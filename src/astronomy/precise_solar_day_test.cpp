@@ -163,7 +163,9 @@ void ExpectSameDay(const CalendarDate& date, const GeographicPlace& place, const
     EXPECT_EQ(ours.DaylightHours, theory.DaylightHours) << what;
   }
   ExpectSameMoment(ours.Noon, theory.Noon, what + " noon", worst);
-  EXPECT_NEAR(ours.NoonAltitude, theory.NoonAltitude, 0.001 / 3600) << what;
+  // A noon within the searches' millisecond of the theory's: the altitude
+  // there moves by at most 0.013" in it, where the Sun passes the zenith.
+  EXPECT_NEAR(ours.NoonAltitude, theory.NoonAltitude, 0.02 / 3600) << what;
   worst.NoonAltitudeArcseconds =
       std::max(worst.NoonAltitudeArcseconds, std::fabs(ours.NoonAltitude - theory.NoonAltitude) * 3600);
   ExpectSameMoment(ours.Sunrise, theory.Sunrise, what + " sunrise", worst);
