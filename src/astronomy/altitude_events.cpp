@@ -61,9 +61,15 @@ double GreenwichSiderealDegrees(double jd_ut) {
 }
 
 double AltitudeOf(double declination, double hour_angle, double latitude) {
-  const double sin_h =
-      std::sin(declination * kRadian) * std::sin(latitude * kRadian) +
-      std::cos(declination * kRadian) * std::cos(latitude * kRadian) * std::cos(hour_angle * kRadian);
+  return AltitudesFrom(latitude)(declination, hour_angle);
+}
+
+AltitudesFrom::AltitudesFrom(double latitude)
+    : sin_latitude_(std::sin(latitude * kRadian)), cos_latitude_(std::cos(latitude * kRadian)) {}
+
+double AltitudesFrom::operator()(double declination, double hour_angle) const {
+  const double sin_h = std::sin(declination * kRadian) * sin_latitude_ +
+                       std::cos(declination * kRadian) * cos_latitude_ * std::cos(hour_angle * kRadian);
   return std::asin(std::clamp(sin_h, -1.0, 1.0)) / kRadian;
 }
 

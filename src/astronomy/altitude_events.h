@@ -30,6 +30,19 @@ using BodyAt = std::function<BodySample(double jd_ut)>;
 // `declination` and hour angle `hour_angle` (degrees) seen from `latitude`.
 double AltitudeOf(double declination, double hour_angle, double latitude);
 
+// The same from one latitude, its sine and cosine taken once for the many
+// samples of a search: AltitudesFrom(latitude)(declination, hour_angle) is
+// AltitudeOf(declination, hour_angle, latitude) to the last bit.
+class AltitudesFrom {
+ public:
+  explicit AltitudesFrom(double latitude);
+  double operator()(double declination, double hour_angle) const;
+
+ private:
+  double sin_latitude_;
+  double cos_latitude_;
+};
+
 // An angle brought into -180 < result <= 180.
 double Wrap180(double degrees);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +48,27 @@ BodyAt Star(double declination, double latitude, double start) {
     const double hour_angle = Wrap180(-30 + 15 * (jd - start) / kHour);
     return BodySample{hour_angle, AltitudeOf(declination, hour_angle, latitude)};
   };
+}
+
+// The latitude's sine and cosine taken once change no bit of an altitude:
+// the classic searches sample through it and must give what they gave with
+// every sine computed in the one expression.
+TEST(AltitudesFrom, AltitudeOfToTheLastBit) {
+  constexpr double kRadian = std::numbers::pi / 180;
+  for (double latitude : {-90.0, -66.56, -33.87, 0.0, 0.0001, 23.44, 55.75, 78.22, 90.0}) {
+    const AltitudesFrom altitudes(latitude);
+    for (double declination = -29; declination <= 29; declination += 3.7) {
+      for (double hour_angle = -180; hour_angle <= 180; hour_angle += 13.3) {
+        const double sin_h =
+            std::sin(declination * kRadian) * std::sin(latitude * kRadian) +
+            std::cos(declination * kRadian) * std::cos(latitude * kRadian) * std::cos(hour_angle * kRadian);
+        const double expected = std::asin(std::clamp(sin_h, -1.0, 1.0)) / kRadian;
+        ASSERT_EQ(altitudes(declination, hour_angle), expected)
+            << latitude << " " << declination << " " << hour_angle;
+        ASSERT_EQ(AltitudeOf(declination, hour_angle, latitude), expected);
+      }
+    }
+  }
 }
 
 TEST(SampleBody, FindsTheTransits) {

@@ -36,7 +36,7 @@ GeocentricMoon GeocentricMoonAt(double jd_ut) {
 
 // The observer's place relative to the Earth's centre, in equatorial radii.
 struct Observer {
-  double Latitude = 0;
+  AltitudesFrom Altitudes;
   double Longitude = 0;
   double RhoSin = 0;
   double RhoCos = 0;
@@ -44,7 +44,7 @@ struct Observer {
 
 Observer ObserverAt(const GeographicPlace& place) {
   const double u = std::atan(kPolarAxisRatio * std::tan(place.Latitude * kRadian));
-  return {place.Latitude, place.Longitude, kPolarAxisRatio * std::sin(u), std::cos(u)};
+  return {AltitudesFrom(place.Latitude), place.Longitude, kPolarAxisRatio * std::sin(u), std::cos(u)};
 }
 
 TopocentricMoon SeenFrom(double jd_ut, const GeocentricMoon& moon, const Observer& observer) {
@@ -60,7 +60,7 @@ TopocentricMoon SeenFrom(double jd_ut, const GeocentricMoon& moon, const Observe
   TopocentricMoon topo;
   topo.HourAngle = Wrap180(hour_angle - shift / kRadian);
   topo.Declination = topo_dec / kRadian;
-  topo.Altitude = AltitudeOf(topo.Declination, topo.HourAngle, observer.Latitude);
+  topo.Altitude = observer.Altitudes(topo.Declination, topo.HourAngle);
   // The observer is nearer the Moon than the Earth's centre by about the
   // radius times the sine of the altitude; the disc grows as much.
   const double nearer = 1 - sin_parallax * std::sin(topo.Altitude * kRadian);

@@ -12,11 +12,11 @@ namespace {
 constexpr double kGridStep = 1.0 / 24;
 
 BodyAt SunSeenFrom(const GeographicPlace& place) {
-  return [place](double jd_ut) {
+  return [place, altitudes = AltitudesFrom(place.Latitude)](double jd_ut) {
     const SunCoordinates sun = SunPosition(jd_ut + ObservedDeltaTDays(jd_ut));
     const double hour_angle =
         Wrap180(GreenwichSiderealDegrees(jd_ut) + place.Longitude - 15 * sun.RightAscension);
-    return BodySample{hour_angle, AltitudeOf(sun.Declination, hour_angle, place.Latitude)};
+    return BodySample{hour_angle, altitudes(sun.Declination, hour_angle)};
   };
 }
 
