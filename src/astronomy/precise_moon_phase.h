@@ -5,7 +5,10 @@
 // Moments are UT Julian Days.  The theories run on Terrestrial Time, UT plus
 // the observed or extrapolated TT - UT (observed_delta_t.h); the searches
 // find the UT moment at whose TT the elongation reaches its target, by the
-// secant method, to some 0.0002 s.
+// secant method, to some 0.0002 s.  A rough Moon (the largest terms of its
+// theory) puts each search within minutes of its event, so that two
+// theories of the Moon and the Sun mostly settle it: 11 us for the next
+// four phases, 3 us for the last new moon (bench/precise_moon_bench.cpp).
 //
 // Against python3-ephem over 1900..2100 (precise_moon_phase_test.cpp) the
 // moments of the phases keep within 0.6 minute (0.4 for 95 in 100), the

@@ -15,9 +15,9 @@
 // table of precise_solar_day_test.cpp to 30 s up to 66 degrees and a minute
 // beyond.  The searches take the apparent Sun from its theory at a few
 // nodes a day and interpolate between, to the theory's own times within a
-// millisecond (precise_solar_day_oracle.h, tested): a day costs about 20 us,
-// as much as SolarDayOf's, where with the theory at every sample it took
-// 0.13 ms.
+// millisecond (precise_solar_day_oracle.h, tested): a day costs about 14 us,
+// less than SolarDayOf's 19, where with the theory at every sample it took
+// 0.13 ms (bench/apparent_sun_bench.cpp).
 #pragma once
 
 #include "astronomy/local_day.h"

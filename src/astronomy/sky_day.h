@@ -1,7 +1,8 @@
 // Everything the sky of one local date holds at a place: the Sun's day and
 // twilight, moonrise and moonset, the Moon's phase and age at local noon,
 // the next four principal phases from the day's start, and the seasons of
-// the date's year.  One call computes it all, in about 0.1 ms.
+// the date's year.  One call computes it all, in about 0.1 ms, 75 us by the
+// precise computation (half of it moonrise and moonset, the same in both).
 //
 // Against python3-ephem over 1900..2100 (sky_day_test.cpp): up to 60
 // degrees of latitude solar noon within 4 s, its altitude within 0.01
