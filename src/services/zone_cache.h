@@ -14,10 +14,12 @@
 
 namespace astroclock {
 
-class ZoneCache {
+// The same for a zone owned elsewhere: the searches of a day ask for the
+// offset at every sample, some hundreds of times, mostly within one period.
+class LastZonePeriod {
  public:
-  // REQUIRES: zone is not null.
-  explicit ZoneCache(std::unique_ptr<TimeZone> zone) : zone_(std::move(zone)) {}
+  // REQUIRES: zone is not null and outlives this.
+  explicit LastZonePeriod(const TimeZone* zone) : zone_(zone) {}
 
   // The period that holds the instant; the reference holds until the next call.
   const ZonePeriod& At(UtcInstant instant) {
@@ -25,12 +27,25 @@ class ZoneCache {
     return period_;
   }
 
+ private:
+  const TimeZone* zone_;
+  // Empty until the first question, so that it asks the zone.
+  ZonePeriod period_{.Begin = UtcInstant::max(), .End = UtcInstant::min()};
+};
+
+class ZoneCache {
+ public:
+  // REQUIRES: zone is not null.
+  explicit ZoneCache(std::unique_ptr<TimeZone> zone) : zone_(std::move(zone)), last_(zone_.get()) {}
+
+  // The period that holds the instant; the reference holds until the next call.
+  const ZonePeriod& At(UtcInstant instant) { return last_.At(instant); }
+
   const TimeZone& Zone() const { return *zone_; }
 
  private:
   std::unique_ptr<TimeZone> zone_;
-  // Empty until the first question, so that it asks the zone.
-  ZonePeriod period_{.Begin = UtcInstant::max(), .End = UtcInstant::min()};
+  LastZonePeriod last_;
 };
 
 }  // namespace astroclock

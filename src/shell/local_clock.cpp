@@ -1,9 +1,11 @@
 #include "shell/local_clock.h"
 
 #include <cmath>
+#include <memory>
 
 #include "calendar_math/julian_day.h"
 #include "calendar_math/summer_time.h"
+#include "services/zone_cache.h"
 #include "shell/clock_zones.h"
 
 namespace astroclock {
@@ -22,7 +24,10 @@ double SummerTimeOfDateAt(double jd, double time_zone, double offset, bool dst_d
 
 ZoneOffset LocalClockOffset(const Configuration& config, const TimeZone* zone) {
   if (zone != nullptr) {
-    return [zone](double jd_ut) { return zone->PeriodAt(InstantOfJulianDay(jd_ut)).OffsetHours(); };
+    // Copies of the offset share what it remembers: the program asks from one thread.
+    return [last = std::make_shared<LastZonePeriod>(zone)](double jd_ut) {
+      return last->At(InstantOfJulianDay(jd_ut)).OffsetHours();
+    };
   }
   const double time_zone = config.TimeZone;
   const bool dst_disabled = config.DstDisabled;

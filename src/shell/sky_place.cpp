@@ -1,5 +1,8 @@
 #include "shell/sky_place.h"
 
+#include <memory>
+
+#include "services/zone_cache.h"
 #include "shell/clock_zones.h"
 #include "shell/local_clock.h"
 
@@ -11,8 +14,8 @@ SkyPlace SkyPlaceOf(const Configuration& config, const TimeZone* zone) {
   place.TimeZone = config.TimeZone;
   place.Clock = LocalClockOffset(config, zone);
   if (zone != nullptr) {
-    place.StandardHours = [zone](double jd_ut) {
-      return zone->PeriodAt(InstantOfJulianDay(jd_ut)).StandardOffsetHours();
+    place.StandardHours = [last = std::make_shared<LastZonePeriod>(zone)](double jd_ut) {
+      return last->At(InstantOfJulianDay(jd_ut)).StandardOffsetHours();
     };
   }
   place.Town = config.TownName;
