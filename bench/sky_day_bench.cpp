@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astronomy/moon_rise_set.h"
+#include "astronomy/moon_rise_set_oracle.h"
 #include "astronomy/principal_phases.h"
 #include "astronomy/seasons.h"
 #include "astronomy/sky_day.h"
@@ -48,10 +49,12 @@ SunriseInputs MainScreenSunrise(const BenchDay& day) {
   return in;
 }
 
-// The whole set: the sky of the day and the main screen's sunrise and sunset beside it.
+// The whole set: the sky of the day and the main screen's sunrise and sunset
+// beside it, for a day asked for alone (the Moon's nodes forgotten).
 void BM_SkyOfDayWithSunrise(benchmark::State& state, BenchDay day) {
   const ZoneOffset offset = FixedOffset(day.Zone);
   for (auto _ : state) {
+    testing::ForgetRecentMoonNodes();
     benchmark::DoNotOptimize(SkyOfDayAt(day.Date, day.Place, offset));
     benchmark::DoNotOptimize(SunRiseSet(MainScreenSunrise(day)));
   }
@@ -68,9 +71,25 @@ BENCHMARK(BM_SolarDay)->Unit(benchmark::kMicrosecond);
 
 void BM_MoonRiseSet(benchmark::State& state) {
   const ZoneOffset offset = FixedOffset(kMoscow.Zone);
-  for (auto _ : state) benchmark::DoNotOptimize(MoonRiseSetOf(kMoscow.Date, kMoscow.Place, offset));
+  for (auto _ : state) {
+    testing::ForgetRecentMoonNodes();
+    benchmark::DoNotOptimize(MoonRiseSetOf(kMoscow.Date, kMoscow.Place, offset));
+  }
 }
 BENCHMARK(BM_MoonRiseSet)->Unit(benchmark::kMicrosecond);
+
+// Day after day, as a table of days asks: each day's track takes four of
+// its twelve nodes from the last day's.
+void BM_MoonRiseSetDayAfterDay(benchmark::State& state) {
+  const ZoneOffset offset = FixedOffset(kMoscow.Zone);
+  int day = 0;
+  for (auto _ : state) {
+    const CalendarDate date{1.0 + day, 1, 2002};
+    benchmark::DoNotOptimize(MoonRiseSetOf(date, kMoscow.Place, offset));
+    day = (day + 1) % 31;
+  }
+}
+BENCHMARK(BM_MoonRiseSetDayAfterDay)->Unit(benchmark::kMicrosecond);
 
 void BM_NextPrincipalPhases(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(NextPrincipalPhases(2452354.375));

@@ -12,6 +12,7 @@
 //   BM_DrawSky_LastDay            114 us
 #include <benchmark/benchmark.h>
 
+#include "astronomy/moon_rise_set_oracle.h"
 #include "shell/configuration.h"
 #include "shell/sky_place.h"
 #include "sky_screen/sky_screen.h"
@@ -32,11 +33,14 @@ Configuration Place(double latitude, double longitude, double zone) {
 // Moscow at the equinox of 2002, with the local clock's summer-time rule
 // asked at every moment; Murmansk in its polar day; Moscow hours before a
 // new moon, when the age's backward search walks a whole lunation; the
-// calendar's first and last days.
+// calendar's first and last days.  Each drawing computes the Moon's track
+// afresh, as after a jump to a far date (a day's step takes four of its
+// nodes from the last day's).
 void DrawOne(benchmark::State& state, const CalendarDate& date, const Configuration& config) {
   const SkyPlace place = SkyPlaceOf(config);
   TextScreen screen;
   for (auto _ : state) {
+    testing::ForgetRecentMoonNodes();
     DrawSky(screen, date, place);
     benchmark::DoNotOptimize(screen);
   }

@@ -1,7 +1,9 @@
 #include "astronomy/moon_rise_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "astronomy/moon.h"
@@ -33,6 +35,42 @@ GeocentricMoon GeocentricMoonAt(double jd_ut) {
   const MoonCoordinates moon = MoonPosition(jd_tt, jd_tt);
   return {moon.RightAscension, moon.Declination, moon.Parallax};
 }
+
+// A day's track ends on the four nodes that start the next day's: a table
+// of days, or the sky screen stepping from date to date, asks for them
+// again.  The last few nodes are kept by their exact moment, so that a
+// node found here is the very one the series gives.
+class RecentNodes {
+ public:
+  GeocentricMoon At(double jd_ut) {
+    for (const Node& node : nodes_) {
+      if (node.Jd == jd_ut) return node.Moon;
+    }
+    const GeocentricMoon moon = GeocentricMoonAt(jd_ut);
+    nodes_[next_] = {jd_ut, moon};
+    next_ = (next_ + 1) % nodes_.size();
+    return moon;
+  }
+
+  void Forget() { *this = RecentNodes(); }
+
+ private:
+  struct Node {
+    double Jd = std::numeric_limits<double>::quiet_NaN();  // equal to no moment
+    GeocentricMoon Moon;
+  };
+  // A day's nodes and a few more.
+  std::array<Node, 16> nodes_;
+  std::size_t next_ = 0;
+};
+
+// One per thread: the answers are the series', whichever thread asks.
+RecentNodes& RecentNodesOfThisThread() {
+  thread_local RecentNodes recent;
+  return recent;
+}
+
+GeocentricMoon TrackNodeAt(double jd_ut) { return RecentNodesOfThisThread().At(jd_ut); }
 
 // The observer's place relative to the Earth's centre, in equatorial radii.
 struct Observer {
@@ -79,7 +117,7 @@ class MoonTrack {
   MoonTrack(double start, double end) : first_(start - kNodeStep) {
     const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4;
     nodes_.reserve(count);
-    for (int i = 0; i < count; ++i) nodes_.push_back(GeocentricMoonAt(first_ + i * kNodeStep));
+    for (int i = 0; i < count; ++i) nodes_.push_back(TrackNodeAt(first_ + i * kNodeStep));
     // One turn of right ascension: the cubic must not see the jump at 24 h.
     for (std::size_t i = 1; i < nodes_.size(); ++i) {
       const double step = nodes_[i].RightAscension - nodes_[i - 1].RightAscension;
@@ -152,6 +190,8 @@ MoonRiseSet MoonRiseSetFromTheSeries(const CalendarDate& date, const GeographicP
   return RiseSetOn(
       day, [&](double jd_ut) { return LimbSample(TopocentricMoonAt(jd_ut, place)); }, offset);
 }
+
+void ForgetRecentMoonNodes() { RecentNodesOfThisThread().Forget(); }
 
 }  // namespace testing
 

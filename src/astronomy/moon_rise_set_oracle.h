@@ -10,4 +10,8 @@ namespace astroclock::testing {
 MoonRiseSet MoonRiseSetFromTheSeries(const CalendarDate& date, const GeographicPlace& place,
                                      const ZoneOffset& offset);
 
+// Lets the next day's track compute every node from the series, as a day
+// asked for alone does: for the tests and the benchmarks of one day.
+void ForgetRecentMoonNodes();
+
 }  // namespace astroclock::testing

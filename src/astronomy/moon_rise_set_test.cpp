@@ -140,5 +140,37 @@ TEST(MoonRiseSet, InterpolatedAsTheSeriesAtEveryMoment) {
   RecordProperty("worst_seconds", std::to_string(worst_seconds));
 }
 
+// The nodes a day's track shares with the last day's are taken from memory:
+// a day after its neighbours, after itself, after a day far away or alone
+// must come out the same to the last bit, at a fixed offset and across a
+// change of summer time, whose day is an hour short.
+TEST(MoonRiseSet, TheSameWhateverDayCameBefore) {
+  const GeographicPlace moscow{55.75, 37.62};
+  const ZoneOffset summer_time = [](double jd_ut) { return jd_ut < 2460396.5 ? 3.0 : 4.0; };
+  for (const ZoneOffset& offset : {FixedOffset(3), summer_time}) {
+    for (int n = 0; n < 12; ++n) {
+      const CalendarDate date{20.0 + n, 3, 2024};
+      testing::ForgetRecentMoonNodes();
+      const MoonRiseSet alone = MoonRiseSetOf(date, moscow, offset);
+      MoonRiseSetOf({date.Day - 1, 3, 2024}, moscow, offset);
+      const MoonRiseSet after_yesterday = MoonRiseSetOf(date, moscow, offset);
+      const MoonRiseSet again = MoonRiseSetOf(date, moscow, offset);
+      MoonRiseSetOf({date.Day, 3, 1802}, moscow, offset);
+      const MoonRiseSet after_another_year = MoonRiseSetOf(date, moscow, offset);
+      for (const MoonRiseSet& other : {after_yesterday, again, after_another_year}) {
+        EXPECT_EQ(other.Kind, alone.Kind) << n;
+        ASSERT_EQ(other.Rise.has_value(), alone.Rise.has_value()) << n;
+        ASSERT_EQ(other.Set.has_value(), alone.Set.has_value()) << n;
+        if (alone.Rise) {
+          EXPECT_EQ(other.Rise->JdUt, alone.Rise->JdUt) << n;
+        }
+        if (alone.Set) {
+          EXPECT_EQ(other.Set->JdUt, alone.Set->JdUt) << n;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace astroclock
