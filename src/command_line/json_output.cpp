@@ -1,7 +1,6 @@
 #include "command_line/json_output.h"
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -41,32 +40,51 @@ long long ClockSeconds(double hours) {
   return (text[0] == '-' ? -1 : 1) * (3600 * h + 60 * m + s);
 }
 
-std::string YearText(double year) {
-  char text[32];
+// `value` (at least 0) in decimal, with leading zeros to `width` digits.
+// A year's table writes some fifteen of these texts a day: by hand rather
+// than by snprintf, whose parsing of the format costs as much as the rest.
+void AppendPadded(std::string& text, long long value, int width) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  for (int i = count; i < width; ++i) text += '0';
+  while (count > 0) text += digits[--count];
+}
+
+void AppendYear(std::string& text, double year) {
   const long long whole = static_cast<long long>(year);
-  if (whole >= 0 && whole <= 9999) {
-    std::snprintf(text, sizeof text, "%04lld", whole);
-  } else {
-    std::snprintf(text, sizeof text, "%c%04lld", whole < 0 ? '-' : '+', whole < 0 ? -whole : whole);
-  }
-  return text;
+  if (whole < 0 || whole > 9999) text += whole < 0 ? '-' : '+';
+  AppendPadded(text, whole < 0 ? -whole : whole, 4);
+}
+
+void AppendDate(std::string& text, const CalendarDate& date) {
+  AppendYear(text, date.Year);
+  text += '-';
+  AppendPadded(text, static_cast<int>(date.Month), 2);
+  text += '-';
+  AppendPadded(text, static_cast<int>(date.Day), 2);
 }
 
 std::string DateText(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "-%02d-%02d", static_cast<int>(date.Month), static_cast<int>(date.Day));
-  return YearText(date.Year) + text;
+  std::string text;
+  AppendDate(text, date);
+  return text;
 }
 
+// Hours and minutes; seconds too when there are any.
 std::string OffsetText(long long offset_seconds) {
-  const char sign = offset_seconds < 0 ? '-' : '+';
   const long long a = std::llabs(offset_seconds);
-  char text[32];
-  if (a % 60 == 0) {
-    std::snprintf(text, sizeof text, "%c%02lld:%02lld", sign, a / 3600, a / 60 % 60);
-  } else {
+  std::string text(1, offset_seconds < 0 ? '-' : '+');
+  AppendPadded(text, a / 3600, 2);
+  text += ':';
+  AppendPadded(text, a / 60 % 60, 2);
+  if (a % 60 != 0) {
     // The local mean times of the zone database's early years.
-    std::snprintf(text, sizeof text, "%c%02lld:%02lld:%02lld", sign, a / 3600, a / 60 % 60, a % 60);
+    text += ':';
+    AppendPadded(text, a % 60, 2);
   }
   return text;
 }
@@ -81,9 +99,16 @@ std::string MomentText(double midnight_jd, long long seconds, const std::string&
     --days;
   }
   const CalendarDate date = JulianDayToDate(midnight_jd + static_cast<double>(days));
-  char text[16];
-  std::snprintf(text, sizeof text, "T%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return DateText({std::floor(date.Day), date.Month, date.Year}) + text + zone_suffix;
+  std::string text;
+  text.reserve(32);
+  AppendDate(text, {std::floor(date.Day), date.Month, date.Year});
+  text += 'T';
+  AppendPadded(text, seconds / 3600, 2);
+  text += ':';
+  AppendPadded(text, seconds / 60 % 60, 2);
+  text += ':';
+  AppendPadded(text, seconds % 60, 2);
+  return text + zone_suffix;
 }
 
 struct LocalClock {
