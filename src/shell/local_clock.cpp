@@ -14,9 +14,14 @@ namespace {
 // The summer-time rule for the local date that a moment falls on when the
 // clock is `offset` hours ahead of the zone's standard time.
 double SummerTimeOfDateAt(double jd, double time_zone, double offset, bool dst_disabled) {
+  if (dst_disabled) return 0;
   const CalendarDate date = JulianDayToDate(jd + (offset + time_zone) / 24);
   const double day = std::floor(date.Day);
-  const double weekday = WeekdayOfDate({day, date.Month, date.Year});
+  // The rule looks at the weekday only in the last week of March and of
+  // October; a day's searches ask this at every step, so it is not worked
+  // out for the other weeks.
+  const bool last_week = (date.Month == 3 || date.Month == 10) && day > 24;
+  const double weekday = last_week ? WeekdayOfDate({day, date.Month, date.Year}) : 0;
   return SummerTimeOffset(day, date.Month, weekday, dst_disabled);
 }
 
