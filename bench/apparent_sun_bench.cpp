@@ -3,11 +3,14 @@
 // must stay near a microsecond; its day runs once a day and with the sky
 // screen's walk through the days.
 //
-// Last figures (g++ 12 Release, one core of 15, medians of 3, 26 December 2026):
-//   BM_ApparentSunAt                       0.68-0.74 us
-//   BM_ApparentSunPass                     1.1-1.3 us (the short theory's BM_SunAndHorizon: 0.20 us)
-//   BM_PreciseSolarDay/Moscow              125 us    (BM_SolarDay: 18 us)
-//   BM_PreciseSolarDay/MurmanskPolarDay    72-77 us
+// Last figures (g++ 12 Release, one core of 15, fastest of 7, the morning
+// of 26 December 2026, on another machine than the night's; in
+// brackets the night's build on the same machine, whose day computed the
+// theory at every sample):
+//   BM_ApparentSunAt                       0.90 us
+//   BM_ApparentSunPass                     1.0 us  (the short theory's BM_SunAndHorizon: 0.22 us)
+//   BM_PreciseSolarDay/Moscow              15 us   (186; BM_SolarDay: 20 us)
+//   BM_PreciseSolarDay/MurmanskPolarDay    9.8 us  (94)
 #include <benchmark/benchmark.h>
 
 #include "astronomy/apparent_sun.h"

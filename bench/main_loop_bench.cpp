@@ -14,12 +14,14 @@
 //   BM_PassWithDailyRecomputation    25-29 us (30-39)
 // At two or three passes a second that is well under 0.1 % of a core; a
 // wake of the process costs more than the pass (bench/measure_terminal.py).
-// With ephemeris=precise (26 December 2026, fastest of eight on one pinned
-// core, the apparent Sun and the precise Moon; classic beside it): waxing
-// 3.8 us (3.2), waning 3.7 (2.9), just before the new moon 5.4 (10.6: the
-// precise pass keeps its new moon there), with the daily recomputation
-// 173 (25: the apparent Sun's day and the precise phase searches, once a
-// day).  The pass computes the apparent Sun once: the Moon, the equation
+// With ephemeris=precise (the morning of 26 December 2026, fastest of seven
+// on one pinned core of another machine than the evening's; the
+// classic pass beside it, measured with it): waxing 4.7 us (3.7: 1.25
+// times), waning 4.4 (3.5: 1.25 times), just before the new moon 4.5
+// (11.3: the precise pass keeps its new moon there), with the daily
+// recomputation 33 (26: the apparent Sun's day and the precise phase
+// searches, once a day; 184 before they interpolated the Sun and started
+// from a rough Moon).  The pass computes the apparent Sun once: the Moon, the equation
 // of time, the sidereal time and the horizon take theirs from it.
 #include <benchmark/benchmark.h>
 

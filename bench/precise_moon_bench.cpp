@@ -2,17 +2,20 @@
 // main loop and must stay within a few microseconds; the searches for the
 // phases run once a day and at the start.
 //
-// Last figures (g++ 12 Release, one core of 15 under a load of 2.5, medians
-// of 5, five runs, 26 December 2026; the machine's noise up to 50 %):
-//   BM_Nutation                         0.17-0.19 us
-//   BM_ApparentMoon                     0.6-1.2 us    (its nutation included)
-//   BM_PreciseMoonPhaseAt               1.4-2.2 us    (classic MoonPhaseAt 0.7-0.8 us)
-//   BM_PreciseMoonPhaseFromTheSun       0.8-1.5 us    (the pass's Sun handed in)
-//   BM_PreciseLastNewMoonWorstStart     7.2-10 us     (classic 6.6-8.7 us)
-//   BM_PreciseNearestPhase              14-19 us      (classic 5.1-6.3 us)
-//   BM_PreciseNextPrincipalPhases       29-49 us      (classic 20-21 us)
-// A search takes the elongation some five times, each an apparent Sun
-// (ApparentSunAt, 0.6-0.8 us) and an apparent Moon.
+// Last figures (g++ 12 Release, one core of 15, fastest of 7, the morning
+// of 26 December 2026; in brackets the night's build on the same machine,
+// whose searches took the elongation of the full theories some five times
+// an event):
+//   BM_Nutation                         0.24 us
+//   BM_ApparentMoon                     0.88 us          (its nutation included)
+//   BM_PreciseMoonPhaseAt               1.6 us           (classic MoonPhaseAt 0.82 us)
+//   BM_PreciseMoonPhaseFromTheSun       0.72 us          (the pass's Sun handed in)
+//   BM_PreciseLastNewMoonWorstStart     3.5 us   (8.1)   (classic 7.4 us)
+//   BM_PreciseNearestPhase              6.2 us   (14.6)  (classic 5.8 us)
+//   BM_PreciseNextPrincipalPhases       12 us    (32.5)  (classic 19.5 us)
+// A search starts from a rough Moon (the largest terms of its theory), which
+// puts it within minutes of its event; two or three theories of the Sun and
+// the Moon then settle it.
 #include <benchmark/benchmark.h>
 
 #include "astronomy/apparent_moon.h"

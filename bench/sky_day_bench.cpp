@@ -1,18 +1,20 @@
 // The sky of one day: everything its screen shows for a date must cost
 // well under 5 ms, so that walking the days with the arrow keys keeps up.
 //
-// Last figures (g++ 12 Release, one core of 15, medians of 3, the evening
-// of 25 December 2026, beside the build of that morning in brackets, which
-// already interpolated the Moon's place, found the crossings by the false
-// position and computed only the samples round each phase; 514, 441, 697,
-// 63, 336 and 244 us before those):
-//   BM_SkyOfDayWithSunrise/Moscow             92 us   (105-113)
-//   BM_SkyOfDayWithSunrise/MurmanskPolarDay   78 us   (84-86)
-//   BM_SkyOfDayWithSunrise/BeforeNewMoon      95-105 us (103-106)
-//   BM_SolarDay                               19 us   (19-20)
-//   BM_MoonRiseSet                            35-37 us (43-47)
-//   BM_NextPrincipalPhases                    18-20 us (29-30)
-//   BM_SeasonsOfYear                          0.9 us  (the morning's; not changed)
+// Last figures (g++ 12 Release, one core of 15, fastest of 7, the morning
+// of 26 December 2026, on another machine than the night's; the
+// evening of 25 December gave 92, 78, 95-105, 19, 35-37, 18-20 and 0.9 us
+// on the night's machine, 514, 441, 697, 63, 336 and 244 us before the
+// Moon's place was interpolated, the crossings found by the false position
+// and only the samples round each phase computed):
+//   BM_SkyOfDayWithSunrise/Moscow             93 us
+//   BM_SkyOfDayWithSunrise/MurmanskPolarDay   79 us
+//   BM_SkyOfDayWithSunrise/BeforeNewMoon      98 us
+//   BM_SolarDay                               20 us
+//   BM_MoonRiseSet                            37 us   (a day alone)
+//   BM_MoonRiseSetDayAfterDay                 36 us   (the days of January 2002 in turn)
+//   BM_NextPrincipalPhases                    20 us
+//   BM_SeasonsOfYear                          1.3 us
 #include <benchmark/benchmark.h>
 
 #include "astronomy/moon_rise_set.h"

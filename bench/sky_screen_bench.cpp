@@ -2,14 +2,16 @@
 // the drawing into the TextScreen, as each Up or Down key costs.  Target:
 // under 5 ms.
 //
-// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, medians of 3,
-// 25 December 2026; 0.47 to 0.57 ms before the Moon's place was interpolated, the crossings
-// found by the false position and the phase searches sped up):
-//   BM_DrawSky_Moscow              98 us
-//   BM_DrawSky_MurmanskPolarDay    82 us
-//   BM_DrawSky_BeforeNewMoon      108 us
-//   BM_DrawSky_FirstDay           102 us
-//   BM_DrawSky_LastDay            114 us
+// Last figures (g++ 12 Release, one core of 15 at 2.4 GHz, fastest of 7,
+// the morning of 26 December 2026, on another machine than the
+// one of 25 December, which gave 98, 82, 108, 102 and 114 us; 0.47 to
+// 0.57 ms before the Moon's place was interpolated, the crossings found by
+// the false position and the phase searches sped up):
+//   BM_DrawSky_Moscow             107 us
+//   BM_DrawSky_MurmanskPolarDay    92 us
+//   BM_DrawSky_BeforeNewMoon      117 us
+//   BM_DrawSky_FirstDay           109 us
+//   BM_DrawSky_LastDay            120 us
 #include <benchmark/benchmark.h>
 
 #include "astronomy/moon_rise_set_oracle.h"

@@ -2,20 +2,25 @@
 // JSON, the whole output as the program writes it.  Target: within 50 ms.
 //
 // Last figures (g++ 12 Release, one core of 15, taskset -c 7, the fastest
-// of 15 runs, 26 December 2026; before the JSON wrote each day over the
-// last day's object it took 55-57 ms):
-//   BM_SkyTableTextYear/FileZone              39.6 ms
-//   BM_SkyTableTextYear/EuropeMoscow          42.3 ms
-//   BM_SkyTableTextYear/EuropeMoscowPrecise   83.9 ms
-//   BM_SkyTableJsonYear/FileZone              49.6 ms
-//   BM_SkyTableJsonYear/EuropeMoscow          48.7 ms
-//   BM_SkyTableJsonYear/EuropeMoscowPrecise   90.3 ms
-//   BM_SkyFiguresYear/FileZone                42.7 ms  (the days' figures alone:
-//   BM_SkyFiguresYear/EuropeMoscow            41.0 ms   0.11 ms a day, 0.22 ms
-//   BM_SkyFiguresYear/EuropeMoscowPrecise     80.8 ms   by the precise computation)
+// of 7 runs, the morning of 26 December 2026, on another machine than the
+// night's, its unchanged nutation 0.24 us against 0.17-0.19 there; beside
+// them in brackets the build of the night before on the same machine, whose
+// precise Sun and Moon computed their theories at every sample, whose
+// Moon's track computed every node afresh each day and whose JSON wrote its
+// times by snprintf):
+//   BM_SkyTableTextYear/FileZone              43.5 ms  (47.9)
+//   BM_SkyTableTextYear/EuropeMoscow          42.4 ms  (46.4)
+//   BM_SkyTableTextYear/EuropeMoscowPrecise   28.1 ms  (91.5)
+//   BM_SkyTableJsonYear/FileZone              48.6 ms  (55.0)
+//   BM_SkyTableJsonYear/EuropeMoscow          47.6 ms  (53.6)
+//   BM_SkyTableJsonYear/EuropeMoscowPrecise   34.7 ms  (98.4)
+//   BM_SkyFiguresYear/FileZone                42.4 ms  (46.9)  the days' figures alone:
+//   BM_SkyFiguresYear/EuropeMoscow            41.3 ms  (45.4)  0.11 ms a day, 75 us
+//   BM_SkyFiguresYear/EuropeMoscowPrecise     27.4 ms  (93.4)  by the precise computation
 // Nearly all of it is the sky of each day, the one the sky screen computes
-// for that date; the text adds about 1 to 3 ms to a year, the JSON 7 to 10 ms.
-// By the precise computation the days alone pass the 50 ms.
+// for that date; the text adds about 1 ms to a year, the JSON 6 to 7 ms.
+// The classic computation costs more than the precise one: beside the sky
+// screen's own Sun it runs the main screen's sunrise and phase searches.
 #include <benchmark/benchmark.h>
 
 #include "command_line/json_output.h"
