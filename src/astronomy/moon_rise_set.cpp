@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "astronomy/cubic_track.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_rise_set_oracle.h"
 #include "astronomy/observed_delta_t.h"
@@ -126,21 +127,9 @@ class MoonTrack {
   }
 
   GeocentricMoon At(double jd_ut) const {
-    const double position = (jd_ut - first_) / kNodeStep;
-    const int last_start = static_cast<int>(nodes_.size()) - 3;
-    const int i = std::clamp(static_cast<int>(std::floor(position)), 1, last_start);
-    const double u = position - i;
-    // Lagrange's weights of the nodes i-1 .. i+2 at u (0 at node i, 1 at i+1).
-    const double w0 = -u * (u - 1) * (u - 2) / 6;
-    const double w1 = (u + 1) * (u - 1) * (u - 2) / 2;
-    const double w2 = -(u + 1) * u * (u - 2) / 2;
-    const double w3 = (u + 1) * u * (u - 1) / 6;
-    const auto cubic = [&](double GeocentricMoon::*field) {
-      return w0 * nodes_[i - 1].*field + w1 * nodes_[i].*field + w2 * nodes_[i + 1].*field +
-             w3 * nodes_[i + 2].*field;
-    };
-    return {cubic(&GeocentricMoon::RightAscension), cubic(&GeocentricMoon::Declination),
-            cubic(&GeocentricMoon::Parallax)};
+    const CubicSpan span((jd_ut - first_) / kNodeStep, static_cast<int>(nodes_.size()));
+    return {span.Of(nodes_, &GeocentricMoon::RightAscension), span.Of(nodes_, &GeocentricMoon::Declination),
+            span.Of(nodes_, &GeocentricMoon::Parallax)};
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "astronomy/altitude_events.h"
 #include "astronomy/apparent_sun.h"
+#include "astronomy/cubic_track.h"
 #include "astronomy/precise_solar_day_oracle.h"
 
 namespace astroclock {
@@ -68,21 +69,9 @@ class SunTrack {
     SunNode Sun;
   };
   Sample At(double jd_ut) const {
-    const double position = (jd_ut - first_) / kNodeStep;
-    const int last_start = static_cast<int>(nodes_.size()) - 3;
-    const int i = std::clamp(static_cast<int>(std::floor(position)), 1, last_start);
-    const double u = position - i;
-    // Lagrange's weights of the nodes i-1 .. i+2 at u (0 at node i, 1 at i+1).
-    const double w0 = -u * (u - 1) * (u - 2) / 6;
-    const double w1 = (u + 1) * (u - 1) * (u - 2) / 2;
-    const double w2 = -(u + 1) * u * (u - 2) / 2;
-    const double w3 = (u + 1) * u * (u - 1) / 6;
-    const auto cubic = [&](double SunNode::*field) {
-      return w0 * nodes_[i - 1].*field + w1 * nodes_[i].*field + w2 * nodes_[i + 1].*field +
-             w3 * nodes_[i + 2].*field;
-    };
-    const SunNode sun{cubic(&SunNode::SlowHourAngle), cubic(&SunNode::SinDeclination),
-                      cubic(&SunNode::CosDeclination), cubic(&SunNode::Distance)};
+    const CubicSpan span((jd_ut - first_) / kNodeStep, static_cast<int>(nodes_.size()));
+    const SunNode sun{span.Of(nodes_, &SunNode::SlowHourAngle), span.Of(nodes_, &SunNode::SinDeclination),
+                      span.Of(nodes_, &SunNode::CosDeclination), span.Of(nodes_, &SunNode::Distance)};
     return {sun.SlowHourAngle + kSiderealRate * (jd_ut - first_), sun};
   }
 
