@@ -40,7 +40,7 @@ struct LocalDay {
 LocalDay LocalDayOf(const CalendarDate& date, const ZoneOffset& offset);
 
 // The UT moment at which the local clock shows the local Julian Day
-// `local_jd`; within a jump of the clock, some moment near the jump.
+// `local_jd`; when the clock jumps over it, the moment of the jump.
 // UtOfLocal(2452354.875, FixedOffset(3)) == 2452354.75
 double UtOfLocal(double local_jd, const ZoneOffset& offset);
 

@@ -51,9 +51,29 @@ TEST(LocalDay, AClockThatJumpsOverMidnightStartsTheDayAtTheJump) {
   const double jump = midnight - 3 * kHour;
   const ZoneOffset offset = [jump](double jd_ut) { return jd_ut < jump ? 3.0 : 4.0; };
   const LocalDay day = LocalDayOf({1, 5, 2002}, offset);
-  EXPECT_GE(day.StartUt, midnight - 4 * kHour);
-  EXPECT_LE(day.StartUt, jump);
+  EXPECT_EQ(day.StartUt, jump);
   EXPECT_DOUBLE_EQ(day.EndUt, midnight + 1 - 4 * kHour);
+  EXPECT_EQ(LocalDayOf({30, 4, 2002}, offset).EndUt, jump);
+}
+
+// Samoa skipped 30 December 2011: its clock went from 24:00 of the 29th
+// at UT-10 to 0:00 of the 31st at UT+14.  The rounds of UtOfLocal go back
+// and forth a day apart there, and once gave the 29th no time at all and
+// the 30th the 29th's hours.
+TEST(LocalDay, ADateTheClockSkippedHasNoTime) {
+  const double jump = DateToJulianDay({30, 12, 2011}) + 10 * kHour;
+  const ZoneOffset samoa = [jump](double jd_ut) { return jd_ut < jump ? -10.0 : 14.0; };
+  const LocalDay before = LocalDayOf({29, 12, 2011}, samoa);
+  const LocalDay skipped = LocalDayOf({30, 12, 2011}, samoa);
+  const LocalDay after = LocalDayOf({31, 12, 2011}, samoa);
+  EXPECT_DOUBLE_EQ(before.StartUt, DateToJulianDay({29, 12, 2011}) + 10 * kHour);
+  EXPECT_EQ(before.EndUt, jump);
+  EXPECT_EQ(skipped.StartUt, jump);
+  EXPECT_EQ(skipped.EndUt, jump);
+  EXPECT_EQ(after.StartUt, jump);
+  EXPECT_DOUBLE_EQ(after.EndUt, jump + 1);
+  // Within the skipped date any moment is the jump too.
+  EXPECT_EQ(UtOfLocal(DateToJulianDay({30, 12, 2011}) + 0.5, samoa), jump);
 }
 
 TEST(LocalDay, TheCalendarReformIsOneDay) {

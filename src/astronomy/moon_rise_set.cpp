@@ -116,7 +116,7 @@ TopocentricMoon SeenFrom(double jd_ut, const GeocentricMoon& moon, const Observe
 class MoonTrack {
  public:
   MoonTrack(double start, double end) : first_(start - kNodeStep) {
-    const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4;
+    const int count = std::max(4, static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4);
     nodes_.reserve(count);
     for (int i = 0; i < count; ++i) nodes_.push_back(TrackNodeAt(first_ + i * kNodeStep));
     // One turn of right ascension: the cubic must not see the jump at 24 h.

@@ -45,8 +45,9 @@ struct SunNode {
 class SunTrack {
  public:
   SunTrack(double start, double end) : first_(start - kNodeStep) {
-    // The cubic of the last stretch, which holds `end`, takes a node past it.
-    const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 3;
+    // The cubic of the last stretch, which holds `end`, takes a node past it;
+    // a date the clock skipped, with no time at all, still has the cubic's four.
+    const int count = std::max(4, static_cast<int>(std::ceil((end - start) / kNodeStep)) + 3);
     nodes_.reserve(count);
     for (int i = 0; i < count; ++i) {
       const double jd = first_ + i * kNodeStep;

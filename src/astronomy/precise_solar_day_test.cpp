@@ -269,7 +269,7 @@ TEST(PreciseSolarDayInterpolated, AsTheTheoryOnDaysTheClockChanges) {
       ExpectSameDay({day, 3, 2002}, place, spring, Describe({day, 3, 2002}, place) + " spring", worst);
       ExpectSameDay({day, 3, 2002}, place, autumn, Describe({day, 3, 2002}, place) + " autumn", worst);
     }
-    for (double day : {29.0, 31.0}) {
+    for (double day : {29.0, 30.0, 31.0}) {  // the 30th, skipped, has no time at all
       ExpectSameDay({day, 12, 2011}, place, samoa, Describe({day, 12, 2011}, place) + " samoa", worst);
     }
   }
