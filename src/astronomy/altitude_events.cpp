@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astronomy/angles.h"
+
 namespace astroclock {
 namespace {
-
-constexpr double kRadian = 3.14159265358979323846 / 180;
 
 // The moment within (a, b] at which `value` passes from below 0 to 0 or
 // above, by the false position with the Illinois halving: a few steps to a
@@ -65,12 +65,13 @@ double AltitudeOf(double declination, double hour_angle, double latitude) {
 }
 
 AltitudesFrom::AltitudesFrom(double latitude)
-    : sin_latitude_(std::sin(latitude * kRadian)), cos_latitude_(std::cos(latitude * kRadian)) {}
+    : sin_latitude_(std::sin(latitude * kFullDegree)), cos_latitude_(std::cos(latitude * kFullDegree)) {}
 
 double AltitudesFrom::operator()(double declination, double hour_angle) const {
-  const double sin_h = std::sin(declination * kRadian) * sin_latitude_ +
-                       std::cos(declination * kRadian) * cos_latitude_ * std::cos(hour_angle * kRadian);
-  return std::asin(std::clamp(sin_h, -1.0, 1.0)) / kRadian;
+  const double sin_h =
+      std::sin(declination * kFullDegree) * sin_latitude_ +
+      std::cos(declination * kFullDegree) * cos_latitude_ * std::cos(hour_angle * kFullDegree);
+  return std::asin(std::clamp(sin_h, -1.0, 1.0)) / kFullDegree;
 }
 
 double Wrap180(double degrees) {

@@ -32,4 +32,11 @@ double Normalize360(double x) {
   return r;
 }
 
+double Reduce360(double degrees) {
+  double reduced = std::fmod(degrees, 360.0);
+  if (reduced < 0) reduced += 360;
+  if (reduced >= 360) reduced = 0;
+  return reduced;
+}
+
 }  // namespace astroclock

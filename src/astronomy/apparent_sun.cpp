@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "astronomy/altitude_events.h"
+#include "astronomy/angles.h"
 #include "astronomy/earth_orbit_series.h"
 #include "astronomy/horizon.h"
 #include "astronomy/nutation.h"
@@ -13,9 +14,7 @@
 namespace astroclock {
 namespace {
 
-constexpr double kPiFull = 3.14159265358979323846;
-constexpr double kRadian = kPiFull / 180;  // radians per degree
-constexpr double kArcsecond = kRadian / 3600;
+constexpr double kArcsecond = kFullDegree / 3600;
 
 // The constant of aberration: the Sun's apparent place trails its
 // geometric one by this over the distance in astronomical units.
@@ -39,7 +38,7 @@ struct TrueEquator {
 };
 
 TrueEquator TrueEquatorAt(double jd_tt, const Nutation& nutation) {
-  return {nutation.Longitude * kRadian, (MeanObliquityDegrees(jd_tt) + nutation.Obliquity) * kRadian};
+  return {nutation.Longitude * kFullDegree, (MeanObliquityDegrees(jd_tt) + nutation.Obliquity) * kFullDegree};
 }
 
 // The Earth's heliocentric longitude (radians, any turn) and distance
@@ -64,17 +63,9 @@ double AberrationAndEquinox(double distance) {
 
 double TerrestrialTime(double jd_ut) { return jd_ut + ObservedDeltaTDays(jd_ut); }
 
-// Into 0 <= result < 360: a hair below 0 would round up to 360 itself.
-double Reduce360(double degrees) {
-  double reduced = std::fmod(degrees, 360.0);
-  if (reduced < 0) reduced += 360;
-  if (reduced >= 360) reduced -= 360;
-  return reduced;
-}
-
 double SiderealFrom(double jd_ut, const TrueEquator& nutation) {
   return Reduce360(GreenwichSiderealDegrees(jd_ut) +
-                   nutation.NutationInLongitude * std::cos(nutation.TrueObliquity) / kRadian);
+                   nutation.NutationInLongitude * std::cos(nutation.TrueObliquity) / kFullDegree);
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ ApparentSun ApparentSunAt(double jd_ut) {
   const Nutation of_the_axis = NutationAt(jd_tt);
   const TrueEquator nutation = TrueEquatorAt(jd_tt, of_the_axis);
   const double longitude =
-      earth_longitude + kPiFull + nutation.NutationInLongitude + AberrationAndEquinox(distance);
+      earth_longitude + kFullPi + nutation.NutationInLongitude + AberrationAndEquinox(distance);
 
   const double sin_l = std::sin(longitude);
   const double cos_e = std::cos(nutation.TrueObliquity);
@@ -100,9 +91,9 @@ ApparentSun ApparentSunAt(double jd_ut) {
   const double declination = std::asin(sin_b * cos_e + cos_b * sin_e * sin_l);
 
   ApparentSun sun;
-  sun.Longitude = Reduce360(longitude / kRadian);
-  sun.RightAscension = Reduce360(right_ascension / kRadian) / 15;
-  sun.Declination = declination / kRadian;
+  sun.Longitude = Reduce360(longitude / kFullDegree);
+  sun.RightAscension = Reduce360(right_ascension / kFullDegree) / 15;
+  sun.Declination = declination / kFullDegree;
   sun.Distance = distance;
   sun.NutationInLongitude = of_the_axis.Longitude;
   sun.Sidereal = SiderealFrom(jd_ut, nutation);
@@ -111,7 +102,7 @@ ApparentSun ApparentSunAt(double jd_ut) {
 
 double SunLongitudeOfTheMeanEquinoxAtTT(double jd_tt) {
   const double tau = Millennia(jd_tt);
-  return (EarthLongitude(tau) + kPiFull + AberrationAndEquinox(EarthDistance(tau))) / kRadian;
+  return (EarthLongitude(tau) + kFullPi + AberrationAndEquinox(EarthDistance(tau))) / kFullDegree;
 }
 
 double ApparentSiderealDegrees(double jd_ut) {
@@ -135,7 +126,7 @@ double TrueEquationOfTimeHours(const ApparentSun& sun, double jd_ut) {
 double SunHorizontalParallax(double distance) { return kParallaxArcseconds / 3600 / distance; }
 
 double SurfaceAltitude(double geocentric_altitude, double distance) {
-  return geocentric_altitude - SunHorizontalParallax(distance) * std::cos(geocentric_altitude * kRadian);
+  return geocentric_altitude - SunHorizontalParallax(distance) * std::cos(geocentric_altitude * kFullDegree);
 }
 
 ApparentHorizon ApparentSunHorizon(double jd_ut, const GeographicPlace& place) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "astronomy/angles.h"
 #include "astronomy/cubic_track.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_rise_set_oracle.h"
@@ -13,8 +14,6 @@
 
 namespace astroclock {
 namespace {
-
-constexpr double kRadian = 3.14159265358979323846 / 180;
 
 // The polar radius over the equatorial one (the IAU 1976 ellipsoid).
 constexpr double kPolarAxisRatio = 0.99664719;
@@ -82,28 +81,28 @@ struct Observer {
 };
 
 Observer ObserverAt(const GeographicPlace& place) {
-  const double u = std::atan(kPolarAxisRatio * std::tan(place.Latitude * kRadian));
+  const double u = std::atan(kPolarAxisRatio * std::tan(place.Latitude * kFullDegree));
   return {AltitudesFrom(place.Latitude), place.Longitude, kPolarAxisRatio * std::sin(u), std::cos(u)};
 }
 
 TopocentricMoon SeenFrom(double jd_ut, const GeocentricMoon& moon, const Observer& observer) {
   const double hour_angle = GreenwichSiderealDegrees(jd_ut) + observer.Longitude - 15 * moon.RightAscension;
   const double sin_parallax = std::sin(moon.Parallax);
-  const double dec = moon.Declination * kRadian;
-  const double ha = hour_angle * kRadian;
+  const double dec = moon.Declination * kFullDegree;
+  const double ha = hour_angle * kFullDegree;
   const double denominator = std::cos(dec) - observer.RhoCos * sin_parallax * std::cos(ha);
   const double shift = std::atan2(-observer.RhoCos * sin_parallax * std::sin(ha), denominator);
   const double topo_dec =
       std::atan2((std::sin(dec) - observer.RhoSin * sin_parallax) * std::cos(shift), denominator);
 
   TopocentricMoon topo;
-  topo.HourAngle = Wrap180(hour_angle - shift / kRadian);
-  topo.Declination = topo_dec / kRadian;
+  topo.HourAngle = Wrap180(hour_angle - shift / kFullDegree);
+  topo.Declination = topo_dec / kFullDegree;
   topo.Altitude = observer.Altitudes(topo.Declination, topo.HourAngle);
   // The observer is nearer the Moon than the Earth's centre by about the
   // radius times the sine of the altitude; the disc grows as much.
-  const double nearer = 1 - sin_parallax * std::sin(topo.Altitude * kRadian);
-  topo.SemiDiameter = std::asin(kMoonRadiusInEarthRadii * sin_parallax) / kRadian / nearer;
+  const double nearer = 1 - sin_parallax * std::sin(topo.Altitude * kFullDegree);
+  topo.SemiDiameter = std::asin(kMoonRadiusInEarthRadii * sin_parallax) / kFullDegree / nearer;
   return topo;
 }
 
@@ -116,7 +115,7 @@ TopocentricMoon SeenFrom(double jd_ut, const GeocentricMoon& moon, const Observe
 class MoonTrack {
  public:
   MoonTrack(double start, double end) : first_(start - kNodeStep) {
-    const int count = std::max(4, static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4);
+    const int count = static_cast<int>(std::ceil((end - start) / kNodeStep)) + 4;
     nodes_.reserve(count);
     for (int i = 0; i < count; ++i) nodes_.push_back(TrackNodeAt(first_ + i * kNodeStep));
     // One turn of right ascension: the cubic must not see the jump at 24 h.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astronomy/angles.h"
 #include "astronomy/apparent_moon.h"
 #include "astronomy/apparent_moon_series.h"
 #include "astronomy/apparent_sun.h"
+#include "astronomy/lunar_elements.h"
 #include "astronomy/observed_delta_t.h"
 #include "astronomy/precise_moon_phase_oracle.h"
 #include "astronomy/unit_circle.h"
@@ -13,7 +15,6 @@
 namespace astroclock {
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 constexpr double kKilometresPerAu = 149597870.7;
 
 // The elongation's mean rate, degrees a day, and the mean lunation, days:
@@ -49,10 +50,7 @@ SunAndMoon SunAndMoonFrom(const ApparentSun& sun, double jd_ut) {
   both.Moon = ApparentMoonAtTT(jd_ut + ObservedDeltaTDays(jd_ut), sun.NutationInLongitude);
   both.SunLongitude = sun.Longitude;
   both.SunDistance = sun.Distance * kKilometresPerAu;
-  both.Elongation = both.Moon.Longitude - sun.Longitude;
-  // A hair below 0 would round up to 360 itself, which is no quarter.
-  if (both.Elongation < 0) both.Elongation += 360;
-  if (both.Elongation >= 360) both.Elongation = 0;
+  both.Elongation = Reduce360(both.Moon.Longitude - sun.Longitude);
   return both;
 }
 
@@ -67,11 +65,7 @@ double ElongationAt(double jd_ut) { return SunAndMoonAt(jd_ut).Elongation; }
 // at half the cost.
 double SearchElongationAt(double jd_ut) {
   const double jd_tt = jd_ut + ObservedDeltaTDays(jd_ut);
-  double elongation =
-      std::fmod(MoonLongitudeOfTheMeanEquinoxAtTT(jd_tt) - SunLongitudeOfTheMeanEquinoxAtTT(jd_tt), 360);
-  if (elongation < 0) elongation += 360;
-  if (elongation >= 360) elongation = 0;
-  return elongation;
+  return Reduce360(MoonLongitudeOfTheMeanEquinoxAtTT(jd_tt) - SunLongitudeOfTheMeanEquinoxAtTT(jd_tt));
 }
 
 // How far the elongation at jd_ut is past `target`, -180 up to 180 degrees.
@@ -92,36 +86,27 @@ struct RoughElongation {
 constexpr std::size_t kRoughTerms = 13;
 
 RoughElongation RoughElongationAtTT(double jd_tt) {
-  const double t = (jd_tt - 2451545) / 36525;
-  // The mean elements of the Moon's series, degrees, and their rates a day.
-  const double d = 297.8501921 + t * (445267.1114034 + t * (-0.0018819 + t * (1 / 545868.0 - t / 113065000)));
-  const double m = 357.5291092 + t * (35999.0502909 + t * (-0.0001536 + t / 24490000));
-  const double moon_anomaly =
-      134.9633964 + t * (477198.8675055 + t * (0.0087414 + t * (1 / 69699.0 - t / 14712000)));
-  const double f =
-      93.2720950 + t * (483202.0175233 + t * (-0.0036539 + t * (-1 / 3526000.0 + t / 863310000)));
-  constexpr double kRateD = 445267.1114034 / 36525, kRateM = 35999.0502909 / 36525;
-  constexpr double kRateMoonAnomaly = 477198.8675055 / 36525, kRateF = 483202.0175233 / 36525;
+  const LunarMeanElements mean((jd_tt - 2451545) / 36525);
+  // The elements' rates a day.
+  constexpr double kRateD = kElongationMotion / 36525, kRateM = kSunAnomalyMotion / 36525;
+  constexpr double kRateMoonAnomaly = kMoonAnomalyMotion / 36525, kRateF = kLatitudeArgumentMotion / 36525;
 
-  const UnitMultiples<2> multiples[] = {UnitMultiples<2>(d), UnitMultiples<2>(m),
-                                        UnitMultiples<2>(moon_anomaly), UnitMultiples<2>(f)};
+  // The rough terms take each element twice at the most.
+  const LunarMultiples<2> multiples(mean);
   double longitude = 0, rate = 0;  // 0.000001 degree, and a day
   for (std::size_t i = 0; i < kRoughTerms; ++i) {
     const LongitudeDistanceTerm& term = kLongitudeDistanceTerms[i];
     const LunarArgument& a = term.Argument;
-    const UnitPoint argument = Times(Times(multiples[0](a.D), multiples[1](a.M)),
-                                     Times(multiples[2](a.MoonAnomaly), multiples[3](a.F)));
+    const UnitPoint argument = multiples.Argument(a);
     longitude += term.Longitude * argument.Sin;
     rate += term.Longitude * argument.Cos *
-            (a.D * kRateD + a.M * kRateM + a.MoonAnomaly * kRateMoonAnomaly + a.F * kRateF) *
-            kRadiansPerDegree;
+            (a.D * kRateD + a.M * kRateM + a.MoonAnomaly * kRateMoonAnomaly + a.F * kRateF) * kFullDegree;
   }
   // The Sun's equation of the centre, degrees.
-  const UnitPoint sun_once = multiples[1](1), sun_twice = multiples[1](2);
+  const UnitPoint sun_once = multiples.M(1), sun_twice = multiples.M(2);
   const double centre = 1.914602 * sun_once.Sin + 0.019993 * sun_twice.Sin;
-  const double centre_rate =
-      (1.914602 * sun_once.Cos + 2 * 0.019993 * sun_twice.Cos) * kRateM * kRadiansPerDegree;
-  return {d + longitude / 1e6 - centre, kRateD + rate / 1e6 - centre_rate};
+  const double centre_rate = (1.914602 * sun_once.Cos + 2 * 0.019993 * sun_twice.Cos) * kRateM * kFullDegree;
+  return {mean.D + longitude / 1e6 - centre, kRateD + rate / 1e6 - centre_rate};
 }
 
 // A first guess at an event: the UT moment and the elongation's rate there.
@@ -282,8 +267,8 @@ MoonPhase PreciseMoonPhaseAt(const ApparentSun& sun, double jd_ut) {
   const SunAndMoon both = SunAndMoonFrom(sun, jd_ut);
   // The angle Sun - Earth - Moon in space, with the Moon off the ecliptic,
   // then the angle Sun - Moon - Earth, the phase angle.
-  const double cos_elongation = std::cos(both.Moon.Latitude * kRadiansPerDegree) *
-                                std::cos((both.Moon.Longitude - both.SunLongitude) * kRadiansPerDegree);
+  const double cos_elongation = std::cos(both.Moon.Latitude * kFullDegree) *
+                                std::cos((both.Moon.Longitude - both.SunLongitude) * kFullDegree);
   const double sin_elongation = std::sqrt(std::fmax(0, 1 - cos_elongation * cos_elongation));
   const double phase_angle =
       std::atan2(both.SunDistance * sin_elongation, both.Moon.Distance - both.SunDistance * cos_elongation);

@@ -2,7 +2,7 @@
 // by the secant from a start at the mean rate of the elongation, some five
 // theories of the Moon and the Sun a search.  The measure the quicker
 // searches of precise_moon_phase.h, which start from a rough Moon, are held
-// to.  For the tests and the benchmarks only; the program never calls them.
+// to.  For the tests only; the program never calls them.
 #pragma once
 
 #include <array>

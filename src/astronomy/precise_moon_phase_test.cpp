@@ -236,8 +236,9 @@ void ExpectSameAsTheOracle(double jd, OracleWorst& worst) {
     worst.Note(next[i].Jd, next_oracle[i].Jd);
   }
   const double new_moon = PreciseLastNewMoon(jd);
-  EXPECT_NEAR(new_moon, testing::PreciseLastNewMoonFromTheMeanRate(jd), kSameMoment) << At(jd);
-  worst.Note(new_moon, testing::PreciseLastNewMoonFromTheMeanRate(jd));
+  const double new_moon_oracle = testing::PreciseLastNewMoonFromTheMeanRate(jd);
+  EXPECT_NEAR(new_moon, new_moon_oracle, kSameMoment) << At(jd);
+  worst.Note(new_moon, new_moon_oracle);
   const NearestPhase nearest = PreciseNearestPhase(jd);
   const NearestPhase nearest_oracle = testing::PreciseNearestPhaseFromTheMeanRate(jd);
   EXPECT_EQ(nearest.Target, nearest_oracle.Target) << At(jd);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "astronomy/altitude_events.h"
+#include "astronomy/angles.h"
 #include "astronomy/apparent_sun.h"
 #include "astronomy/cubic_track.h"
 #include "astronomy/precise_solar_day_oracle.h"
@@ -14,8 +15,6 @@ namespace {
 
 // The Sun's angular radius at one astronomical unit, arcseconds.
 constexpr double kSemiDiameterArcseconds = 959.63;
-
-constexpr double kRadian = 3.14159265358979323846 / 180;
 
 // The mean sidereal time's rate, degrees a day of UT (GreenwichSiderealDegrees).
 constexpr double kSiderealRate = 360.98564736629;
@@ -53,7 +52,7 @@ class SunTrack {
       const double jd = first_ + i * kNodeStep;
       const ApparentSun sun = ApparentSunAt(jd);
       nodes_.push_back({sun.Sidereal - 15 * sun.RightAscension - kSiderealRate * (jd - first_),
-                        std::sin(sun.Declination * kRadian), std::cos(sun.Declination * kRadian),
+                        std::sin(sun.Declination * kFullDegree), std::cos(sun.Declination * kFullDegree),
                         sun.Distance});
     }
     // Whole turns apart, from the sidereal time's and the right ascension's
@@ -91,17 +90,17 @@ class SunSeenFrom {
   SunSeenFrom(const SunTrack& track, const GeographicPlace& place)
       : track_(track),
         longitude_(place.Longitude),
-        sin_latitude_(std::sin(place.Latitude * kRadian)),
-        cos_latitude_(std::cos(place.Latitude * kRadian)) {}
+        sin_latitude_(std::sin(place.Latitude * kFullDegree)),
+        cos_latitude_(std::cos(place.Latitude * kFullDegree)) {}
 
   BodySample operator()(double jd_ut) const {
     const SunTrack::Sample sample = track_.At(jd_ut);
     const double hour_angle = Wrap180(sample.HourAngle + longitude_);
     const double sin_h =
         std::clamp(sample.Sun.SinDeclination * sin_latitude_ +
-                       sample.Sun.CosDeclination * cos_latitude_ * std::cos(hour_angle * kRadian),
+                       sample.Sun.CosDeclination * cos_latitude_ * std::cos(hour_angle * kFullDegree),
                    -1.0, 1.0);
-    const double geocentric = std::asin(sin_h) / kRadian;
+    const double geocentric = std::asin(sin_h) / kFullDegree;
     const double parallax = SunHorizontalParallax(sample.Sun.Distance) * std::sqrt(1 - sin_h * sin_h);
     return BodySample{hour_angle, geocentric - parallax};
   }
@@ -135,11 +134,11 @@ SolarDay PreciseSolarDayFromTheTheory(const CalendarDate& date, const Geographic
                                       const ZoneOffset& offset) {
   const LocalDay day = LocalDayOf(date, offset);
   const double distance = ApparentSunAt((day.StartUt + day.EndUt) / 2).Distance;
+  const AltitudesFrom altitudes(place.Latitude);
   const BodyAt sun = [&](double jd_ut) {
     const ApparentSun apparent = ApparentSunAt(jd_ut);
-    const double hour_angle =
-        Wrap180(ApparentSiderealDegrees(jd_ut) + place.Longitude - 15 * apparent.RightAscension);
-    const double geocentric = AltitudeOf(apparent.Declination, hour_angle, place.Latitude);
+    const double hour_angle = Wrap180(apparent.Sidereal + place.Longitude - 15 * apparent.RightAscension);
+    const double geocentric = altitudes(apparent.Declination, hour_angle);
     return BodySample{hour_angle, SurfaceAltitude(geocentric, apparent.Distance)};
   };
   return SolarDayOfSun(day, sun, CentreAtSunrise(distance), offset);

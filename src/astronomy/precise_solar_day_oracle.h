@@ -1,6 +1,6 @@
 // The apparent Sun's day with its theory at every moment the searches look
 // at: the measure PreciseSolarDayOf, which interpolates, is held to.  For
-// the tests and the benchmarks only; the program never calls it.
+// the tests only; the program never calls it.
 #pragma once
 
 #include "astronomy/precise_solar_day.h"

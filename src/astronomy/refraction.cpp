@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "astronomy/angles.h"
+
 namespace astroclock {
 namespace {
-
-constexpr double kRadian = 3.14159265358979323846 / 180;
 
 // The lowest geometric altitude that is refracted.
 constexpr double kLowestRefracted = -1;
@@ -19,7 +19,7 @@ constexpr double kAirDensity = 283.0 / 288.0;
 double RefractedAltitude(double altitude) {
   if (altitude < kLowestRefracted) return altitude;
   const double refraction_minutes =
-      kAirDensity * 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kRadian);
+      kAirDensity * 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * kFullDegree);
   // Within 0.1 degree of the zenith the formula's tangent turns negative.
   return altitude + std::fmax(0.0, refraction_minutes) / 60;
 }

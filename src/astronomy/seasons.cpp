@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "astronomy/angles.h"
 #include "astronomy/observed_delta_t.h"
 #include "astronomy/sun.h"
 
 namespace astroclock {
 namespace {
-
-constexpr double kRadian = 3.14159265358979323846 / 180;
 
 // Coefficients of Y^0 .. Y^4 of the mean events' Julian Ephemeris Days.
 using Polynomial = std::array<double, 5>;
@@ -54,11 +53,11 @@ double TabulatedEvent(double year, int season) {
   const double mean = year < 1000 ? Evaluate(kFirstMillennia[season], year / 1000)
                                   : Evaluate(kLaterMillennia[season], (year - 2000) / 1000);
   const double t = (mean - 2451545) / 36525;
-  const double w = (35999.373 * t - 2.47) * kRadian;
+  const double w = (35999.373 * t - 2.47) * kFullDegree;
   const double speed = 1 + 0.0334 * std::cos(w) + 0.0007 * std::cos(2 * w);
   double sum = 0;
   for (const PeriodicTerm& term : kPeriodicTerms)
-    sum += term.Amplitude * std::cos((term.Phase + term.Rate * t) * kRadian);
+    sum += term.Amplitude * std::cos((term.Phase + term.Rate * t) * kFullDegree);
   return mean + 0.00001 * sum / speed;
 }
 
@@ -73,7 +72,7 @@ double SearchedEvent(double year, int season) {
     const double t = (jde - 2451545) / 36525;
     const double longitude = SunPosition(jde).Longitude + 0.0003032 * t * t;
     const double behind = 90.0 * season - longitude;
-    const double step = 58.13 * std::sin(behind * kRadian);
+    const double step = 58.13 * std::sin(behind * kFullDegree);
     jde += step;
     if (std::fabs(step) < 1e-7) break;
   }

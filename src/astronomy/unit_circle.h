@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+#include "astronomy/angles.h"
+
 namespace astroclock {
 
 struct UnitPoint {
@@ -26,7 +28,7 @@ template <int kMax>
 class UnitMultiples {
  public:
   explicit UnitMultiples(double degrees) {
-    const double radians = std::fmod(degrees, 360) * (3.14159265358979323846 / 180);
+    const double radians = std::fmod(degrees, 360) * kFullDegree;
     const UnitPoint once{std::cos(radians), std::sin(radians)};
     for (int k = 1; k <= kMax; ++k) {
       const UnitPoint& p = points_[kMax + k] = Times(points_[kMax + k - 1], once);
