@@ -114,20 +114,16 @@ std::string OneShotConfigurationFile(FileSystem& files, const std::string& path,
 }
 
 // What the clock's first start would write into `file` when it is missing
-// (the default file when it is there: a file of another version gives way
-// to that).
+// (FirstStartFor).
 std::string FirstStartTextOf(FileSystem& files, const std::string& path, const std::string& file,
                              ZoneDatabase& zones) {
-  std::string default_text = DefaultConfigurationText(Utf8ToCp866(path));
-  if (files.Probe(file) != FileState::Absent) return default_text;
   const ProgramPaths paths{.ProgramPath = path,
                            .ComputerZone = ComputerZoneSetting(),
                            .SystemConfigFolders = SystemConfigFoldersFromEnvironment(),
                            .ZoneTablesFolder = ZoneTablesFolder()};
   const UtcInstant now =
       std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-  return FirstStartTextFor(files, paths, std::move(default_text),
-                           CopyOfProgram(files, path, kInstalledBinFolders), &zones, now)
+  return FirstStartFor(files, paths, file, CopyOfProgram(files, path, kInstalledBinFolders), &zones, now)
       .Text;
 }
 

@@ -290,6 +290,10 @@ std::array<NearestPhase, 4> PreciseNextPrincipalPhases(double from) {
 
 MoonPhase PrecisePhaseOfCalendarDate(double jd0) { return PreciseMoonPhaseAt(jd0 + 0.5); }
 
+MoonPhase PhaseOfCalendarDateBy(Ephemeris ephemeris, double jd0) {
+  return ephemeris == Ephemeris::Precise ? PrecisePhaseOfCalendarDate(jd0) : PhaseOfCalendarDate(jd0);
+}
+
 namespace testing {
 
 double PreciseLastNewMoonFromTheMeanRate(double jd_ut) {

@@ -22,6 +22,7 @@
 #include <array>
 
 #include "astronomy/apparent_sun.h"
+#include "astronomy/ephemeris.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/phase_search.h"
 
@@ -58,5 +59,9 @@ std::array<NearestPhase, 4> PreciseNextPrincipalPhases(double from);
 // The phase shown for a calendar date: PreciseMoonPhaseAt at 12:00 UT of
 // the day whose 0 h UT is jd0.
 MoonPhase PrecisePhaseOfCalendarDate(double jd0);
+
+// The calendar's phase of a date by the chosen computation: PhaseOfCalendarDate
+// or PrecisePhaseOfCalendarDate.
+MoonPhase PhaseOfCalendarDateBy(Ephemeris ephemeris, double jd0);
 
 }  // namespace astroclock

@@ -45,8 +45,7 @@ void DrawJulianDayLine(TextScreen& screen, const CalendarState& calendar) {
 }
 
 void DrawPhaseLine(TextScreen& screen, const CalendarState& calendar, Ephemeris ephemeris) {
-  const MoonPhase phase = ephemeris == Ephemeris::Precise ? PrecisePhaseOfCalendarDate(calendar.SelectedJd)
-                                                          : PhaseOfCalendarDate(calendar.SelectedJd);
+  const MoonPhase phase = PhaseOfCalendarDateBy(ephemeris, calendar.SelectedJd);
   constexpr std::string_view kTitle = "Фаза луны: "_cp866;
   std::string line = std::string(kTitle) + MoonPercentText(phase.IlluminatedFraction) + " " +
                      CalendarPhaseLabel(phase.Elongation);

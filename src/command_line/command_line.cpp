@@ -3,8 +3,6 @@
 #include <getopt.h>
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "calendar_browser/calendar_state.h"
@@ -211,11 +209,7 @@ std::string HolidaysYearProblem(int year) {
 
 std::string SkyTableEndProblem(const CalendarDate& from, int days) {
   if (DateToJulianDay(from) + (days - 1) <= kLatestSelectableJd) return {};
-  char date[32];
-  std::snprintf(date, sizeof date, "%s%04d-%02d-%02d", from.Year < 0 ? "-" : "",
-                static_cast<int>(std::fabs(from.Year)), static_cast<int>(from.Month),
-                static_cast<int>(from.Day));
-  return "последний день таблицы (--days=" + std::to_string(days) + " с " + date +
+  return "последний день таблицы (--days=" + std::to_string(days) + " с " + DateText(from) +
          ") вне календаря (последний день - 22 сентября 32768 г.)";
 }
 

@@ -147,9 +147,10 @@ const char* EphemerisName(Ephemeris ephemeris) {
   return ephemeris == Ephemeris::Precise ? "precise" : "classic";
 }
 
-// The main screen's sunrise or sunset, as the sky screen shows it.
+// The main screen's sunrise or sunset, as the sky screen shows it, on a
+// clock `offset_seconds` ahead of UT.
 void AddSunEvent(json& sun, const char* key, double hours, PolarState polar, bool computed,
-                 const SunriseInputs& inputs, double midnight_jd) {
+                 long long offset_seconds, double midnight_jd) {
   const std::string missing = std::string(key) + "_missing";
   if (!computed) {
     sun[key] = nullptr;
@@ -158,8 +159,7 @@ void AddSunEvent(json& sun, const char* key, double hours, PolarState polar, boo
     sun[key] = nullptr;
     sun[missing] = PolarName(polar);
   } else {
-    const long long offset = std::llround((inputs.DstOffset + inputs.TimeZone) * 3600);
-    sun[key] = MomentText(midnight_jd, ClockSeconds(hours), OffsetText(offset));
+    sun[key] = MomentText(midnight_jd, ClockSeconds(hours), OffsetText(offset_seconds));
   }
 }
 
@@ -217,8 +217,9 @@ json SunObject(const SkyFigures& figures, const CalendarDate& day) {
   const double midnight = DateToJulianDay(day);
 
   json sun = json::object();
-  AddSunEvent(sun, "sunrise", rule.SunriseHours, rule.SunrisePolar, computed, inputs, midnight);
-  AddSunEvent(sun, "sunset", rule.SunsetHours, rule.SunsetPolar, computed, inputs, midnight);
+  const long long offset = std::llround((inputs.DstOffset + inputs.TimeZone) * 3600);
+  AddSunEvent(sun, "sunrise", rule.SunriseHours, rule.SunrisePolar, computed, offset, midnight);
+  AddSunEvent(sun, "sunset", rule.SunsetHours, rule.SunsetPolar, computed, offset, midnight);
   sun["polar"] = nullptr;
   if (computed && rule.SunrisePolar != PolarState::None && rule.SunsetPolar != PolarState::None)
     sun["polar"] = PolarStateOfDay(rule) == PolarState::PolarDay ? "day" : "night";
@@ -317,13 +318,20 @@ std::string JulianCalendarDateOf(double jd) {
 
 json ProgramFields() { return {{"program", "astroclock"}, {"version", std::string(kVersionNumber)}}; }
 
-// What --sky --json writes for the date.
-json SkyOutput(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
-  const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
+// The keys every output of a place starts with: the program, the place and
+// the computation its figures come from.
+json PlaceOutput(const SkyPlace& place, const TimeZone* zone) {
   json output = ProgramFields();
   output["place"] = PlaceObject(place, zone);
   output["ephemeris"] = EphemerisName(place.Sky);
-  output["sky"] = SkyDayObject(day, SkyFiguresOf(day, place));
+  return output;
+}
+
+// What --sky --json writes for `day` (no fraction), `figures` its own.
+json SkyOutput(const CalendarDate& day, const SkyFigures& figures, const SkyPlace& place,
+               const TimeZone* zone) {
+  json output = PlaceOutput(place, zone);
+  output["sky"] = SkyDayObject(day, figures);
   return output;
 }
 
@@ -340,7 +348,8 @@ std::string UtTimeText(double local_jd, long long offset_seconds) {
 }
 
 std::string SkyJson(const CalendarDate& date, const SkyPlace& place, const TimeZone* zone) {
-  return SkyOutput(date, place, zone).dump() + "\n";
+  const CalendarDate day{std::floor(date.Day), date.Month, date.Year};
+  return SkyOutput(day, SkyFiguresOf(day, place), place, zone).dump() + "\n";
 }
 
 std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& place, const TimeZone* zone) {
@@ -349,10 +358,7 @@ std::string SkyTableJson(const CalendarDate& from, int days, const SkyPlace& pla
   // year, whose texts are then not made again.
   const CalendarDate first = DateAfter(from, 0);
   SkyFigures figures = SkyFiguresOf(first, place);
-  json output = ProgramFields();
-  output["place"] = PlaceObject(place, zone);
-  output["ephemeris"] = EphemerisName(place.Sky);
-  output["sky"] = SkyDayObject(first, figures);
+  json output = SkyOutput(first, figures, place, zone);
   std::string text = "[";
   text += output.dump();
   // A century's array is some 60 MB: room for all of it at once, rather
@@ -402,9 +408,7 @@ std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const Pri
   const LoadedZones loaded = LoadClockZones(zones, configuration.Values, {}, std::nullopt);
   const TimeZone* zone = LocalZone(loaded.Zones);
   const SkyPlace place = SkyPlaceOf(configuration.Values, zone);
-  json output = ProgramFields();
-  output["place"] = PlaceObject(place, zone);
-  output["ephemeris"] = EphemerisName(place.Sky);
+  json output = PlaceOutput(place, zone);
 
   const long long offset = std::llround((t.StandardOffset + t.DstOffset) * 3600);
   const double midnight = DateToJulianDay(t.LocalDate);
@@ -435,13 +439,10 @@ std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const Pri
               {"declination", f.Sky.SunDeclination},
               {"equation_of_time_hours", f.Sky.EquationOfTimeHours},
               {"solar_time_hours", f.Sky.SolarTime}};
-  SunriseInputs inputs;
-  inputs.DstOffset = t.DstOffset;
-  inputs.TimeZone = t.StandardOffset;
   AddSunEvent(sun, "sunrise", f.Daily.Sun.SunriseHours, f.Daily.Sun.SunrisePolar, !printed.Result.ExitStatus,
-              inputs, midnight);
+              offset, midnight);
   AddSunEvent(sun, "sunset", f.Daily.Sun.SunsetHours, f.Daily.Sun.SunsetPolar, !printed.Result.ExitStatus,
-              inputs, midnight);
+              offset, midnight);
   output["sun"] = std::move(sun);
 
   // The quarter's own offset, as its line tells it.
@@ -450,12 +451,8 @@ std::string MainScreenJson(const ReadOnlyConfiguration& configuration, const Pri
                     {"illuminated_percent", 100 * f.Moon.IlluminatedFraction},
                     {"age_days", MoonAge(t.JdUt, f.Moon.LastNewMoonJd)},
                     {"last_new_moon_ut", UtTimeText(f.Moon.LastNewMoonJd, 0)},
-                    {"nearest_phase",
-                     {{"phase", PhaseName(f.Daily.Quarter.Phase)},
-                      {"time", LocalTimeText(quarter.LocalJd, OffsetSeconds(quarter))},
-                      {"ut", UtTimeText(quarter.LocalJd, OffsetSeconds(quarter))}}}};
-  const MoonPhase calendar_phase = place.Sky == Ephemeris::Precise ? PrecisePhaseOfCalendarDate(f.CalendarJd)
-                                                                   : PhaseOfCalendarDate(f.CalendarJd);
+                    {"nearest_phase", InstantObject("phase", PhaseName(f.Daily.Quarter.Phase), quarter)}};
+  const MoonPhase calendar_phase = PhaseOfCalendarDateBy(place.Sky, f.CalendarJd);
   output["calendar"] = {{"date", DateOfJulianDay(f.CalendarJd)},
                         {"moon_illuminated_percent", 100 * calendar_phase.IlluminatedFraction},
                         {"moon_elongation", calendar_phase.Elongation},

@@ -96,11 +96,22 @@ std::string TimeOfDayText(const LocalDateTime& moment) {
   return text;
 }
 
-std::string MomentText(const LocalDateTime& moment) {
+namespace {
+
+std::string DateText(int year, int month, int day) {
   char date[24];
-  std::snprintf(date, sizeof date, "%s%04d-%02d-%02d ", moment.Year < 0 ? "-" : "", std::abs(moment.Year),
-                moment.Month, moment.Day);
-  return date + TimeOfDayText(moment);
+  std::snprintf(date, sizeof date, "%s%04d-%02d-%02d", year < 0 ? "-" : "", std::abs(year), month, day);
+  return date;
+}
+
+}  // namespace
+
+std::string MomentText(const LocalDateTime& moment) {
+  return DateText(moment.Year, moment.Month, moment.Day) + " " + TimeOfDayText(moment);
+}
+
+std::string DateText(const CalendarDate& date) {
+  return DateText(static_cast<int>(date.Year), static_cast<int>(date.Month), static_cast<int>(date.Day));
 }
 
 // The date is read as the moment of its midnight, so that both take the

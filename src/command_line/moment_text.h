@@ -45,4 +45,7 @@ struct DateParse {
 
 DateParse ParseDate(std::string_view text);
 
+// A date written as ParseDate reads it.  DateText({21, 3, -500}) == "-0500-03-21"
+std::string DateText(const CalendarDate& date);
+
 }  // namespace astroclock

@@ -76,7 +76,7 @@ struct ReadOnlyConfiguration {
 ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
                                                 std::string_view program_path);
 // The same, a missing file read as `first_start` (CP866), what the clock's
-// first start would write into it (FirstStartTextFor), so that the outputs
+// first start would write into it (FirstStartFor), so that the outputs
 // show the place the clock will show.
 ReadOnlyConfiguration ReadConfigurationReadOnly(FileSystem& file_system, const std::string& file,
                                                 std::string_view program_path, std::string_view first_start);

@@ -48,7 +48,7 @@ struct SavedPlace {
 SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::string_view program_path,
                      const PlaceEntries& entries);
 // The same, a missing file saved as `first_start` (CP866) with the entries:
-// what the clock's first start would write into it (FirstStartTextFor).
+// what the clock's first start would write into it (FirstStartFor).
 SavedPlace SavePlace(FileSystem& file_system, const std::string& file, std::string_view program_path,
                      const PlaceEntries& entries, std::string_view first_start);
 

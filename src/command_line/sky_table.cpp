@@ -54,26 +54,20 @@ std::optional<double> DayLength(const SkyFigures& figures) {
   return DayLengthMinutes(figures.Sun, figures.Sky.Sun.DaylightHours);
 }
 
-bool IsPolarDay(const SkyFigures& figures) {
-  if (figures.Computation == Ephemeris::Precise) return figures.Sky.Sun.Kind == Daylight::PolarDay;
-  return PolarStateOfDay(figures.Sun) == PolarState::PolarDay;
-}
-
 std::string SunColumns(const SkyFigures& figures) {
   const SunriseResult& sun = figures.Sun;
   // A day whose sunrise the short rule cannot compute has none to show, as
-  // on the sky screen.
-  if (sun.Stop && figures.Computation == Ephemeris::Classic)
-    return ClockOrNone({}) + ClockOrNone({}) + ClockOrNone({});
+  // on the sky screen (the precise crossings always have an answer).
+  if (sun.Stop) return ClockOrNone({}) + ClockOrNone({}) + ClockOrNone({});
   const std::optional<double> minutes = DayLength(figures);
   if (!minutes) {
-    const std::string_view polar = IsPolarDay(figures) ? "полярный день"_cp866 : "полярная ночь"_cp866;
+    const std::string_view polar =
+        PolarStateOfDay(sun) == PolarState::PolarDay ? "полярный день"_cp866 : "полярная ночь"_cp866;
     // Across the three columns, in their middle.
     std::string field(1 + kSunWidth, ' ');
     field.replace(1 + (kSunWidth - polar.size()) / 2, polar.size(), polar);
     return field;
   }
-  if (sun.Stop) return ClockOrNone({}) + ClockOrNone({}) + " " + LengthText(*minutes);
   return SunEventText(sun.SunriseHours, sun.SunrisePolar) + SunEventText(sun.SunsetHours, sun.SunsetPolar) +
          " " + LengthText(*minutes);
 }

@@ -21,53 +21,41 @@ double OnTheClockOfItsMoment(double hours, const PassTimes& time, double compute
   return hours + (offset(jd_ut) - computed_offset);
 }
 
-// The precise setting's: the apparent Sun's crossings of the local date and
-// the phase nearest in time, each told on the clock of its moment.
-void PreciseDailyRecomputation(TextScreen& screen, const PassTimes& time, const Configuration& config,
-                               const TimeZone* zone, DailySky& daily) {
-  const ZoneOffset offset = LocalClockOffset(config, zone);
-  const GeographicPlace place{config.Latitude, config.Longitude};
-  daily.Sun = SunriseOfSolarDay(PreciseSolarDayOf(time.LocalDate, place, offset), time.LocalDate);
-  DrawSunriseSunset(screen, daily.Sun);
-  daily.Quarter = PreciseNearestPhase(time.JdUt);
-  DrawQuarterLine(screen, daily.Quarter, offset(daily.Quarter.Jd));
-}
-
 }  // namespace
 
 std::optional<IllegalArgument> DailyRecomputation(TextScreen& screen, const PassTimes& time,
                                                   const Configuration& config, const TimeZone* zone,
                                                   DailySky& daily, CalendarState& calendar) {
-  if (config.Sky == Ephemeris::Precise) {
-    PreciseDailyRecomputation(screen, time, config, zone, daily);
-    DrawTodaysMonth(screen, time.LocalDate);
-    calendar.SelectTodayOnce(time.LocalDate);
-    return std::nullopt;
-  }
-  SunriseInputs inputs;
-  inputs.JdLocalMidnight = time.JdLocalMidnight;
-  inputs.DstOffset = time.DstOffset;
-  inputs.Latitude = config.Latitude;
-  inputs.Longitude = config.Longitude;
-  inputs.TimeZone = time.StandardOffset;
-  inputs.PreviousSunriseHours = daily.Sun.SunriseHours;
-  inputs.PreviousSunsetHours = daily.Sun.SunsetHours;
-  SunriseResult sun = SunRiseSet(inputs);
-  if (sun.Stop) return sun.Stop;
   const ZoneOffset offset = LocalClockOffset(config, zone);
-  if (zone != nullptr) {
-    const double computed_offset = time.StandardOffset + time.DstOffset;
-    if (sun.SunrisePolar == PolarState::None)
-      sun.SunriseHours = OnTheClockOfItsMoment(sun.SunriseHours, time, computed_offset, offset);
-    if (sun.SunsetPolar == PolarState::None)
-      sun.SunsetHours = OnTheClockOfItsMoment(sun.SunsetHours, time, computed_offset, offset);
+  if (config.Sky == Ephemeris::Precise) {
+    // The apparent Sun's crossings of the local date and the phase nearest
+    // in time, each told on the clock of its moment.
+    const GeographicPlace place{config.Latitude, config.Longitude};
+    daily.Sun = SunriseOfSolarDay(PreciseSolarDayOf(time.LocalDate, place, offset), time.LocalDate);
+    daily.Quarter = PreciseNearestPhase(time.JdUt);
+  } else {
+    SunriseInputs inputs;
+    inputs.JdLocalMidnight = time.JdLocalMidnight;
+    inputs.DstOffset = time.DstOffset;
+    inputs.Latitude = config.Latitude;
+    inputs.Longitude = config.Longitude;
+    inputs.TimeZone = time.StandardOffset;
+    inputs.PreviousSunriseHours = daily.Sun.SunriseHours;
+    inputs.PreviousSunsetHours = daily.Sun.SunsetHours;
+    SunriseResult sun = SunRiseSet(inputs);
+    if (sun.Stop) return sun.Stop;
+    if (zone != nullptr) {
+      const double computed_offset = time.StandardOffset + time.DstOffset;
+      if (sun.SunrisePolar == PolarState::None)
+        sun.SunriseHours = OnTheClockOfItsMoment(sun.SunriseHours, time, computed_offset, offset);
+      if (sun.SunsetPolar == PolarState::None)
+        sun.SunsetHours = OnTheClockOfItsMoment(sun.SunsetHours, time, computed_offset, offset);
+    }
+    daily.Sun = sun;
+    daily.Quarter = NearestPhaseSearch(time.JdUt);
   }
-  daily.Sun = sun;
-  DrawSunriseSunset(screen, sun);
-
-  daily.Quarter = NearestPhaseSearch(time.JdUt);
+  DrawSunriseSunset(screen, daily.Sun);
   DrawQuarterLine(screen, daily.Quarter, offset(daily.Quarter.Jd));
-
   DrawTodaysMonth(screen, time.LocalDate);
   calendar.SelectTodayOnce(time.LocalDate);
   return std::nullopt;

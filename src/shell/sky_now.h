@@ -62,7 +62,8 @@ struct MoonNow {
 // new moon kept, and a new one could show no other age.  Otherwise the kept
 // new moon stays.
 //
-// Precise (`sun_longitude` the apparent Sun's): the apparent Moon's fraction
+// Precise (`sun_longitude` unused: the apparent Sun of the moment is
+// computed here; the overload below takes the pass's): the apparent Moon's fraction
 // at every pass, and the last new moon searched again only when asked, when
 // the clock was set back past it, or when a new one may have come: from 25
 // days after the kept one (a lunation lasts 29.2 days at least) once the

@@ -15,17 +15,6 @@
 namespace astroclock {
 namespace {
 
-// The file a first start would write; read only when there is no file, for
-// the tables are large and every start but the first has its file.
-FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths, const ProgramFiles& files,
-                             ProgramCopy copy, ZoneDatabase* zones, UtcInstant now) {
-  std::string default_text = DefaultConfigurationText(Utf8ToCp866(files.Program.FullPath));
-  if (file_system.Probe(files.IniName) != FileState::Absent) return {default_text, true};
-  return FirstStartTextFor(file_system, paths, std::move(default_text), copy, zones, now);
-}
-
-}  // namespace
-
 FirstStartFile FirstStartTextFor(FileSystem& file_system, const ProgramPaths& paths, std::string default_text,
                                  ProgramCopy copy, ZoneDatabase* zones, UtcInstant now) {
   // The administrator's template chose the place: no hint to choose one.
@@ -37,6 +26,16 @@ FirstStartFile FirstStartTextFor(FileSystem& file_system, const ProgramPaths& pa
   if (zones == nullptr) return {default_text, true};
   return FirstStartText(default_text, paths.ComputerZone, ReadZoneTables(file_system, paths.ZoneTablesFolder),
                         *zones, now);
+}
+
+}  // namespace
+
+FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths, const std::string& ini_name,
+                             ProgramCopy copy, ZoneDatabase* zones, UtcInstant now) {
+  std::string default_text = DefaultConfigurationText(Utf8ToCp866(paths.ProgramPath));
+  // The tables are large and every start but the first has its file.
+  if (file_system.Probe(ini_name) != FileState::Absent) return {default_text, true};
+  return FirstStartTextFor(file_system, paths, std::move(default_text), copy, zones, now);
 }
 
 ZoneTable ReadZoneTables(FileSystem& file_system, const std::string& folder) {
@@ -66,8 +65,9 @@ StartUpFiles PrepareProgramFiles(FileSystem& file_system, const ProgramPaths& pa
   result.Icon = IsTheProgram(file_system, result.Files, result.Files.IcoName)
                     ? FileResult::Failure(EEXIST)
                     : WriteIconWhenMissing(file_system, result.Files.IcoName);
-  result.Configuration = LoadConfiguration(file_system, result.Files, screen, display, clock,
-                                           FirstStartFor(file_system, paths, result.Files, copy, zones, now));
+  result.Configuration =
+      LoadConfiguration(file_system, result.Files, screen, display, clock,
+                        FirstStartFor(file_system, paths, result.Files.IniName, copy, zones, now));
   return result;
 }
 

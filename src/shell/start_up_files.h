@@ -66,12 +66,14 @@ ZoneTable ReadZoneTables(FileSystem& file_system, const std::string& folder);
 // it for the paths' computer zone; empty when it has no place.
 std::string ComputerPlaceZone(FileSystem& file_system, const ProgramPaths& paths);
 
-// What a first start writes into a missing configuration file, as a
-// program at `paths.ProgramPath` of kind `copy` would: the system's template
-// for an installed program that has one, else the place of the computer's
-// zone at `now` (FirstStartText), else (no database: null) `default_text`.
-FirstStartFile FirstStartTextFor(FileSystem& file_system, const ProgramPaths& paths, std::string default_text,
-                                 ProgramCopy copy, ZoneDatabase* zones, UtcInstant now);
+// What a first start writes into the configuration file `ini_name` when it
+// is missing, as a program at `paths.ProgramPath` of kind `copy` would: the
+// system's template for an installed program that has one, else the place
+// of the computer's zone at `now` (FirstStartText), else (no database:
+// null) the default file.  The default file when `ini_name` is there: a file
+// of another version gives way to that.
+FirstStartFile FirstStartFor(FileSystem& file_system, const ProgramPaths& paths, const std::string& ini_name,
+                             ProgramCopy copy, ZoneDatabase* zones, UtcInstant now);
 
 // The screen, display and clock serve the configuration's fatal message.
 // No file that is the running program itself is ever read, written,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "astronomy/sunrise_of_solar_day.h"
+
 namespace astroclock {
 
 SkyFigures SkyFiguresOf(const CalendarDate& date, const SkyPlace& place) {
@@ -9,7 +11,8 @@ SkyFigures SkyFiguresOf(const CalendarDate& date, const SkyPlace& place) {
   SkyFigures figures;
   figures.Sky = SkyOfDayAt(day, place.Place, place.Clock, place.Sky);
   figures.SunInputs = SunriseInputsFor(day, place);
-  figures.Sun = SunriseOfSkyDay(day, place, figures.Sky);
+  figures.Sun = place.Sky == Ephemeris::Precise ? SunriseOfSolarDay(figures.Sky.Sun, day)
+                                                : SunRiseSet(figures.SunInputs);
   figures.Computation = place.Sky;
   return figures;
 }

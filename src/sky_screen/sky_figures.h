@@ -22,7 +22,9 @@ struct SkyFigures {
   // The date's local midnight and summer time as the main screen's sunrise
   // rule takes them, which give its sunrise's and sunset's offset too.
   SunriseInputs SunInputs;
-  // The sunrise and sunset the screens show (SunriseOfSkyDay).
+  // The sunrise and sunset the screens show, as the main screen shows them:
+  // classic, by the main screen's rule from SunInputs; precise, the
+  // crossings of the date's own Sun, which the main screen takes too.
   SunriseResult Sun;
   // The computation they come from, the place's.
   Ephemeris Computation = Ephemeris::Classic;

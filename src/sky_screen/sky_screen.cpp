@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "astronomy/sky_day.h"
-#include "astronomy/sunrise_of_solar_day.h"
 #include "calendar_browser/calendar_phase_label.h"
 #include "calendar_math/text_format.h"
 #include "cp866/cp866.h"
@@ -51,11 +50,6 @@ SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place) 
   inputs.Longitude = place.Place.Longitude;
   inputs.TimeZone = standard;
   return inputs;
-}
-
-SunriseResult SunriseOfSkyDay(const CalendarDate& date, const SkyPlace& place, const SkyOfDay& sky) {
-  if (place.Sky == Ephemeris::Precise) return SunriseOfSolarDay(sky.Sun, date);
-  return SunRiseSet(SunriseInputsFor(date, place));
 }
 
 std::vector<SkyRow> SkyRowsOf(const CalendarDate& date, const SkyPlace& place) {

@@ -56,12 +56,6 @@ struct SkyPlace {
 // add up to the clock's lead exactly).
 SunriseInputs SunriseInputsFor(const CalendarDate& date, const SkyPlace& place);
 
-// The sunrise and sunset the screen shows for the date, as the main screen
-// shows them: classic, by the main screen's rule for the date; precise,
-// the crossings of the date's own Sun (`sky`, SkyOfDayAt for the date and
-// place), which the main screen takes too.
-SunriseResult SunriseOfSkyDay(const CalendarDate& date, const SkyPlace& place, const SkyOfDay& sky);
-
 // Rows and columns of the screen.
 inline constexpr int kSkyLabelColumn = 3;
 inline constexpr int kSkyValueColumn = 28;
