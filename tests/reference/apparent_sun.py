@@ -35,16 +35,14 @@ Usage: apparent_sun.py OUTPUT
 """
 
 import math
+import os
 import sys
 
-try:
-    import ephem
-except ImportError:
-    sys.stderr.write("python3-ephem is missing (scripts/install-deps.sh installs it)\n")
-    sys.exit(77)  # ctest counts it as skipped
-
-# The clock counts Julian Days; ephem counts days from 1899 December 31 12h.
-DUBLIN = 2415020.0
+# ctest runs this in the source tree: importing the shared module is to leave no __pycache__ there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+from reference_sky import (DUBLIN, crossings, ephem, first, julian_day, last, moment, observer, time_above,
+                           twilight_moments)
 
 LIMB_ALTITUDE = -34.0 / 60
 TWILIGHTS = (-6.0, -12.0, -18.0)
@@ -101,20 +99,6 @@ POLAR_EDGES = (("Murmansk", 2024), ("Longyearbyen", 1700), ("McMurdo", 2024), ("
                ("AntarcticCircle", 2024))
 
 
-def julian_day(date):
-    return float(date) + DUBLIN
-
-
-def observer(latitude, longitude, pressure=0):
-    obs = ephem.Observer()
-    obs.lat = str(latitude)
-    obs.lon = str(longitude)
-    obs.elevation = 0
-    obs.pressure = pressure
-    obs.temp = 15
-    return obs
-
-
 def local_midnight(place, year, month, day):
     zone = PLACES[place][2]
     return julian_day(ephem.Date((year, month, day))) - zone / 24.0
@@ -164,44 +148,12 @@ def moments_of_day(place, year, month, day):
     moments = [start + hour / 24.0 for hour in range(0, 24, 3)]
     obs = observer(latitude, longitude)
     sun = ephem.Sun()
-    samples = [(start + i / 96.0, geometric_altitude(obs, sun, start + i / 96.0, False)) for i in range(97)]
+    centre = lambda t: geometric_altitude(obs, sun, t, False)
+    samples = [(start + i / 96.0, centre(start + i / 96.0)) for i in range(97)]
     for threshold in HORIZON_ALTITUDES:
-        for (a, fa), (b, fb) in zip(samples, samples[1:]):
-            if (fa >= threshold) != (fb >= threshold):
-                moments.append(bisect(lambda t: geometric_altitude(obs, sun, t, False), a, b, threshold,
-                                      fb >= threshold))
+        moments += [jd for jd, _ in crossings(centre, samples, threshold, BISECTIONS)]
     moments.sort()
-    return [m for m in moments if abs(geometric_altitude(obs, sun, m, False) - REFRACTION_CUT) > 0.05]
-
-
-def bisect(function, lo, hi, threshold, rising):
-    for _ in range(BISECTIONS):
-        mid = (lo + hi) / 2
-        if (function(mid) >= threshold) == rising:
-            hi = mid
-        else:
-            lo = mid
-    return (lo + hi) / 2
-
-
-def crossings(function, samples, threshold):
-    found = []
-    for (a, fa), (b, fb) in zip(samples, samples[1:]):
-        if (fa >= threshold) != (fb >= threshold):
-            found.append((bisect(function, a, b, threshold, fb >= threshold), fb >= threshold))
-    return found
-
-
-def first_climb(events):
-    return next((jd for jd, rising in events if rising), None)
-
-
-def last_descent(events):
-    chosen = None
-    for jd, rising in events:
-        if not rising:
-            chosen = jd
-    return chosen
+    return [m for m in moments if abs(centre(m) - REFRACTION_CUT) > 0.05]
 
 
 def day_of(place, year, month, day):
@@ -215,27 +167,22 @@ def day_of(place, year, month, day):
 
     count = int(math.ceil(1 / SAMPLE_STEP))
     times = [start + i / count for i in range(count + 1)]
-    transits = []
-    for search in (obs.next_transit, obs.next_antitransit):
+
+    def passes(search):
+        found = []
         t = julian_day(search(sun, start=start - DUBLIN))
         while t < end:
-            transits.append(t)
+            found.append(t)
             t = julian_day(search(sun, start=t - DUBLIN + 0.5))
-    times = sorted(times + transits)
-    noon = julian_day(obs.next_transit(sun, start=start - DUBLIN))
-    if noon >= end:
-        noon = None
+        return found
+
+    noons = passes(obs.next_transit)
+    times = sorted(times + noons + passes(obs.next_antitransit))
+    noon = noons[0] if noons else None
 
     limb_samples = [(t, limb(t)) for t in times]
-    events = crossings(limb, limb_samples, LIMB_ALTITUDE)
-    above = limb_samples[0][1] >= LIMB_ALTITUDE
-    since, daylight = start, 0.0
-    for jd, rising in events:
-        if above:
-            daylight += jd - since
-        since, above = jd, rising
-    if above:
-        daylight += end - since
+    events = crossings(limb, limb_samples, LIMB_ALTITUDE, BISECTIONS)
+    daylight, above = time_above(limb_samples, events, LIMB_ALTITUDE, start, end)
     highest = max(a for _, a in limb_samples) - LIMB_ALTITUDE
     lowest = LIMB_ALTITUDE - min(a for _, a in limb_samples)
     if events:
@@ -246,12 +193,9 @@ def day_of(place, year, month, day):
         kind, margin = "Daylight::PolarNight", -highest
 
     centre_samples = [(t, centre(t)) for t in times]
-    twilights = []
-    for threshold in TWILIGHTS:
-        found = crossings(centre, centre_samples, threshold)
-        twilights += [first_climb(found), last_descent(found)]
+    twilights = twilight_moments(centre, centre_samples, TWILIGHTS, BISECTIONS)
 
-    sunrise, sunset = first_climb(events), last_descent(events)
+    sunrise, sunset = first(events, True), last(events, False)
     check_against_ephem(place, year, month, day, start, events)
     return {"kind": kind, "margin": margin, "sunrise": sunrise, "sunset": sunset, "daylight": 24 * daylight,
             "noon": noon, "noon_altitude": centre(noon) if noon is not None else 0.0, "twilights": twilights}
@@ -263,7 +207,6 @@ def check_against_ephem(place, year, month, day, start, events):
     obs = observer(latitude, longitude)
     obs.horizon = "-0:34"
     for rising, search in ((True, obs.next_rising), (False, obs.next_setting)):
-        obs.date = start - DUBLIN
         try:
             jd = julian_day(search(ephem.Sun(), start=start - DUBLIN))
         except (ephem.AlwaysUpError, ephem.NeverUpError):
@@ -310,10 +253,6 @@ def quick_kind(place, year, month, day):
     if max(altitudes) < LIMB_ALTITUDE:
         return "night"
     return "rises"
-
-
-def moment(jd):
-    return "kNone" if jd is None else "%.6f" % jd
 
 
 def write_table(out):

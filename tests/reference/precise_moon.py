@@ -25,27 +25,16 @@ Usage: precise_moon.py OUTPUT
 """
 
 import math
+import os
 import random
 import sys
 
-try:
-    import ephem
-except ImportError:
-    sys.stderr.write("python3-ephem is missing (scripts/install-deps.sh installs it)\n")
-    sys.exit(77)  # ctest counts it as skipped
+# ctest runs this in the source tree: importing the shared module is to leave no __pycache__ there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+from reference_sky import DUBLIN, ephem, julian_day, next_phases
 
-# The clock counts Julian Days; ephem counts days from 1899 December 31 12h.
-DUBLIN = 2415020.0
 KM_PER_AU = 149597870.7
-
-NEXT = ((0, ephem.next_new_moon), (90, ephem.next_first_quarter_moon), (180, ephem.next_full_moon),
-        (270, ephem.next_last_quarter_moon))
-PREVIOUS = ((0, ephem.previous_new_moon), (90, ephem.previous_first_quarter_moon),
-            (180, ephem.previous_full_moon), (270, ephem.previous_last_quarter_moon))
-
-
-def julian_day(date):
-    return float(date) + DUBLIN
 
 
 def year_start(year):
@@ -123,7 +112,7 @@ def nearest_cases(rng):
         found = 0
         while found < count:
             start = rng.uniform(year_start(first), year_start(last + 1))
-            events = sorted((julian_day(search(start - DUBLIN)), target) for target, search in NEXT)
+            events = next_phases(start - DUBLIN)
             (t1, a), (t2, b) = events[0], events[1]
             halfway_in_time = (t1 + t2) / 2
             halfway_in_angle = moment_of_elongation(a + 45, t1, t2)
@@ -166,7 +155,7 @@ def write_table(out):
     for jd in phase_starts(rng):
         date = jd - DUBLIN
         last_new_moon = julian_day(ephem.previous_new_moon(date))
-        events = sorted((julian_day(search(date)), target) for target, search in NEXT)
+        events = next_phases(date)
         out.write("    {%.6f, %.7f, {%s}},\n" % (jd, last_new_moon,
                                                 ", ".join("{%.7f, %d}" % event for event in events)))
     out.write("};\n\n")

@@ -29,16 +29,14 @@ Usage: sky_day.py OUTPUT          write the table
 
 import io
 import math
+import os
 import sys
 
-try:
-    import ephem
-except ImportError:
-    sys.stderr.write("python3-ephem is missing (scripts/install-deps.sh installs it)\n")
-    sys.exit(77)  # ctest counts it as skipped
-
-# The clock counts Julian Days; ephem counts days from 1899 December 31 12h.
-DUBLIN = 2415020.0
+# ctest runs this in the source tree: importing the shared module is to leave no __pycache__ there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "common"))
+from reference_sky import (DUBLIN, crossings, ephem, first, julian_day, last, moment, next_phases, observer,
+                           time_above, twilight_moments)
 
 SUNRISE_ALTITUDE = -(0.58333 + 0.266667)
 TWILIGHTS = (-6.0, -12.0, -18.0)
@@ -94,19 +92,6 @@ SEASON_YEARS = (1900, 1901, 1925, 1950, 1975, 2000, 2002, 2024, 2026, 2050, 2075
 DELTA_T_YEARS = (1900, 1910, 1920, 1930, 1940, 1950, 1960, 1970, 1980, 1990, 2000, 2005, 2010, 2015, 2020)
 
 
-def julian_day(date):
-    return float(date) + DUBLIN
-
-
-def observer(latitude, longitude):
-    obs = ephem.Observer()
-    obs.lat = str(latitude)
-    obs.lon = str(longitude)
-    obs.elevation = 0
-    obs.pressure = 0  # no refraction: the thresholds carry it
-    return obs
-
-
 def altitude_function(obs, body, limb):
     def altitude(jd):
         obs.date = jd - DUBLIN
@@ -125,39 +110,6 @@ def sample(function, start, end):
     return [(t, function(t)) for t in times]
 
 
-def crossings(function, samples, threshold):
-    """(jd, rising) of every crossing after the first sample up to the last."""
-    found = []
-    for (a, fa), (b, fb) in zip(samples, samples[1:]):
-        above_a, above_b = fa >= threshold, fb >= threshold
-        if above_a == above_b:
-            continue
-        lo, hi = a, b
-        for _ in range(BISECTIONS):
-            mid = (lo + hi) / 2
-            if (function(mid) >= threshold) == above_b:
-                hi = mid
-            else:
-                lo = mid
-        found.append(((lo + hi) / 2, above_b))
-    return found
-
-
-def first(events, rising):
-    for jd, r in events:
-        if r == rising:
-            return jd
-    return None
-
-
-def last(events, rising):
-    chosen = None
-    for jd, r in events:
-        if r == rising:
-            chosen = jd
-    return chosen
-
-
 def sky_of_day(place, year, month, day):
     latitude, longitude, zone = PLACES[place]
     start = julian_day(ephem.Date((year, month, day))) - zone / 24.0
@@ -174,40 +126,25 @@ def sky_of_day(place, year, month, day):
         noon = None
     noon_altitude = sun_altitude(noon) if noon is not None else 0.0
 
-    daylight_events = crossings(sun_altitude, sun_samples, SUNRISE_ALTITUDE)
-    above = sun_samples[0][1] >= SUNRISE_ALTITUDE
-    since, daylight = start, 0.0
-    for jd, rising in daylight_events:
-        if above:
-            daylight += jd - since
-        since, above = jd, rising
-    if above:
-        daylight += end - since
+    daylight_events = crossings(sun_altitude, sun_samples, SUNRISE_ALTITUDE, BISECTIONS)
+    daylight, above = time_above(sun_samples, daylight_events, SUNRISE_ALTITUDE, start, end)
     if daylight_events:
         kind = "Daylight::RisesAndSets"
     else:
         kind = "Daylight::PolarDay" if above else "Daylight::PolarNight"
 
-    twilights = []
-    for threshold in TWILIGHTS:
-        events = crossings(sun_altitude, sun_samples, threshold)
-        twilights += [first(events, True), last(events, False)]
+    twilights = twilight_moments(sun_altitude, sun_samples, TWILIGHTS, BISECTIONS)
 
     moon = ephem.Moon()
     moon_altitude = altitude_function(obs, moon, True)
     moon_samples = sample(moon_altitude, start, end)
-    moon_events = crossings(moon_altitude, moon_samples, MOON_LIMB_ALTITUDE)
+    moon_events = crossings(moon_altitude, moon_samples, MOON_LIMB_ALTITUDE, BISECTIONS)
     if moon_events:
         moon_kind = "MoonHorizon::RisesOrSets"
     else:
         moon_kind = "MoonHorizon::UpAllDay" if moon_samples[0][1] >= MOON_LIMB_ALTITUDE else "MoonHorizon::DownAllDay"
 
-    phases = []
-    when = ephem.Date(start - DUBLIN)
-    for target, search in ((0, ephem.next_new_moon), (90, ephem.next_first_quarter_moon),
-                           (180, ephem.next_full_moon), (270, ephem.next_last_quarter_moon)):
-        phases.append((julian_day(search(when)), target))
-    phases.sort()
+    phases = next_phases(ephem.Date(start - DUBLIN))
 
     return {
         "noon": noon, "noon_altitude": noon_altitude, "daylight": 24 * daylight, "kind": kind,
@@ -235,10 +172,6 @@ def check_against_ephem_riset(place, year, month, day, sky):
         if jd < start + 1 and sky[key] is not None and abs(jd - sky[key]) > 2.0 / 86400:
             raise SystemExit("%s %d-%d-%d: %s sampled at %.6f, ephem says %.6f" % (place, year, month, day, key,
                                                                                sky[key], jd))
-
-
-def moment(jd):
-    return "kNone" if jd is None else "%.6f" % jd
 
 
 def write_table(out):
