@@ -13,6 +13,9 @@
 //   BM_PreciseLastNewMoonWorstStart     3.5 us   (8.1)   (classic 7.4 us)
 //   BM_PreciseNearestPhase              6.2 us   (14.6)  (classic 5.8 us)
 //   BM_PreciseNextPrincipalPhases       12 us    (32.5)  (classic 19.5 us)
+// The classic searches' figures are those of the same inputs in
+// astronomy_bench.cpp (BM_LastNewMoonSearchWorstStart, BM_NearestPhaseSearch)
+// and sky_day_bench.cpp (BM_NextPrincipalPhases).
 // A search starts from a rough Moon (the largest terms of its theory), which
 // puts it within minutes of its event; two or three theories of the Sun and
 // the Moon then settle it.
@@ -22,9 +25,7 @@
 #include "astronomy/apparent_sun.h"
 #include "astronomy/moon_phase.h"
 #include "astronomy/nutation.h"
-#include "astronomy/phase_search.h"
 #include "astronomy/precise_moon_phase.h"
-#include "astronomy/principal_phases.h"
 
 namespace astroclock {
 namespace {
@@ -89,30 +90,15 @@ void BM_PreciseLastNewMoonWorstStart(benchmark::State& state) {
 }
 BENCHMARK(BM_PreciseLastNewMoonWorstStart)->Unit(benchmark::kMicrosecond);
 
-void BM_ClassicLastNewMoonWorstStart(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(LastNewMoonSearch(kJustBeforeNewMoon));
-}
-BENCHMARK(BM_ClassicLastNewMoonWorstStart)->Unit(benchmark::kMicrosecond);
-
 void BM_PreciseNearestPhase(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PreciseNearestPhase(kMoscowNoon));
 }
 BENCHMARK(BM_PreciseNearestPhase)->Unit(benchmark::kMicrosecond);
 
-void BM_ClassicNearestPhase(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(NearestPhaseSearch(kMoscowNoon));
-}
-BENCHMARK(BM_ClassicNearestPhase)->Unit(benchmark::kMicrosecond);
-
 void BM_PreciseNextPrincipalPhases(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PreciseNextPrincipalPhases(kMoscowNoon - 0.5));
 }
 BENCHMARK(BM_PreciseNextPrincipalPhases)->Unit(benchmark::kMicrosecond);
-
-void BM_ClassicNextPrincipalPhases(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(NextPrincipalPhases(kMoscowNoon - 0.5));
-}
-BENCHMARK(BM_ClassicNextPrincipalPhases)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace astroclock
