@@ -9,7 +9,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
 # tmux counts from 0: row 25 is cursor_y 24, column 31 cursor_x 30.
-cursor() { e2e_pane '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
 wait_cursor() { e2e_wait_pane '#{cursor_flag} #{cursor_x} #{cursor_y}' "$1"; }
 wait_hidden() { e2e_wait_pane '#{cursor_flag}' 0; }
 
