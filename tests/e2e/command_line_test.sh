@@ -8,25 +8,8 @@
 # letters.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1" --first-start
-readme="$(dirname "$0")/../../README.md"
 home=$E2E_DIR/home
 config_folder=$home/.config/astroclock
-
-# The program without a terminal, at a frozen moment (default
-# 2002-03-21 21:30:17 local time, the computer in the default file's zone):
-# its output in $E2E_DIR/out, stderr in
-# $E2E_DIR/err, the exit status in $status.
-one_shot() {
-  local moment="2002-03-21 21:30:17"
-  if [ "$1" = --frozen ]; then moment=$2; shift 2; fi
-  local -a command=()
-  [ "$(id -u)" -eq 0 ] && command=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --)
-  "${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" \
-    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    "LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$E2E_BINARY" "$@" < /dev/null 2> "$E2E_DIR/err" | cat > "$E2E_DIR/out"
-  status=${PIPESTATUS[0]}
-}
 
 # Nothing but the program in its folder, nothing in the user's folder.
 expect_nothing_written() {
@@ -34,16 +17,9 @@ expect_nothing_written() {
   e2e_expect_eq "$(ls -A "$home")" "" "the user's folder, $1"
 }
 
-# The first fenced block after a README heading.
-readme_block() {
-  awk -v heading="$1" '$0 == heading { section = 1; next }
-       section && /^```/ { if (inside) exit; inside = 1; next }
-       inside' "$readme"
-}
-
 # -- --help, --version ---------------------------------------------------------
 for option in --help -h; do
-  one_shot "$option"
+  e2e_one_shot "$option"
   e2e_expect_eq "$status" 0 "exit status of $option"
   e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "Использование: astroclock [ПАРАМЕТР]..." "$option's first line"
   for name in --help --version --config= --print --color --holidays --sky --days= --at= --place= --town= --save UTF-8; do
@@ -59,34 +35,34 @@ License MIT: <https://opensource.org/licenses/MIT>
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law."
 for option in --version -V; do
-  one_shot "$option"
+  e2e_one_shot "$option"
   e2e_expect_eq "$status" 0 "exit status of $option"
   e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "$option"
 done
 cp "$E2E_BINARY" "$E2E_DIR/bin/clock"
-E2E_BINARY=$E2E_DIR/bin/clock one_shot --version
+E2E_BINARY=$E2E_DIR/bin/clock e2e_one_shot --version
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "astroclock $version" "--version of a copy named clock"
 rm -f "$E2E_DIR/bin/clock"
 expect_nothing_written "after --help and --version"
 
 # -- --holidays ----------------------------------------------------------------
 # The README's listing is the screen's; the text ends with the last feast.
-expected=$(readme_block '### Holidays (P)' | sed '$d' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}')
+expected=$(e2e_readme_block '### Holidays (P)' | sed '$d' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}')
 [ -n "$expected" ] || e2e_fail "no holidays listing in the README"
-one_shot --holidays=2002
+e2e_one_shot --holidays=2002
 e2e_expect_eq "$status" 0 "exit status of --holidays=2002"
 if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
   diff <(echo "$expected") "$E2E_DIR/out" >&2
   e2e_fail "--holidays=2002 is not the README's listing"
 fi
 # This year is the clock's, or --at's.
-one_shot --frozen "2002-06-01 12:00:00" --holidays
+e2e_one_shot --frozen "2002-06-01 12:00:00" --holidays
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--holidays in 2002"
-one_shot --holidays --at "2002-12-31 23:59"
+e2e_one_shot --holidays --at "2002-12-31 23:59"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--holidays --at in 2002"
-one_shot --holidays=0
+e2e_one_shot --holidays=0
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "  Празднование православных праздников в  1 д.н.э. году" "--holidays=0"
-one_shot --holidays=1583
+e2e_one_shot --holidays=1583
 e2e_expect_eq "$(sed -n 11p "$E2E_DIR/out")" \
   "  Пасха - Светлое Христово Воскресение:     10 апр 1583 10 апр 1583" "--holidays=1583, Easter"
 expect_nothing_written "after --holidays"
@@ -94,7 +70,7 @@ expect_nothing_written "after --holidays"
 # -- --print -------------------------------------------------------------------
 # Without a file --print shows what the first start would write: on this
 # computer, whose zone names no town, the default town in its zone, precise.
-one_shot --print --json --at='2002-03-21 21:30:17'
+e2e_one_shot --print --json --at='2002-03-21 21:30:17'
 case $(cat "$E2E_DIR/out") in
   *'"town":"Зареск","zone":"Asia/Vladivostok"'*'"ephemeris":"precise"'*) ;;
   *) e2e_fail "--print without a file: $(cat "$E2E_DIR/out")" ;;
@@ -105,9 +81,9 @@ expect_nothing_written "after --print without a file"
 classic=$E2E_DIR/classic/astroclock.ini
 mkdir -p "$E2E_DIR/classic"
 e2e_classic_configuration "$classic" "$E2E_BINARY"
-expected=$(readme_block '## The main screen')
+expected=$(e2e_readme_block '## The main screen')
 [ -n "$expected" ] || e2e_fail "no capture of the main screen in the README"
-one_shot --print --config="$classic" --at='2002-03-21 21:30:17'
+e2e_one_shot --print --config="$classic" --at='2002-03-21 21:30:17'
 e2e_expect_eq "$status" 0 "exit status of --print"
 e2e_expect_eq "$(wc -l < "$E2E_DIR/out")" 25 "lines of --print"
 if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
@@ -115,7 +91,7 @@ if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
   e2e_fail "--print is not the README's capture of the main screen"
 fi
 grep -q $'\e' "$E2E_DIR/out" && e2e_fail "--print into a pipe has colours"
-one_shot --print --config="$classic" --color=always
+e2e_one_shot --print --config="$classic" --color=always
 grep -q $'\e\[90;40mШирота: + 50°12' "$E2E_DIR/out" || e2e_fail "--color=always lacks the colours of row 1"
 e2e_expect_eq "$(sed 's/\x1b\[[0-9;]*m//g' "$E2E_DIR/out")" "$expected" "--print --color=always, its text"
 expect_nothing_written "after --print"
@@ -133,20 +109,20 @@ expect_nothing_written "after --print in a terminal"
 
 # -- --sky ---------------------------------------------------------------------
 # The README's capture of the sky screen, without its key row.
-expected=$(readme_block '### Sky (F2)' | sed '$d')
+expected=$(e2e_readme_block '### Sky (F2)' | sed '$d')
 [ -n "$expected" ] || e2e_fail "no sky screen in the README"
-one_shot --sky=2002-03-21 --config="$classic"
+e2e_one_shot --sky=2002-03-21 --config="$classic"
 e2e_expect_eq "$status" 0 "exit status of --sky=2002-03-21"
 if [ "$(cat "$E2E_DIR/out")" != "$expected" ]; then
   diff <(echo "$expected") "$E2E_DIR/out" >&2
   e2e_fail "--sky=2002-03-21 is not the README's capture"
 fi
 # Today is the clock's, or --at's.
-one_shot --sky --config="$classic"
+e2e_one_shot --sky --config="$classic"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--sky on 21 March 2002"
-one_shot --frozen "2002-01-01 00:00:00" --sky --config="$classic" --at "2002-03-21 23:59"
+e2e_one_shot --frozen "2002-01-01 00:00:00" --sky --config="$classic" --at "2002-03-21 23:59"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "$expected" "--sky --at"
-one_shot --sky=-4712-01-01
+e2e_one_shot --sky=-4712-01-01
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" "  Солнце и Луна:  1 янв 4713 до н.э., Зареск" "--sky at the calendar's start"
 expect_nothing_written "after --sky"
 
@@ -185,7 +161,7 @@ for row in "${mistakes[@]}"; do
   else
     read -r -a words <<< "$arguments"
   fi
-  one_shot "${words[@]}"
+  e2e_one_shot "${words[@]}"
   e2e_expect_eq "$status" 2 "exit status of $arguments"
   e2e_expect_eq "$(cat "$E2E_DIR/err")" "astroclock: $problem; справка: astroclock --help" "stderr of $arguments"
   e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $arguments"
@@ -200,12 +176,12 @@ berlin="$E2E_DIR/berlin.ini"
 printf 'v.2.193\r\nzoneinfo=Europe/Berlin\r\n' > "$berlin"
 skipped="момент «2024-03-31 02:30» для --at: время с 02:00 до 03:00 пропущено при переводе часов в поясе Europe/Berlin"
 for output in --print --sky --holidays; do
-  one_shot "$output" --config="$berlin" --at='2024-03-31 02:30'
+  e2e_one_shot "$output" --config="$berlin" --at='2024-03-31 02:30'
   e2e_expect_eq "$status" 2 "exit status of $output at a skipped moment"
   e2e_expect_eq "$(cat "$E2E_DIR/err")" "astroclock: $skipped; справка: astroclock --help" "stderr of $output at a skipped moment"
   e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $output at a skipped moment"
 done
-one_shot --print --config="$berlin" --at='2024-10-27 02:30'
+e2e_one_shot --print --config="$berlin" --at='2024-10-27 02:30'
 e2e_expect_eq "$status" 0 "exit status of --print at a moment that came twice"
 e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное: 27 окт 2024   0:30:00" \
   "a moment that came twice: the first"
@@ -242,7 +218,7 @@ iconv -f CP866 -t UTF-8 "$chosen" | sed 's/^town=[^;]*/town=Дача.  /' | icon
   mv "$E2E_DIR/cp866" "$chosen" || e2e_fail "the chosen file could not be edited"
 before=$(md5sum < "$chosen")
 cd "$places" || e2e_fail "no folder $places"
-one_shot --print --config "дача у реки.ini"
+e2e_one_shot --print --config "дача у реки.ini"
 cd - > /dev/null || e2e_fail "no way back"
 e2e_expect_eq "$status" 0 "exit status of --print --config"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
@@ -250,23 +226,23 @@ e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
 e2e_expect_eq "$(md5sum < "$chosen")" "$before" "the chosen file after --print"
 e2e_expect_eq "$(ls -A "$places" | tr '\n' ' ')" "дача у реки.ini " "the chosen file's folder after --print"
 # A chosen file that is missing: --print takes the defaults and creates nothing.
-one_shot --print --config "$places/новый.ini"
+e2e_one_shot --print --config "$places/новый.ini"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out")" \
   "         Широта: + 50°12' Долгота: + 136°53' Час. пояс: UT+10 (Зареск)" "row 1 without the chosen file"
 [ -e "$places/новый.ini" ] && e2e_fail "--print created the chosen file"
 
 # -- --place, --town, --save ----------------------------------------------------
 # For the run only: row 1 has the place, and no file is written or changed.
-one_shot --print --place=Asia/Novosibirsk
+e2e_one_shot --print --place=Asia/Novosibirsk
 e2e_expect_eq "$status" 0 "exit status of --print --place=Asia/Novosibirsk"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
   "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+6 (Новосибирск)" "row 1 of --place=Asia/Novosibirsk (UT+6 in 2002)"
 e2e_expect_eq "$(sed -n 12p "$E2E_DIR/out" | sed 's/^ *//')" "Всемирное: 21 мар 2002  11:30:17" \
   "the UT line of --place=Asia/Novosibirsk: the computer's clock, read as it is"
-one_shot --print --config "$chosen" --place=55.03,82.92 --town=Дом
+e2e_one_shot --print --config "$chosen" --place=55.03,82.92 --town=Дом
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
   "Широта: + 55°01' Долгота: + 82°55' Час. пояс: UT+10 (Дом)" "row 1 of coordinates and a town"
-one_shot --sky=2002-03-21 --place=Новосибирск
+e2e_one_shot --sky=2002-03-21 --place=Новосибирск
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" "Солнце и Луна: 21 мар 2002, Новосибирск" \
   "the sky of --place"
 e2e_expect_eq "$(md5sum < "$chosen")" "$before" "the chosen file after --place for the run"
@@ -277,7 +253,7 @@ e2e_expect_eq "$(md5sum < "$chosen")" "$before" "the chosen file after --place f
 saved="$E2E_DIR/saved.ini"
 { cat "$chosen"; printf '; %s\r\n' "$(echo 'мой комментарий' | iconv -f UTF-8 -t CP866)"; } > "$saved"
 cp "$saved" "$E2E_DIR/saved.before"
-one_shot --config "$saved" --place=novosibirsk --save
+e2e_one_shot --config "$saved" --place=novosibirsk --save
 e2e_expect_eq "$status" 0 "exit status of --save"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" \
   "Новосибирск (Asia/Novosibirsk): сохранено в $saved (прежний файл - $E2E_DIR/saved.old)" "what --save says"
@@ -292,7 +268,7 @@ e2e_expect_eq "$added" "> latitude=+55.0333333333      ;широта места,
 > timezone=+6        ;разница поясного времени и UT, час. Для Москвы = +3
 > town=Новосибирск. ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!
 > zoneinfo=Asia/Novosibirsk ;пояс из базы часовых поясов (tzdata)" "the lines --save wrote"
-one_shot --print --config "$saved"
+e2e_one_shot --print --config "$saved"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out" | sed 's/^ *//')" \
   "Широта: + 55°02' Долгота: + 82°55' Час. пояс: UT+6 (Новосибирск)" "row 1 after --save"
 e2e_expect_eq "$(ls -A "$E2E_DIR" | grep '^saved' | tr '\n' ' ')" "saved.before saved.ini saved.old " \
@@ -303,8 +279,8 @@ e2e_expect_eq "$(ls -A "$E2E_DIR" | grep '^saved' | tr '\n' ' ')" "saved.before 
 # backup a whole file too: the one before, or the other copy's result.
 save_alone() {
   cp "$1" "$E2E_DIR/alone.ini"
-  env -u TERM "HOME=$home" LANG=C "$E2E_BINARY" --config "$E2E_DIR/alone.ini" "$2" --save > /dev/null ||
-    e2e_fail "--save $2 alone"
+  e2e_one_shot --config "$E2E_DIR/alone.ini" "$2" --save
+  [ "$status" -eq 0 ] || e2e_fail "--save $2 alone"
   cp "$E2E_DIR/alone.ini" "$3"
 }
 save_alone "$E2E_DIR/saved.before" --place=Asia/Tokyo "$E2E_DIR/tokyo"
@@ -316,9 +292,12 @@ results=" $tokyo $berlin_file $(md5sum < "$E2E_DIR/tokyo-berlin") $(md5sum < "$E
 backups=" $(md5sum < "$E2E_DIR/saved.before") $tokyo $berlin_file "
 for round in 1 2 3 4 5 6 7 8; do
   cp "$E2E_DIR/saved.before" "$saved"
-  env -u TERM "HOME=$home" LANG=C "$E2E_BINARY" --config "$saved" --place=Asia/Tokyo --save > /dev/null 2>&1 &
+  # Both at once: e2e_one_shot's command, each in the background.
+  e2e_one_shot_command --config "$saved" --place=Asia/Tokyo --save
+  "${E2E_COMMAND[@]}" < /dev/null > /dev/null 2>&1 &
   first=$!
-  env -u TERM "HOME=$home" LANG=C "$E2E_BINARY" --config "$saved" --place=Europe/Berlin --save > /dev/null 2>&1 &
+  e2e_one_shot_command --config "$saved" --place=Europe/Berlin --save
+  "${E2E_COMMAND[@]}" < /dev/null > /dev/null 2>&1 &
   second=$!
   wait "$first" || e2e_fail "round $round: the first copy's --save failed"
   wait "$second" || e2e_fail "round $round: the second copy's --save failed"
@@ -331,7 +310,7 @@ done
 rm -f "$saved" "$E2E_DIR"/saved.* "$E2E_DIR"/alone.* "$E2E_DIR"/tokyo* "$E2E_DIR"/berlin-tokyo "$E2E_DIR/berlin"
 
 # Without --config, the file the clock would read: beside the program here.
-one_shot --place=Новосибирск --save
+e2e_one_shot --place=Новосибирск --save
 e2e_expect_eq "$status" 0 "exit status of --save into the program's file"
 e2e_expect_eq "$(cat "$E2E_DIR/out")" "Новосибирск (Asia/Novosibirsk): сохранено в $E2E_DIR/bin/astroclock.ini" \
   "what --save says of a missing file"
@@ -345,7 +324,7 @@ rm -f "$E2E_DIR/bin/astroclock.ini"
 odd="$E2E_DIR/odd.ini"
 printf 'v.2.193\r\nlatitude=95\r\nzoneinfo=Europe/Berlinn\r\n' > "$odd"
 for option in --print --sky --holidays; do
-  one_shot "$option" --config "$odd"
+  e2e_one_shot "$option" --config "$odd"
   e2e_expect_eq "$status" 0 "exit status of $option with odd values"
   e2e_expect_eq "$(cat "$E2E_DIR/err")" \
     "Файл настроек $odd: latitude=95 вне -90..+90, взято значение по умолчанию +50.21511111111.
@@ -353,7 +332,7 @@ for option in --print --sky --holidays; do
     "stderr of $option with odd values"
 done
 printf 'v.2.192\r\ntown=Старый.\r\n' > "$odd"
-one_shot --print --config "$odd"
+e2e_one_shot --print --config "$odd"
 e2e_expect_eq "$(cat "$E2E_DIR/err")" \
   "Файл настроек $odd другой версии: взяты настройки по умолчанию (часы при запуске сохранят его как $E2E_DIR/odd.old)." \
   "stderr of --print with a file of another version"

@@ -9,19 +9,15 @@ e2e_setup "$1"
 ini="$E2E_DIR/bin/astroclock.ini"
 classic="$E2E_DIR/classic.ini"
 cp "$ini" "$classic"
-printf 'ephemeris=precise\r\n' >> "$ini"
+e2e_precise_configuration "$ini"
 
-# The program at the frozen moment, without a terminal: its output in $E2E_DIR/out.
+# The program at the frozen moment, without a terminal: its output in
+# $E2E_DIR/out, status 0 and nothing on stderr.
 one_shot() {
   local moment=$1
   shift
-  local -a command=()
-  [ "$(id -u)" -eq 0 ] && command=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --)
-  "${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$E2E_DIR/home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" \
-    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    "LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$E2E_BINARY" "$@" < /dev/null 2> "$E2E_DIR/err" | cat > "$E2E_DIR/out"
-  e2e_expect_eq "${PIPESTATUS[0]}" 0 "exit status of $*"
+  e2e_one_shot --frozen "$moment" "$@"
+  e2e_expect_eq "$status" 0 "exit status of $*"
   e2e_expect_eq "$(cat "$E2E_DIR/err")" "" "stderr of $*"
 }
 

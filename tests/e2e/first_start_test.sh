@@ -30,9 +30,10 @@ head -n 1 "$ini" | grep -q '^v\.' || e2e_fail "the signature line is gone"
 
 # New York in summer: the standard offset, the clock four hours behind UT.
 # Before the first start --print shows what that start will write, and
-# writes nothing itself.
+# writes nothing itself.  The computer is in New York for it too.
 rm -f "$ini"
-printed_before=$(TZ=America/New_York "$E2E_BINARY" --print --json --at='2025-07-01 08:00')
+e2e_one_shot --env TZ=America/New_York --print --json --at='2025-07-01 08:00'
+printed_before=$(cat "$E2E_DIR/out")
 [ -e "$ini" ] && e2e_fail "--print wrote the file: $(cat "$ini")"
 case $printed_before in
   *'"town":"Нью-Йорк","zone":"America/New_York"'*'"ephemeris":"precise"'*) ;;
@@ -48,7 +49,8 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status in New York"
 grep -q '^dst=yes' "$ini" || e2e_fail "New York keeps summer time: $(cat "$ini")"
 grep -q '^zoneinfo=America/New_York' "$ini" || e2e_fail "no zoneinfo line: $(cat "$ini")"
-e2e_expect_eq "$(TZ=America/New_York "$E2E_BINARY" --print --json --at='2025-07-01 08:00')" "$printed_before" \
+e2e_one_shot --env TZ=America/New_York --print --json --at='2025-07-01 08:00'
+e2e_expect_eq "$(cat "$E2E_DIR/out")" "$printed_before" \
   "--print before and after the first start"
 
 # UTC: the default town at UT+10, the UT line the instant itself.

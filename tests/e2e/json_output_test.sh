@@ -5,19 +5,16 @@
 # moonrise, a year before AD 1.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-sources="$(dirname "$0")/../.."
-schema=$sources/packaging/astroclock.schema.json
-python3 -c 'import jsonschema' 2>/dev/null || e2e_fail "python3-jsonschema is not installed (scripts/install-deps.sh)"
 
 # `name` then the options: the output in $E2E_DIR/NAME.json, which must be
 # one line of JSON and nothing on stderr.
 json_of() {
   local name=$1
   shift
-  env -u TERM "HOME=$E2E_DIR/home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" "$E2E_BINARY" "$@" > "$E2E_DIR/$name.json" 2> "$E2E_DIR/$name.err"
-  local status=$?
+  e2e_one_shot "$@"
   e2e_expect_eq "$status" 0 "exit status of $*"
-  e2e_expect_eq "$(cat "$E2E_DIR/$name.err")" "" "stderr of $*"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" "" "stderr of $*"
+  mv "$E2E_DIR/out" "$E2E_DIR/$name.json"
   e2e_expect_eq "$(wc -l < "$E2E_DIR/$name.json")" 1 "lines of $*"
 }
 
@@ -46,8 +43,7 @@ json_of holidays_0 --holidays=0 --json
 json_of holidays_32768 --holidays=32768 --json
 # The same outputs under ephemeris=precise, a day of one crossing included.
 precise="$E2E_DIR/precise.ini"
-cp "$E2E_DIR/bin/astroclock.ini" "$precise"
-printf 'ephemeris=precise\r\n' >> "$precise"
+e2e_precise_configuration "$precise"
 json_of precise_sky --sky=2002-03-21 --json --config="$precise"
 sed -e 's/^latitude=[^ ]*/latitude=+70/' -e 's/^longitude=[^ ]*/longitude=+0/' -e 's/^timezone=[^ ]*/timezone=+0/' \
   -e 's/^dst=yes/dst=no/' "$precise" > "$E2E_DIR/precise70.ini"
@@ -61,8 +57,8 @@ mistake=1
 for arguments in "--json" "--json --nope" "--sky=2002-02-30 --json" "--json --print --color" "--holidays=-1 --js" \
   "--sky --json --place=Moskva" "--json --sky --config=$E2E_DIR/home"; do
   read -r -a words <<< "$arguments"
-  env -u TERM "HOME=$E2E_DIR/home" LANG=C "$E2E_BINARY" "${words[@]}" > "$E2E_DIR/out" 2> "$E2E_DIR/err"
-  e2e_expect_eq "$?" 2 "exit status of $arguments"
+  e2e_one_shot "${words[@]}"
+  e2e_expect_eq "$status" 2 "exit status of $arguments"
   e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $arguments"
   e2e_expect_eq "$(wc -l < "$E2E_DIR/err")" 2 "lines on stderr of $arguments"
   line=$(sed -n 1p "$E2E_DIR/err")
@@ -71,8 +67,7 @@ for arguments in "--json" "--json --nope" "--sky=2002-02-30 --json" "--json --pr
   mistake=$((mistake + 1))
 done
 
-python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR"/*.json > "$E2E_DIR/validate.err" 2>&1 ||
-  e2e_fail "not as the schema says: $(cat "$E2E_DIR/validate.err")"
+e2e_expect_schema "$E2E_DIR"/*.json
 
 expect_json readme_sky 'd["ephemeris"]' classic
 expect_json print_readme 'd["ephemeris"]' classic

@@ -33,6 +33,10 @@
 #   --stdout FILE       standard output into FILE instead of the terminal
 #   --stderr-on-screen  standard error on the terminal (default: into $E2E_DIR/stderr)
 #
+# Without a terminal, e2e_one_shot [--frozen MOMENT | --real-time] [--env NAME=VALUE]... ARGS...
+# runs the program once under the same rules (clock frozen, no capability to
+# set it): its output in $E2E_DIR/out, stderr in $E2E_DIR/err, status in $status.
+#
 # E2E_TIMEOUT (seconds, default 15) bounds every wait.
 
 set -uo pipefail
@@ -95,11 +99,16 @@ e2e_can_set_clock() {
   [ -n "$mask" ] && (( (16#$mask >> 25) & 1 ))
 }
 
+# The program's version, as its --version says it.
+e2e_program_version() {
+  "$E2E_SOURCE_BINARY" --version | awk 'NR == 1 {print $2}'
+}
+
 # The default configuration file as a version without the zone tables
 # wrote it for the program at $2 (no zoneinfo line, CP866, CR LF), into $1.
 e2e_classic_configuration() {
   local file=$1 program=$2 version
-  version=$("$E2E_SOURCE_BINARY" --version | awk 'NR == 1 {print $2}')
+  version=$(e2e_program_version)
   printf '%s\r\n' "v.$version" "Program initialization file for $program" "" \
     "latitude=+50.21511111111     ;широта места, град." \
     "longitude=+136.8953055556    ;долгота места, град." \
@@ -107,6 +116,14 @@ e2e_classic_configuration() {
     "town=Зареск.       ;название населенного пункта, ЗАВЕРШИТЬ ТОЧКОЙ!!!" \
     "dst=yes            ;использовать летнее/зимнее время (yes/no)" | iconv -f UTF-8 -t CP866 > "$file" ||
     e2e_fail "cannot write $file"
+}
+
+# The same file of the program's copy with ephemeris=precise after its
+# lines, into $1 (the program's own file too).
+e2e_precise_configuration() {
+  local file=$1
+  e2e_classic_configuration "$file" "$E2E_BINARY"
+  printf 'ephemeris=precise\r\n' >> "$file" || e2e_fail "cannot write $file"
 }
 
 # Copies the binary into a fresh temporary folder; $E2E_BINARY is the copy.
@@ -139,6 +156,44 @@ EOF
       e2e_fail "setpriv cannot drop the capability to set the clock: $(cat "$E2E_DIR/caps")"
     (( (16#$(cat "$E2E_DIR/caps") >> 25) & 1 )) && e2e_fail "setpriv left the capability to set the clock"
   fi
+}
+
+# The command of e2e_one_shot into the array E2E_COMMAND, for a test that
+# redirects the program's input and output itself.  The environment is
+# e2e_start's: no TERM, the user's folder in $E2E_DIR, the default place's
+# zone, the clock frozen at --frozen MOMENT (default 2002-03-21 21:30:17
+# local time) or, with --real-time, the machine's own without libfaketime;
+# --env NAME=VALUE (repeatable) sets one more variable or another value
+# (TZ, HOME, ...).  Root drops the capability to set the clock here too.
+e2e_one_shot_command() {
+  local moment="2002-03-21 21:30:17" clock=frozen
+  local -a extra=() faketime=()
+  while :; do
+    case ${1:-} in
+      --frozen) moment=$2; clock=frozen; shift 2 ;;
+      --real-time) clock=real; shift ;;
+      --env) extra+=("$2"); shift 2 ;;
+      --) shift; break ;;
+      *) break ;;
+    esac
+  done
+  if [ "$clock" = frozen ]; then
+    faketime=("LD_PRELOAD=$(e2e_faketime_library)" "FAKETIME=$moment" FAKETIME_DONT_FAKE_MONOTONIC=1)
+  fi
+  E2E_COMMAND=()
+  if [ "$(id -u)" -eq 0 ]; then E2E_COMMAND=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --); fi
+  E2E_COMMAND+=(env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$E2E_DIR/home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ"
+                "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+                "${faketime[@]}" "${extra[@]}" "$E2E_BINARY" "$@")
+}
+
+# The program without a terminal (standard input /dev/null, standard output
+# a pipe), options as e2e_one_shot_command's: its output in $E2E_DIR/out,
+# stderr in $E2E_DIR/err, the exit status in $status.
+e2e_one_shot() {
+  e2e_one_shot_command "$@"
+  "${E2E_COMMAND[@]}" < /dev/null 2> "$E2E_DIR/err" | cat > "$E2E_DIR/out"
+  status=${PIPESTATUS[0]}
 }
 
 # The terminal probe (a test program of the terminal backend alone), copied
@@ -377,4 +432,20 @@ e2e_version_line() {
 # than nine columns: the program's own.
 e2e_version_line_without_copyright() {
   e2e_version_line | sed 's/, (c) .*//'
+}
+
+# The first fenced block after a heading of the README (the line as it stands).
+e2e_readme_block() {
+  awk -v heading="$1" '$0 == heading { section = 1; next }
+       section && /^```/ { if (inside) exit; inside = 1; next }
+       inside' "$(dirname "${BASH_SOURCE[0]}")/../../README.md"
+}
+
+# The JSON documents, one a file, are as packaging/astroclock.schema.json says.
+e2e_expect_schema() {
+  local top
+  top="$(dirname "${BASH_SOURCE[0]}")/../.."
+  python3 -c 'import jsonschema' 2>/dev/null || e2e_fail "python3-jsonschema is not installed (scripts/install-deps.sh)"
+  python3 "$top/tests/json/validate.py" "$top/packaging/astroclock.schema.json" "$@" > "$E2E_DIR/validate.err" 2>&1 ||
+    e2e_fail "not as the schema says: $(head -c 2000 "$E2E_DIR/validate.err")"
 }

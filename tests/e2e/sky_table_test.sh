@@ -7,26 +7,20 @@
 # the mistakes, told as JSON too with --json.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-sources="$(dirname "$0")/../.."
-schema=$sources/packaging/astroclock.schema.json
-python3 -c 'import jsonschema' 2>/dev/null || e2e_fail "python3-jsonschema is not installed (scripts/install-deps.sh)"
 
-# The options, the output into $E2E_DIR/NAME, stderr into NAME.err, which
-# must stay empty, and status 0.
+# NAME then the options: the output into $E2E_DIR/NAME, stderr empty and
+# status 0.
 output_of() {
   local name=$1
   shift
-  env -u TERM "HOME=$E2E_DIR/home" LANG=C "TZ=$E2E_DEFAULT_PLACE_TZ" "$E2E_BINARY" "$@" \
-    > "$E2E_DIR/$name" 2> "$E2E_DIR/$name.err" < /dev/null
-  local status=$?
+  e2e_one_shot "$@"
   e2e_expect_eq "$status" 0 "exit status of $*"
-  e2e_expect_eq "$(cat "$E2E_DIR/$name.err")" "" "stderr of $*"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" "" "stderr of $*"
+  mv "$E2E_DIR/out" "$E2E_DIR/$name"
 }
 
 # -- the README's week ---------------------------------------------------------
-readme_table=$(awk '$0 == "### The table of days" { section = 1; next }
-     section && /^```/ { if (inside) exit; inside = 1; next }
-     inside' "$sources/README.md")
+readme_table=$(e2e_readme_block '### The table of days')
 [ -n "$readme_table" ] || e2e_fail "no table of days in the README"
 output_of readme --sky=2002-03-18 --days=8
 if [ "$(cat "$E2E_DIR/readme")" != "$readme_table" ]; then
@@ -35,24 +29,24 @@ if [ "$(cat "$E2E_DIR/readme")" != "$readme_table" ]; then
 fi
 
 # -- a leap year ---------------------------------------------------------------
-output_of year --sky=2024-01-01 --days=366
-e2e_expect_eq "$(wc -l < "$E2E_DIR/year")" 372 "lines of a leap year's table (6 of the header)"
-e2e_expect_eq "$(head -n 1 "$E2E_DIR/year")" "  Солнце и Луна:  1 янв 2024 - 31 дек 2024, Зареск" "the title"
-e2e_expect_eq "$(sed -n 7p "$E2E_DIR/year" | cut -c1-5),$(tail -n 1 "$E2E_DIR/year" | cut -c1-5)" \
+output_of year_classic --sky=2024-01-01 --days=366
+e2e_expect_eq "$(wc -l < "$E2E_DIR/year_classic")" 372 "lines of a leap year's table (6 of the header)"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/year_classic")" "  Солнце и Луна:  1 янв 2024 - 31 дек 2024, Зареск" "the title"
+e2e_expect_eq "$(sed -n 7p "$E2E_DIR/year_classic" | cut -c1-5),$(tail -n 1 "$E2E_DIR/year_classic" | cut -c1-5)" \
   "01.01,31.12" "the first and the last day"
 widest=$(python3 -c 'import sys; print(max(len(l.rstrip("\n")) for l in open(sys.argv[1], encoding="utf-8")))' \
-  "$E2E_DIR/year")
+  "$E2E_DIR/year_classic")
 [ "$widest" -le 80 ] || e2e_fail "a line of the table is $widest columns wide"
 
 # 15 July 2024 (the 197th day) against the sky screen of that date: each
 # figure of the line is the one the screen shows, by both computations.
+# The classic year is the table above.
 precise_ini=$E2E_DIR/precise.ini
-cp "$E2E_DIR/bin/astroclock.ini" "$precise_ini"
-printf 'ephemeris=precise\r\n' >> "$precise_ini"
+e2e_precise_configuration "$precise_ini"
+output_of year_precise --sky=2024-01-01 --days=366 --config="$precise_ini"
 for setting in classic precise; do
   config=()
   [ "$setting" = precise ] && config=(--config="$precise_ini")
-  output_of "year_$setting" --sky=2024-01-01 --days=366 "${config[@]}"
   output_of "july_$setting" --sky=2024-07-15 "${config[@]}"
   python3 - "$E2E_DIR/year_$setting" "$E2E_DIR/july_$setting" > "$E2E_DIR/compare" 2>&1 <<'PY' ||
 import sys
@@ -129,14 +123,13 @@ e2e_expect_eq "$(sed -n '1p;7p' "$E2E_DIR/at" | sed 's/^\(21.03 .\{29\}\).*/\1/'
   "$(printf '%s\n' '  Солнце и Луна: 21 мар 2002 - 23 мар 2002, Зареск' '21.03  6:56 19:05 12:09  6:22-19:38')" \
   "--at's date starts the table"
 printf 'v.%s\r\nlatitude=+55.75\r\nlongitude=+37.62\r\ntimezone=+3\r\ntown=Moskva.\r\ndst=no\r\n' \
-  "$("$E2E_BINARY" --version | awk 'NR == 1 {print $2}')" > "$E2E_DIR/moscow.ini"
+  "$(e2e_program_version)" > "$E2E_DIR/moscow.ini"
 output_of config --sky=2002-03-21 --days=1 --config="$E2E_DIR/moscow.ini"
 e2e_expect_eq "$(sed -n '1p;7p' "$E2E_DIR/config")" \
   "$(printf '%s\n' '  Солнце и Луна: 21 мар 2002, Moskva' '21.03  6:31 18:44 12:13  5:53-19:21  5:09-20:05  4:22-20:52  9:20  2:05  42')" \
   "--config's place"
 
-python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR"/*.json > "$E2E_DIR/validate.err" 2>&1 ||
-  e2e_fail "not as the schema says: $(head -c 2000 "$E2E_DIR/validate.err")"
+e2e_expect_schema "$E2E_DIR"/*.json
 
 # -- mistakes ------------------------------------------------------------------
 # The line for the user as ever, exit 2; with --json the same as JSON too.
@@ -155,16 +148,15 @@ mistake=1
 for row in "${mistakes[@]}"; do
   arguments=${row%%|*} problem=${row#*|}
   read -r -a words <<< "$arguments"
-  env -u TERM "HOME=$E2E_DIR/home" LANG=C "$E2E_BINARY" "${words[@]}" > "$E2E_DIR/out" 2> "$E2E_DIR/err" < /dev/null
-  e2e_expect_eq "$?" 2 "exit status of $arguments"
+  e2e_one_shot "${words[@]}"
+  e2e_expect_eq "$status" 2 "exit status of $arguments"
   e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "stdout of $arguments"
   e2e_expect_eq "$(sed -n 1p "$E2E_DIR/err")" "astroclock: $problem; справка: astroclock --help" "stderr of $arguments"
   if [[ $arguments == *--json* ]]; then
     sed -n 2p "$E2E_DIR/err" > "$E2E_DIR/mistake_$mistake.json"
     e2e_expect_eq "$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["error"])' "$E2E_DIR/mistake_$mistake.json")" \
       "$problem" "the JSON of $arguments"
-    python3 "$sources/tests/json/validate.py" "$schema" "$E2E_DIR/mistake_$mistake.json" > "$E2E_DIR/validate.err" 2>&1 ||
-      e2e_fail "not as the schema says: $(cat "$E2E_DIR/validate.err")"
+    e2e_expect_schema "$E2E_DIR/mistake_$mistake.json"
     mistake=$((mistake + 1))
   else
     e2e_expect_eq "$(wc -l < "$E2E_DIR/err")" 1 "lines on stderr of $arguments"

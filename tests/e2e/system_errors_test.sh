@@ -6,23 +6,21 @@
 # a mistake (status 2) for --config and a reason on the key line for the clock.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1" --first-start
-home=$E2E_DIR/home
 
 # The program without a terminal, standard output as the redirection in $1
 # makes it; stderr in $E2E_DIR/err, the exit status in $status.  The computer
 # keeps the default file's zone, so the outputs have nothing else to say.
+# The clock runs as the machine's: libfaketime opens its shared memory as
+# the program starts, and that would take a closed standard output's place.
 without_terminal() {
   local redirection=$1
   shift
-  local -a command=()
-  [ "$(id -u)" -eq 0 ] && command=(setpriv --bounding-set=-sys_time --inh-caps=-sys_time --)
-  local -a program=("${command[@]}" env -u TERM -u LC_ALL -u XDG_CONFIG_HOME "HOME=$home" LANG=C
-                    "TZ=$E2E_DEFAULT_PLACE_TZ" "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$E2E_BINARY" "$@")
+  e2e_one_shot_command --real-time "$@"
   case $redirection in
-    closed) "${program[@]}" < /dev/null >&- 2> "$E2E_DIR/err" ;;
-    read-only) "${program[@]}" < /dev/null 1< /dev/null 2> "$E2E_DIR/err" ;;
-    full) "${program[@]}" < /dev/null > /dev/full 2> "$E2E_DIR/err" ;;
-    *) "${program[@]}" < /dev/null > "$E2E_DIR/out" 2> "$E2E_DIR/err" ;;
+    closed) "${E2E_COMMAND[@]}" < /dev/null >&- 2> "$E2E_DIR/err" ;;
+    read-only) "${E2E_COMMAND[@]}" < /dev/null 1< /dev/null 2> "$E2E_DIR/err" ;;
+    full) "${E2E_COMMAND[@]}" < /dev/null > /dev/full 2> "$E2E_DIR/err" ;;
+    *) "${E2E_COMMAND[@]}" < /dev/null > "$E2E_DIR/out" 2> "$E2E_DIR/err" ;;
   esac
   status=$?
 }
